@@ -1,0 +1,10 @@
+// The texts of data/, compiled in. Each function returns one file's bytes as they stand.
+#pragma once
+
+#include <string_view>
+
+namespace qw::data {
+
+std::string_view messages();
+
+}  // namespace qw::data

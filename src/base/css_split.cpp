@@ -1,0 +1,114 @@
+#include "base/css_split.h"
+
+#include <string>
+
+#include "base/text.h"
+
+namespace qw {
+
+namespace {
+
+constexpr char closerOf(char open) {
+  switch (open) {
+    case '(':
+      return ')';
+    case '[':
+      return ']';
+    case '{':
+      return '}';
+    default:
+      return '\0';
+  }
+}
+
+// The end of a string that opens at `pos`; an escaped line end continues it.
+std::size_t skipString(std::string_view text, std::size_t pos) {
+  const char quote = text[pos];
+  for (std::size_t i = pos + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == quote) {
+      return i + 1;
+    }
+  }
+  return text.size();
+}
+
+std::size_t skipComment(std::string_view text, std::size_t pos) {
+  const auto end = text.find("*/", pos + 2);
+  return end == std::string_view::npos ? text.size() : end + 2;
+}
+
+// The end of a string, comment or escape at `pos`, or 0 when none starts there.
+std::size_t skipAtom(std::string_view text, std::size_t pos) {
+  const char c = text[pos];
+  if (c == '"' || c == '\'') return skipString(text, pos);
+  if (c == '/' && pos + 1 < text.size() && text[pos + 1] == '*') return skipComment(text, pos);
+  if (c == '\\') return std::min(pos + 2, text.size());
+  return 0;
+}
+
+}  // namespace
+
+std::size_t skipCssUnit(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return text.size();
+  if (const auto end = skipAtom(text, pos)) return end;
+  if (!closerOf(text[pos])) return pos + 1;
+  std::string expected(1, closerOf(text[pos]));
+  std::size_t i = pos + 1;
+  while (i < text.size()) {
+    if (const auto end = skipAtom(text, i)) {
+      i = end;
+      continue;
+    }
+    const char c = text[i++];
+    if (const char closer = closerOf(c)) {
+      expected += closer;
+    } else if (c == expected.back()) {
+      expected.pop_back();
+      if (expected.empty()) return i;
+    } else if (const auto at = expected.rfind(c); at != std::string::npos) {
+      // A closer of an outer bracket also closes the inner ones that were left open.
+      expected.resize(at);
+      if (expected.empty()) return i;
+    }
+  }
+  return text.size();
+}
+
+std::size_t findCss(std::string_view text, char c, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); i = skipCssUnit(text, i)) {
+    if (text[i] == c) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::vector<std::string_view> splitCss(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  if (separator == ' ') {
+    std::size_t start = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size();) {
+      if (isWhitespace(static_cast<unsigned char>(text[i]))) {
+        if (start != std::string_view::npos) pieces.push_back(text.substr(start, i - start));
+        start = std::string_view::npos;
+        ++i;
+      } else {
+        if (start == std::string_view::npos) start = i;
+        i = skipCssUnit(text, i);
+      }
+    }
+    if (start != std::string_view::npos) pieces.push_back(text.substr(start));
+    return pieces;
+  }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
+    if (text[i] == separator) {
+      pieces.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+}  // namespace qw

@@ -1,0 +1,25 @@
+// Cutting CSS text at separators that stand outside strings, escapes, comments and
+// brackets. Every layer that takes CSS text apart goes through here, so a ";" inside
+// url(data:...) or a "," inside rgb() is never taken for a separator.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace qw {
+
+// The end of the unit that starts at `pos`: a whole string (to its closing quote), a
+// comment, an escape pair, a bracketed run with everything nested in it, or one byte.
+// Unclosed units run to the end of the text. Nesting is counted, not recursed.
+std::size_t skipCssUnit(std::string_view text, std::size_t pos);
+
+// The first `c` at or after `from` that stands outside every unit; npos when there is none.
+std::size_t findCss(std::string_view text, char c, std::size_t from = 0);
+
+// The pieces between top-level occurrences of `separator` (";" or ","), untrimmed, empty
+// pieces included. With ' ' the separator is any run of whitespace and empty pieces are
+// dropped.
+std::vector<std::string_view> splitCss(std::string_view text, char separator);
+
+}  // namespace qw

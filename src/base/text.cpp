@@ -1,0 +1,168 @@
+#include "base/text.h"
+
+#include <algorithm>
+
+namespace qw {
+
+std::string lowercase(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(), toLowerAscii);
+  return result;
+}
+
+std::string uppercase(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(), toUpperAscii);
+  return result;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return toLowerAscii(x) == toLowerAscii(y); });
+}
+
+bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && equalsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool endsWithIgnoreCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && equalsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from) {
+  if (needle.size() > text.size()) return std::string_view::npos;
+  for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
+    if (equalsIgnoreCase(text.substr(i, needle.size()), needle)) return i;
+  }
+  return std::string_view::npos;
+}
+
+bool containsIgnoreCase(std::string_view text, std::string_view needle) {
+  return findIgnoreCase(text, needle) != std::string_view::npos;
+}
+
+std::string_view stripLeadingWhitespace(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
+  return text.substr(i);
+}
+
+std::string_view stripTrailingWhitespace(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && isWhitespace(static_cast<unsigned char>(text[n - 1]))) --n;
+  return text.substr(0, n);
+}
+
+std::string_view trim(std::string_view text) { return stripTrailingWhitespace(stripLeadingWhitespace(text)); }
+
+std::string collapseWhitespace(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    if (isWhitespace(static_cast<unsigned char>(c))) {
+      if (result.empty() || result.back() != ' ') result += ' ';
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+std::string_view dequote(std::string_view text) {
+  if (!text.empty() && text.front() == '"') text.remove_prefix(1);
+  if (!text.empty() && text.back() == '"') text.remove_suffix(1);
+  return text;
+}
+
+bool isOneCssString(std::string_view text) {
+  if (text.size() < 2 || (text.front() != '"' && text.front() != '\'')) return false;
+  const char quote = text.front();
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;  // an escape pair; one that takes the last quote leaves the string open
+    } else if (text[i] == quote) {
+      return i == text.size() - 1;
+    }
+  }
+  return false;
+}
+
+std::string enquoteString(std::string_view text) {
+  if (text.empty()) return {};
+  if (text == "\"") return "'\"'";
+  if (text == "'") return "\"'\"";
+  if (isOneCssString(text)) return std::string(text);
+  std::string result = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      if (i + 1 < text.size()) {
+        result += text.substr(i, 2);  // an escape stays as it is
+        ++i;
+      } else {
+        result += "\\\\";  // a last lone backslash would escape the closing quote
+      }
+    } else if (c == '"') {
+      result += "\\\"";
+    } else {
+      result += c;
+    }
+  }
+  result += '"';
+  return result;
+}
+
+std::string quoteFontNameString(std::string_view name) {
+  const bool hasWhitespace =
+      std::any_of(name.begin(), name.end(), [](char c) { return isWhitespace(static_cast<unsigned char>(c)); });
+  if (!hasWhitespace) return std::string(name);
+  std::string result(name);
+  if (result.front() != '"') result.insert(result.begin(), '"');
+  if (result.size() < 2 || result.back() != '"') result += '"';
+  return result;
+}
+
+std::string_view propertyToValue(std::string_view property) {
+  const auto colon = property.find(':');
+  if (colon == std::string_view::npos) return property;
+  return stripLeadingWhitespace(property.substr(colon + 1));
+}
+
+std::vector<std::string> stringToList(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  if (separator.empty()) return {std::string(text)};
+  std::size_t start = 0;
+  for (;;) {
+    const auto at = text.find(separator, start);
+    if (at == std::string_view::npos) break;
+    pieces.emplace_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}
+
+std::string listToString(const std::vector<std::string>& items, std::string_view separator) {
+  std::string result;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) result += separator;
+    result += items[i];
+  }
+  return result;
+}
+
+std::string replaceString(std::string_view text, std::string_view replacement, std::string_view search) {
+  if (search.empty()) return std::string(text);
+  std::string result;
+  std::size_t start = 0;
+  for (;;) {
+    const auto at = text.find(search, start);
+    if (at == std::string_view::npos) break;
+    result.append(text.substr(start, at - start)).append(replacement);
+    start = at + search.size();
+  }
+  result.append(text.substr(start));
+  return result;
+}
+
+}  // namespace qw

@@ -1,0 +1,72 @@
+// Text and list helpers that every layer uses. Text is bytes: bytes of 128 and above pass
+// through unchanged, and case folds in ASCII only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qw {
+
+// The line end that the program writes: carriage return and line feed.
+inline constexpr std::string_view kReturn = "\r\n";
+
+constexpr bool isAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool isAsciiLetterOrHyphen(unsigned char c) {
+  return c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+constexpr bool isAsciiHex(unsigned char c) {
+  return isAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+// The whitespace characters of the style sheet's text: tab, line feed, carriage return,
+// the control code 20 and the blank.
+constexpr bool isWhitespace(unsigned char c) { return c == 9 || c == 10 || c == 13 || c == 20 || c == 32; }
+constexpr char toLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+constexpr char toUpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+std::string lowercase(std::string_view text);
+std::string uppercase(std::string_view text);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
+bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
+// Position of the first occurrence of `needle` in `text` without regard to ASCII case.
+std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
+bool containsIgnoreCase(std::string_view text, std::string_view needle);
+
+std::string_view stripLeadingWhitespace(std::string_view text);
+std::string_view stripTrailingWhitespace(std::string_view text);
+std::string_view trim(std::string_view text);
+// Every whitespace character becomes a blank and every run of blanks one blank; the ends
+// are not trimmed.
+std::string collapseWhitespace(std::string_view text);
+
+// One leading and one trailing double quote removed, each where present.
+std::string_view dequote(std::string_view text);
+// A text that is exactly one complete CSS string stays as it is; any other non-empty
+// text is wrapped in double quotes, with its bare double quotes and a last lone backslash
+// escaped. A lone double quote becomes '"' and a lone single quote "'".
+std::string enquoteString(std::string_view text);
+// True when the text is one CSS string, in either kind of quotes, closed at its end.
+bool isOneCssString(std::string_view text);
+// A name holding whitespace gets the double quotes it is missing at either end.
+std::string quoteFontNameString(std::string_view name);
+// The part of "name: value" after the first colon, without leading whitespace; the whole
+// text when there is no colon.
+std::string_view propertyToValue(std::string_view property);
+
+// The pieces before, between and after each occurrence of the separator, found from the
+// left; empty pieces stay. A text without the separator gives one piece.
+std::vector<std::string> stringToList(std::string_view text, std::string_view separator);
+std::string listToString(const std::vector<std::string>& items, std::string_view separator);
+// Every occurrence of `search` replaced by `replacement`, scanning left to right.
+std::string replaceString(std::string_view text, std::string_view replacement, std::string_view search);
+
+// Flattens a list of lists into one list, in order.
+template <typename T>
+std::vector<T> flatten(const std::vector<std::vector<T>>& lists) {
+  std::vector<T> result;
+  for (const auto& list : lists) result.insert(result.end(), list.begin(), list.end());
+  return result;
+}
+
+}  // namespace qw

@@ -1,0 +1,78 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+#include "base/template.h"
+
+namespace qw {
+namespace {
+
+TEST(Enquote, KeepsOneCompleteStringAndWrapsEverythingElse) {
+  const struct {
+    std::string_view in, out;
+  } cases[] = {
+      {"", ""},
+      {"dogs", "\"dogs\""},
+      {"\"dogs\"", "\"dogs\""},
+      {"'dogs'", "'dogs'"},
+      {"dogs'", "\"dogs'\""},
+      {"'tis", "\"'tis\""},
+      {"a\\", "\"a\\\\\""},
+      {"\"a\\\"", "\"\\\"a\\\"\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"\"a\" \"b\"", "\"\\\"a\\\" \\\"b\\\"\""},
+      {"\"", "'\"'"},
+      {"'", "\"'\""},
+      {"caf\xe9", "\"caf\xe9\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(enquoteString(c.in), c.out) << c.in;
+}
+
+TEST(Dequote, RemovesOneDoubleQuoteAtEachEnd) {
+  EXPECT_EQ(dequote("\"a b\""), "a b");
+  EXPECT_EQ(dequote("\"open"), "open");
+  EXPECT_EQ(dequote("close\""), "close");
+  EXPECT_EQ(dequote("'single'"), "'single'");
+  EXPECT_EQ(dequote("\""), "");
+  EXPECT_EQ(dequote(""), "");
+}
+
+TEST(QuoteFontName, AddsOnlyTheMissingQuotes) {
+  EXPECT_EQ(quoteFontNameString("Times New Roman"), "\"Times New Roman\"");
+  EXPECT_EQ(quoteFontNameString("\"Times New"), "\"Times New\"");
+  EXPECT_EQ(quoteFontNameString("Times New\""), "\"Times New\"");
+  EXPECT_EQ(quoteFontNameString("\"Times New\""), "\"Times New\"");
+  EXPECT_EQ(quoteFontNameString("Arial"), "Arial");
+}
+
+TEST(StringToList, KeepsEmptyPiecesAndTakesLongSeparators) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(stringToList("a,b,,c,", ","), (List{"a", "b", "", "c", ""}));
+  EXPECT_EQ(stringToList("", ","), (List{""}));
+  EXPECT_EQ(stringToList("a, b, c", ", "), (List{"a", "b", "c"}));
+  EXPECT_EQ(stringToList("abc", ";"), (List{"abc"}));
+  EXPECT_EQ(listToString(List{"a", "", "b"}, ", "), "a, , b");
+  EXPECT_EQ(listToString(List{}, ", "), "");
+}
+
+TEST(TextHelpers, WhitespaceCaseAndReplacement) {
+  EXPECT_EQ(collapseWhitespace(" a\t\r\n b  "), " a b ");
+  EXPECT_EQ(stripLeadingWhitespace("\t a "), "a ");
+  EXPECT_EQ(stripTrailingWhitespace(" a \r\n"), " a");
+  EXPECT_EQ(propertyToValue("color:   red"), "red");
+  EXPECT_EQ(propertyToValue("a:b:c"), "b:c");
+  EXPECT_EQ(propertyToValue("red"), "red");
+  EXPECT_EQ(lowercase("ÀBC-\xc9"), "Àbc-\xc9");
+  EXPECT_TRUE(equalsIgnoreCase("URL(", "url("));
+  EXPECT_EQ(replaceString("a-b-c", "+", "-"), "a+b+c");
+  EXPECT_EQ(replaceString("aaa", "aa", "a"), "aaaaaa");
+}
+
+TEST(FillTemplate, FillsInOnePass) {
+  EXPECT_EQ(fillTemplate("^0 and ^1", {"^1", "x"}), "^1 and x");
+  EXPECT_EQ(fillTemplate("^0^2", {"a"}), "a");
+  EXPECT_EQ(fillTemplate("100^", {}), "100^");
+}
+
+}  // namespace
+}  // namespace qw
