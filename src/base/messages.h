@@ -1,4 +1,4 @@
-// Messages by key. The texts live in data/messages.txt, compiled in; a key is reduced to
+// Messages by key. The texts live in data/messages/*.txt, compiled in; a key is reduced to
 // its letters, digits and "-" before it is looked up, so "Save Changes" finds SaveChanges.
 #pragma once
 
