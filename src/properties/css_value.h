@@ -48,4 +48,22 @@ struct Coerced {
 // do.
 Coerced coerce(const CssUnit& unit, const ValueSet& set, const CssUnit& fallback);
 
+// The general conversion of a value text: a colour, rect() shape, url(), percentage,
+// length or page size becomes a unit of that kind in its written form; a number and any
+// other text stay text. `whole` is cleared when the unit could not keep every part of the
+// text (a refused rectangle side, a unit that is no length unit).
+CssUnit stringToUnit(std::string_view text, bool* whole = nullptr);
+
+// A length in its written form: the sign, the number and a unit of lower case; a text of
+// fewer than three characters is a number of em, and an unknown unit becomes em.
+std::string lengthText(std::string_view text, bool* whole = nullptr);
+
+// A rect() shape: its sides top, right, bottom and left, separated by blanks or commas,
+// each "auto", a length or empty; anything else becomes auto.
+std::string rectangleText(std::string_view text, bool* whole = nullptr);
+
+// A page size: a width and a height; with any other count of lengths the height is
+// 29.7cm.
+std::string sizeText(std::string_view text, bool* whole = nullptr);
+
 }  // namespace qw
