@@ -5,7 +5,7 @@
 
 #include "base/value_text.h"
 #include "data/embedded.h"
-#include "properties/explanations.h"
+#include "properties/text_table.h"
 
 namespace qw {
 
@@ -23,6 +23,13 @@ StoredValue asStoredList(std::span<const TextEntry> entries) {
   return StoredValue(std::move(items));
 }
 
+std::span<const TextEntry> tableOf(std::string_view browser) {
+  for (const auto& table : warningTables().tables) {
+    if (table.name == browser) return table.entries;
+  }
+  return {};
+}
+
 [[nodiscard]] bool writeWholeFile(const std::filesystem::path& path, std::string_view contents) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
@@ -32,36 +39,40 @@ StoredValue asStoredList(std::span<const TextEntry> entries) {
 
 }  // namespace
 
-std::span<const CompatibilityWarning> compatibilityWarnings(std::string_view browserKey) {
-  for (const auto& table : warningTables().tables) {
-    if (table.name == browserKey) return table.entries;
-  }
-  return {};
+std::optional<CompatibilityWarning> getCompatibilityWarning(std::string_view browser, std::string_view subject) {
+  const auto table = tableOf(browser);
+  const auto found = std::ranges::find(table, subject, &TextEntry::subject);
+  if (found == table.end()) return std::nullopt;
+  return CompatibilityWarning{found->subject, found->text, {}};
 }
 
-std::optional<CompatibilityWarning> getCompatibilityWarning(std::string_view browserKey, std::string_view subject) {
-  const auto warnings = compatibilityWarnings(browserKey);
-  const auto found = std::ranges::find(warnings, subject, &CompatibilityWarning::subject);
-  if (found == warnings.end()) return std::nullopt;
-  return *found;
+std::vector<CompatibilityWarning> compatibilityWarnings(std::string_view browser) {
+  std::vector<CompatibilityWarning> warnings;
+  for (const auto& entry : tableOf(browser)) warnings.push_back({entry.subject, entry.text, {}});
+  return warnings;
 }
 
-std::vector<std::string> compatibilityProblemProperties(std::string_view browserKey) {
-  std::vector<std::string> subjects;
-  for (const auto& warning : compatibilityWarnings(browserKey)) subjects.push_back(warning.subject);
+std::vector<std::string_view> compatibilityProblemProperties(std::string_view browser) {
+  std::vector<std::string_view> subjects;
+  for (const auto& entry : tableOf(browser)) subjects.push_back(entry.subject);
   return subjects;
 }
 
-bool isCompatibilityProblem(std::string_view browserKey, std::string_view subject) {
-  const auto warnings = compatibilityWarnings(browserKey);
-  return std::ranges::find(warnings, subject, &CompatibilityWarning::subject) != warnings.end();
+bool isCompatibilityProblem(std::span<const std::string> targetedBrowsers, std::string_view subject) {
+  return std::ranges::any_of(targetedBrowsers, [subject](const std::string& browser) {
+    const auto table = tableOf(browser);
+    return std::ranges::find(table, subject, &TextEntry::subject) != table.end();
+  });
 }
 
 std::vector<ExportedTable> compatibilityExport() {
-  const auto warningsOf = [](std::string_view key) { return asStoredList(compatibilityWarnings(key)).toText(); };
+  const auto warningsOf = [](std::string_view key) { return asStoredList(tableOf(key)).toText(); };
+  std::vector<TextEntry> explanations;
+  for (const auto& explanation : propertyExplanations())
+    explanations.push_back({std::string(explanation.name), std::string(explanation.text)});
   const auto nothing = StoredValue(std::vector<StoredValue>{}).toText();
   return {
-      {"CSS Property Explanations", asStoredList(propertyExplanations()).toText()},
+      {"CSS Property Explanations", asStoredList(explanations).toText()},
       {"CSS1 Compatability Warnings", warningsOf("CSS1")},
       {"CSS2 Compatability Warnings", nothing},
       {"IE3.0 Compatability Problem Properties", nothing},
