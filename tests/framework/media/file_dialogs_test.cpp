@@ -76,6 +76,17 @@ TEST_F(FileDialogTest, OpenGivesTheChosenPath) {
   EXPECT_EQ(chooseFileToOpen(nullptr, kStyleSheets), existing_);
   answerWith("");
   EXPECT_EQ(chooseFileToOpen(nullptr, kStyleSheets), std::nullopt);
+
+  // A file takes the path only when the user confirms.
+  File file(existing_);
+  answerWith("");
+  EXPECT_FALSE(file.getFile(nullptr, kStyleSheets));
+  answerWith("");
+  EXPECT_FALSE(file.putFile(nullptr, "untitled.css"));
+  EXPECT_EQ(file.specification(), existing_);
+  answerWith(folder_ + "\\other.css");
+  EXPECT_TRUE(file.putFile(nullptr, "untitled.css"));
+  EXPECT_EQ(file.specification(), folder_ + "\\other.css");
 }
 
 TEST_F(FileDialogTest, SaveAddsTheDefaultExtensionAndTakesLongInitialNames) {
