@@ -240,9 +240,11 @@ TEST(Font, StyleAndSizeSteps) {
 
   const struct {
     int value;
-    Justification justification;
-  } justifications[] = {
-      {0, Justification::Left}, {1, Justification::Centered}, {-1, Justification::Right}, {2, Justification::Right}};
+    TextJustification justification;
+  } justifications[] = {{0, TextJustification::Left},
+                        {1, TextJustification::Centered},
+                        {-1, TextJustification::Right},
+                        {2, TextJustification::Right}};
   for (const auto& j : justifications) {
     font.setJustification(j.value);
     EXPECT_EQ(font.justification(), j.justification) << j.value;
@@ -256,9 +258,9 @@ TEST(Text, SettingTheTextAndTheFont) {
   text.setValue("12");
   EXPECT_EQ(text.text(), "12");
   text.setJustification(-1);
-  EXPECT_EQ(text.justification(), Justification::Right);
+  EXPECT_EQ(text.justification(), TextJustification::Right);
   text.setFont(nullptr);
-  EXPECT_EQ(text.justification(), Justification::Left);
+  EXPECT_EQ(text.justification(), TextJustification::Left);
   EXPECT_TRUE(Line().hasRegion());
   EXPECT_FALSE(Text().hasRegion());
 }
