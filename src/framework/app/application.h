@@ -14,6 +14,7 @@
 
 #include "framework/app/cursors.h"
 #include "framework/app/environment.h"
+#include "framework/app/generic_document.h"
 #include "framework/app/responder.h"
 
 namespace qw {
@@ -42,8 +43,8 @@ class Application : public Responder {
   // One step of the run loop: waits for one message and handles it. False, without waiting,
   // once the application is no longer active.
   [[nodiscard]] bool run();
-  // Ends the run; the program's application asks its documents first and answers false when
-  // one refuses, leaving the application active.
+  // Closes the documents and ends the run; answers false when one refuses, leaving the
+  // application active.
   virtual bool quit();
   // Closes and drops what the application owns.
   void close();
@@ -76,6 +77,21 @@ class Application : public Responder {
   Cursors& cursors() { return cursors_; }
   const Environment& environment() const { return environment_; }
 
+  // The generic document operations (see generic_document.h). Without questions, nothing
+  // is asked and no document made.
+  void addDocument(std::shared_ptr<GenericDocument> document) { documents_.push_back(std::move(document)); }
+  // False when the document is not one of the application's.
+  bool removeDocument(const GenericDocument& document);
+  const std::vector<std::shared_ptr<GenericDocument>>& documents() const { return documents_; }
+  void setMainDocuments(std::vector<DocumentKind> kinds) { mainDocuments_ = std::move(kinds); }
+  void setDocumentQuestions(DocumentQuestions* questions) { questions_ = questions; }
+  // A new document of the only kind, or of the kind the user chooses; false when the user
+  // cancels or there is no kind.
+  bool newDocument();
+  // The document of the file, asked for when there is none: the open one that has the same
+  // path, or a new document of the first kind opened on it. Null when cancelled or failed.
+  std::shared_ptr<GenericDocument> openOneDocument(std::optional<std::string> path = std::nullopt);
+
   // The command performed once before the first run step.
   void setInitialCommand(std::shared_ptr<Command> command) { initialCommand_ = std::move(command); }
 
@@ -106,6 +122,13 @@ class Application : public Responder {
   std::shared_ptr<ApplicationCommander> commander_;
   std::shared_ptr<Desktop> desktop_;
   std::shared_ptr<Clipboard> clipboard_;
+  std::vector<std::shared_ptr<GenericDocument>> documents_;
+  std::vector<DocumentKind> mainDocuments_;
+  DocumentQuestions* questions_ = nullptr;
+
+  // Offers a changed document in the main window for saving; false when the user cancels
+  // or the save fails.
+  bool mayReplaceMainDocument();
 };
 
 // The current application; null before it opens and after it closes.
