@@ -10,6 +10,7 @@
 #include "framework/app/desktop.h"
 #include "framework/app/menu_bar.h"
 #include "framework/commands/command.h"
+#include "framework/media/printer.h"
 
 namespace qw {
 
@@ -38,6 +39,7 @@ void Application::initial() {
 void Application::open() {
   foreground_ = true;
   active_ = true;
+  openPrinter();
   currentSession_ = 0;
   commander_ = std::make_shared<ApplicationCommander>(*this);
   commander_->open(environment_.idleMilliseconds);
@@ -45,6 +47,12 @@ void Application::open() {
   pushApplication(this);
   openDesktop();
   openClipboard();
+}
+
+void Application::openPrinter() {
+  printer_ = std::make_unique<Printer>();
+  const std::shared_ptr<DesktopWindow> main = desktop_ ? desktop_->mainWindow() : nullptr;
+  printer_->open(main ? main->handle() : nullptr);
 }
 
 void Application::openDesktop() {
@@ -101,9 +109,10 @@ bool Application::newDocument() {
     for (const DocumentKind& each : mainDocuments_) names.push_back(each.name);
     std::sort(names.begin(), names.end());
     const auto chosen = questions_->choose(getMessage("SelectDocumentType"), names);
-    if (!chosen) return false;
-    kind = &*std::find_if(mainDocuments_.begin(), mainDocuments_.end(),
-                          [&](const DocumentKind& each) { return each.name == *chosen; });
+    const auto found = std::find_if(mainDocuments_.begin(), mainDocuments_.end(),
+                                    [&](const DocumentKind& each) { return chosen && each.name == *chosen; });
+    if (found == mainDocuments_.end()) return false;
+    kind = &*found;
   }
   const std::shared_ptr<GenericDocument> document = kind->make();
   if (!document) return false;
@@ -142,6 +151,8 @@ void Application::close() {
   if (theDesktop) theDesktop->close();
   if (theClipboard) theClipboard->close();
   if (theCommander) theCommander->close();
+  if (printer_) printer_->close();
+  printer_.reset();
   target_.reset();
   clipboard_.reset();
   desktop_.reset();

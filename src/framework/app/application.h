@@ -26,6 +26,7 @@ class ApplicationCommander;
 class Desktop;
 class DesktopWindow;
 class MenuBar;
+class Printer;
 
 class Application : public Responder {
  public:
@@ -35,8 +36,8 @@ class Application : public Responder {
   // The whole life: open, perform the initial command, run until the application is no
   // longer active, close.
   void initial();
-  // Makes the cursors, the commander (which starts the idle timer), makes this the current
-  // application, then opens the desktop and the clipboard.
+  // Makes the cursors, the printer's settings and the commander (which starts the idle
+  // timer), makes this the current application, then opens the desktop and the clipboard.
   virtual void open();
   // Performs the initial command, when there is one.
   void postInitial();
@@ -74,6 +75,7 @@ class Application : public Responder {
   ApplicationCommander* commander() const { return commander_.get(); }
   Desktop* desktop() const { return desktop_.get(); }
   Clipboard* clipboard() const { return clipboard_.get(); }
+  Printer* printer() const { return printer_.get(); }
   Cursors& cursors() { return cursors_; }
   const Environment& environment() const { return environment_; }
 
@@ -105,6 +107,8 @@ class Application : public Responder {
  protected:
   virtual void openDesktop();
   virtual void openClipboard();
+  // The print settings, for dialogs owned by the main window when there is one.
+  void openPrinter();
   void setDesktop(std::shared_ptr<Desktop> desktop) { desktop_ = std::move(desktop); }
   void setClipboard(std::shared_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
 
@@ -122,6 +126,7 @@ class Application : public Responder {
   std::shared_ptr<ApplicationCommander> commander_;
   std::shared_ptr<Desktop> desktop_;
   std::shared_ptr<Clipboard> clipboard_;
+  std::unique_ptr<Printer> printer_;
   std::vector<std::shared_ptr<GenericDocument>> documents_;
   std::vector<DocumentKind> mainDocuments_;
   DocumentQuestions* questions_ = nullptr;
