@@ -243,6 +243,8 @@ std::shared_ptr<DesktopWindow> documentWindow() {
 
 bool isMdi() { return theFrontApplication != nullptr && theFrontApplication->isMdi(); }
 
+bool is3D() { return theFrontApplication != nullptr && theFrontApplication->is3DInterface(); }
+
 const Clock& clock() {
   static const SystemClock systemClock;
   return theFrontApplication ? theFrontApplication->environment().theClock() : systemClock;

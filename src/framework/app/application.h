@@ -61,6 +61,9 @@ class Application : public Responder {
   int sessionNumber() { return ++currentSession_; }
   bool isMdi() const { return mdi_; }
   void setMdi(bool mdi) { mdi_ = mdi; }
+  // Whether edit fields, lists, graphic items and view backgrounds take the sunken 3D look.
+  bool is3DInterface() const { return threeD_; }
+  void set3DInterface(bool threeD) { threeD_ = threeD; }
   // The creator code written into data files.
   std::uint32_t signature() const { return signature_; }
 
@@ -118,6 +121,7 @@ class Application : public Responder {
   bool active_ = false;
   bool foreground_ = false;
   bool mdi_ = false;
+  bool threeD_ = true;
   int currentSession_ = 0;
   std::uint32_t signature_ = 0x51574B31;  // "QWK1"
   std::weak_ptr<Responder> target_;
@@ -157,6 +161,8 @@ void setTarget(Responder* target);
 // The window of the current document: the active MDI document window, or the front window.
 std::shared_ptr<DesktopWindow> documentWindow();
 bool isMdi();
+// The current application's 3D look; false without one.
+bool is3D();
 // The program's clock: the application's, or the system's.
 const Clock& clock();
 

@@ -9,7 +9,7 @@
 namespace qw {
 namespace {
 
-TEST(Application, HoldsThePrintSettingsWhileOpen) {
+TEST(Application, HoldsThePrintSettingsAndTheLookWhileOpen) {
   auto app = std::make_shared<testing::TestApplication>();
   EXPECT_EQ(app->printer(), nullptr);
   app->open();
@@ -18,8 +18,12 @@ TEST(Application, HoldsThePrintSettingsWhileOpen) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->Flags, static_cast<DWORD>(PD_RETURNDC));
   EXPECT_EQ(record->nMaxPage, 999);
+  EXPECT_TRUE(is3D());
+  app->set3DInterface(false);
+  EXPECT_FALSE(is3D());
   app->close();
   EXPECT_EQ(app->printer(), nullptr);
+  EXPECT_FALSE(is3D()) << "no application, no 3D look";
 }
 
 }  // namespace
