@@ -31,5 +31,7 @@ void typeKey(WORD key, bool shift = false);
 void typeChord(WORD modifier, WORD key);
 void clickAt(HWND window, POINT client, bool twice = false);
 std::string windowText(HWND window);
+// Holds what is on the screen for a picture when QW_HOLD_MS is set.
+void holdForPicture();
 
 }  // namespace qw::testing

@@ -52,6 +52,7 @@ class TestLabel : public NativeItem {
   struct Options {
     Rect frame{};
     std::string text{};
+    std::optional<Resize> resize{};
   };
   TestLabel(std::string name, const Options& options) : NativeItem(std::move(name)) {
     applyOptions(options);
