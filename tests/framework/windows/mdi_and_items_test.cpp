@@ -8,6 +8,7 @@
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/main_toolbar_window.h"
 #include "framework/windows/mdi_view.h"
+#include "framework/windows/multiple_view.h"
 #include "test_app.h"
 #include "test_items.h"
 
@@ -176,6 +177,92 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
   pump(50);
   EXPECT_EQ(pad->labelClicks, 1);
   ASSERT_TRUE(pad->close());
+}
+
+// A window with a list whose double click opens an editor or closes the window.
+class Chooser : public Window {
+ public:
+  Chooser()
+      : Window({.name = "Chooser",
+                .location = {100, 100},
+                .size = {200, 200},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {
+    list_ = &view().add<TestList>("Rows", {.frame = {10, 10, 120, 150}, .onClick = [this](const ItemAction& action) {
+                                             (action.doubleClick() ? doubles : singles)++;
+                                             if (action.doubleClick() && closeOnDouble) (void)close();
+                                           }});
+  }
+  TestList* list_;
+  int singles = 0;
+  int doubles = 0;
+  bool closeOnDouble = false;
+};
+
+TEST(WindowItems, ADoubleClickPostsOnceAndNothingAfterItsWindowClosed) {
+  TestApplication app;
+  for (bool closing : {false, true}) {
+    auto chooser = std::make_shared<Chooser>();
+    chooser->closeOnDouble = closing;
+    ASSERT_TRUE(chooser->open());
+    clickAt(chooser->list_->handle(), {20, 5}, true);
+    ASSERT_TRUE(waitFor([&] { return chooser->doubles > 0; }));
+    const DWORD until = GetTickCount() + 100;
+    waitFor([&] { return GetTickCount() > until; });
+    EXPECT_EQ(chooser->doubles, 1) << (closing ? "closing" : "staying") << ": the double click is posted once";
+    EXPECT_EQ(chooser->singles, 1) << "the first press posts as a single click";
+    EXPECT_EQ(chooser->isOpen(), !closing);
+    if (chooser->isOpen()) {
+      ASSERT_TRUE(chooser->close());
+    }
+  }
+}
+
+// Two pages of fields, of which the multiple view shows one.
+class Pages : public Window {
+ public:
+  Pages()
+      : Window({.name = "Pages",
+                .location = {100, 100},
+                .size = {200, 260},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {
+    pages_ = &view().add<MultipleView>("Pages", {.frame = {10, 10, 110, 210}, .initialView = "First"});
+    for (const char* name : {"First", "Second"}) {
+      auto page = std::make_shared<View>(name, View::Options{.frame = {0, 0, 100, 200}});
+      page->add<TestField>(std::string(name) + " Field", {.frame = {10, 10, 32, 150}, .text = name});
+      pages_->add(page);
+    }
+  }
+  MultipleView* pages_;
+};
+
+TEST(MultipleViews, ShowOneChildAndParkTheOthers) {
+  TestApplication app;
+  auto pages = std::make_shared<Pages>();
+  ASSERT_TRUE(pages->open());
+  auto* first = pages->findItem("First");
+  auto* second = pages->findItem("Second");
+  EXPECT_EQ(pages->pages_->currentView(), "First");
+  EXPECT_TRUE(IsWindowVisible(first->handle()));
+  EXPECT_FALSE(IsWindowVisible(second->handle()));
+
+  pages->findItem("First Field")->setText("edited");
+  ASSERT_TRUE(pages->pages_->setCurrentView("Second"));
+  EXPECT_EQ(pages->pages_->currentView(), "Second");
+  EXPECT_EQ(second->frame().topLeft(), (Point{0, 0})) << "the child on show sits at the corner";
+  EXPECT_EQ(first->frame().topLeft(), MultipleView::kParking);
+  EXPECT_TRUE(IsWindowVisible(second->handle()));
+  EXPECT_FALSE(IsWindowVisible(first->handle()));
+
+  ASSERT_TRUE(pages->pages_->setCurrentView("First"));
+  EXPECT_EQ(pages->findItem("First Field")->text(), "edited") << "a hidden page keeps its values";
+  ASSERT_TRUE(pages->close());
+  ASSERT_TRUE(pages->open());
+  EXPECT_EQ(pages->pages_->currentView(), "First");
+  ASSERT_TRUE(pages->close());
 }
 
 TEST(Dragging, PinAndSnapPoints) {

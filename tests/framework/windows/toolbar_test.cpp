@@ -11,6 +11,7 @@
 
 #include "framework/windows/mdi_view.h"
 #include "test_app.h"
+#include "test_items.h"
 
 namespace qw::testing {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 class FakeMenuBar : public WindowMenuBar {
  public:
   HMENU handle() const override { return nullptr; }
-  bool hasCommand(int) const override { return false; }
-  void onCommand(Event&) override {}
+  bool hasCommand(int id) const override { return id >= 70 && id < 80; }
+  void onCommand(Event& event) override { commands.push_back(event.wParamLo()); }
   std::optional<bool> itemEnabled(std::string_view name) const override {
     const auto found = enabled.find(std::string(name));
     if (found == enabled.end()) return std::nullopt;
@@ -34,6 +35,7 @@ class FakeMenuBar : public WindowMenuBar {
 
   std::map<std::string, bool> enabled;
   std::vector<std::string> chosen;
+  std::vector<int> commands;
 };
 
 class Toolbars : public ::testing::Test {
@@ -150,6 +152,35 @@ TEST_F(Toolbars, QuittingWritesTheLayoutWhereTheUserMay) {
       RegDeleteKeyA(root, path.c_str());
     }
   EXPECT_TRUE(found);
+}
+
+// A document window with a field, over the main window of the accelerators.
+class Sheet : public Window {
+ public:
+  Sheet() : Window({.name = "Sheet", .location = {10, 10}, .size = {120, 220}, .hasMenubar = false}) {
+    field_ = &view().add<TestField>("Value", {.frame = {10, 10, 32, 180}});
+  }
+  TestField* field_;
+};
+
+TEST_F(Toolbars, AcceleratorsReachTheMenusButCtrlZStaysInAField) {
+  main->addAccelerator({.character = std::string("K"), .id = 77});
+  main->addAccelerator({.character = std::string("Z"), .id = 78});
+  main->openAccelerators();
+  SetForegroundWindow(main->handle());
+  SetFocus(main->handle());
+  typeChord(VK_CONTROL, 'K');
+  ASSERT_TRUE(waitFor([&] { return menus->commands == std::vector<int>{77}; }));
+
+  auto sheet = std::make_shared<Sheet>();
+  ASSERT_TRUE(sheet->open());
+  SetFocus(sheet->field_->handle());
+  ASSERT_TRUE(waitFor([&] { return GetFocus() == sheet->field_->handle(); }));
+  typeChord(VK_CONTROL, 'Z');
+  typeChord(VK_CONTROL, 'K');
+  ASSERT_TRUE(waitFor([&] { return menus->commands.size() == 2; })) << "a document window uses the main window's keys";
+  EXPECT_EQ(menus->commands, (std::vector<int>{77, 77})) << "Ctrl+Z undoes in the field, not in the menus";
+  ASSERT_TRUE(sheet->close());
 }
 
 }  // namespace
