@@ -179,6 +179,28 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
   ASSERT_TRUE(pad->close());
 }
 
+TEST(GraphicItems, TakeTheirValueAndFontFromTheGraphic) {
+  TestApplication app;
+  GraphicItem label("Label", {.transparent = false, .graphic = std::make_shared<Text>("Name:")});
+  EXPECT_EQ(label.text(), "Name:");
+  label.setValue(std::string("Value:"));
+  EXPECT_EQ(std::get<std::string>(label.value()), "Value:");
+  app.set3d(true);
+  EXPECT_TRUE(label.isTransparent()) << "always in the three-dimensional look";
+  app.set3d(false);
+  EXPECT_FALSE(label.isTransparent());
+  auto font = std::make_shared<Font>();
+  label.setFont(font);
+  EXPECT_EQ(label.font(), font);
+  EXPECT_EQ(label.pen(), nullptr);
+
+  GraphicItem empty;
+  EXPECT_EQ(empty.text(), "");
+  EXPECT_EQ(empty.font(), nullptr);
+  empty.setFont(font);
+  EXPECT_EQ(empty.font(), nullptr) << "no graphic, no font";
+}
+
 // A window with a list whose double click opens an editor or closes the window.
 class Chooser : public Window {
  public:
