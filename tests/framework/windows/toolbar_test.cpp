@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/windows/mdi_view.h"
-#include "test_app.h"
+#include "test_host.h"
 #include "test_items.h"
 
 namespace qw::testing {
@@ -19,7 +19,9 @@ namespace {
 // The menus as far as the toolbar asks them: which items are enabled, which were chosen.
 class FakeMenuBar : public WindowMenuBar {
  public:
-  HMENU handle() const override { return nullptr; }
+  FakeMenuBar() : menu_(CreateMenu()) { AppendMenuA(menu_, MF_STRING, 70, "File"); }
+  ~FakeMenuBar() override { DestroyMenu(menu_); }
+  HMENU handle() const override { return menu_; }
   bool hasCommand(int id) const override { return id >= 70 && id < 80; }
   void onCommand(Event& event) override { commands.push_back(event.wParamLo()); }
   std::optional<bool> itemEnabled(std::string_view name) const override {
@@ -31,11 +33,15 @@ class FakeMenuBar : public WindowMenuBar {
   void close() override {}
   void setItemEnabled(std::string_view, Responder&, bool) override {}
   void setItemString(std::string_view, std::string_view) override {}
-  void updateMenus(const Event&) override {}
+  void updateMenus(const Event&) override { ++updates; }
 
   std::map<std::string, bool> enabled;
   std::vector<std::string> chosen;
   std::vector<int> commands;
+  int updates = 0;
+
+ private:
+  HMENU menu_;
 };
 
 class Toolbars : public ::testing::Test {
@@ -66,7 +72,7 @@ class Toolbars : public ::testing::Test {
                  reinterpret_cast<LPARAM>(main->toolbar()->handle()));
   }
 
-  TestApplication app;
+  TestHost app;
   FakeMenuBar* menus = nullptr;
   std::shared_ptr<MainToolbarWindow> main;
 };
@@ -167,6 +173,11 @@ TEST_F(Toolbars, AcceleratorsReachTheMenusButCtrlZStaysInAField) {
   main->addAccelerator({.character = std::string("K"), .id = 77});
   main->addAccelerator({.character = std::string("Z"), .id = 78});
   main->openAccelerators();
+  // Before a shortcut is judged, the bar's items are brought in line.
+  SendMessageA(main->handle(), WM_INITMENU, reinterpret_cast<WPARAM>(menus->handle()), 0);
+  EXPECT_EQ(menus->updates, 1);
+  SendMessageA(main->handle(), WM_INITMENU, 0, 0);
+  EXPECT_EQ(menus->updates, 1) << "a right-click menu is no business of the bar";
   SetForegroundWindow(main->handle());
   SetFocus(main->handle());
   typeChord(VK_CONTROL, 'K');

@@ -1,4 +1,4 @@
-#include "test_app.h"
+#include "test_host.h"
 
 #include <cstdlib>
 #include <vector>
@@ -13,11 +13,11 @@ Environment testEnvironment() {
 }
 }  // namespace
 
-TestApplication::TestApplication() : Application("Quillwork Tests", testEnvironment()) { open(); }
+TestHost::TestHost() : Application("Quillwork Tests", testEnvironment()) { open(); }
 
-TestApplication::~TestApplication() { close(); }
+TestHost::~TestHost() { close(); }
 
-int TestApplication::nextId() {
+int TestHost::nextId() {
   const int id = desktop()->uniqueId().value_or(0);
   desktop()->releaseId(id);
   return id;

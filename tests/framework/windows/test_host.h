@@ -11,17 +11,22 @@
 
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
+#include "framework/windows/window_item.h"
 
 namespace qw::testing {
 
-class TestApplication : public Application {
+class TestHost : public Application {
  public:
-  TestApplication();
+  TestHost();
   // Quits and closes every window that is still open.
-  ~TestApplication() override;
+  ~TestHost() override;
 
   // The number the next opened item would take; it goes back at once.
   int nextId();
+  // The open windows, in the order they opened.
+  Desktop::WindowList windows() const { return desktop()->windows(); }
+  // The item that keys go to; none when the target is a window or the desktop.
+  WindowItem* targetItem() const { return dynamic_cast<WindowItem*>(target().get()); }
 };
 
 // Runs the application's loop until the condition holds or about ten seconds have passed.
