@@ -66,9 +66,6 @@ class DesktopWindow : public Responder {
   // On idle and on mouse moves without capture, when the cursor is over the client area;
   // the event's window is the handle under the cursor.
   virtual void changeCursor(Event&) {}
-  // A menu of the window's bar is about to open, or one of its shortcuts to be judged
-  // (WM_INITMENU, which then gets its default processing).
-  virtual void initMenu(Event&) {}
   // The program gains or loses the foreground.
   virtual void resume() {}
   virtual void suspend() {}

@@ -63,9 +63,6 @@ LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool twi
   const Desktop* theDesktop = desktop();
   if (message == WM_MDIACTIVATE) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.activate(e); });
   if (message == WM_NCHITTEST) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.hitTest(e); });
-  if (message == WM_INITMENU && theDesktop != nullptr) {
-    if (const std::shared_ptr<DesktopWindow> owner = theDesktop->windowOf(window)) owner->initMenu(event);
-  }
 
   const bool destroying = message == WM_DESTROY || message == WM_NCDESTROY;
   event.setType(twin && message == WM_DESTROY ? EventType::None : eventTypeOf(window, message, wParam));

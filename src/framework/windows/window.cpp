@@ -738,11 +738,6 @@ void Window::changeColor(Event& event) {
   if (event.result() == 0) event.setResult(defaultProcessing(event));
 }
 
-void Window::initMenu(Event& event) {
-  auto pin = shared_from_this();
-  if (menubar_ && event.wParam() == reinterpret_cast<WPARAM>(menubar_->handle())) menubar_->updateMenus(event);
-}
-
 void Window::changeCursor(Event& event) {
   const Point local = view_->localWhere(event);
   if (view_->frame().contains(local))

@@ -238,9 +238,6 @@ class Window : public DesktopWindow, public Container {
   void update();
   void changeColor(Event& event) override;
   void changeCursor(Event& event) override;
-  // Brings the items of the window's own bar in line before its menu opens or a shortcut is
-  // judged, so that what was typed since the last idle pass counts.
-  void initMenu(Event& event) override;
   void activate(Event& event) override;
   void grow(Event& event) override;
   void drag(Event& event) override;

@@ -9,7 +9,7 @@
 #include "framework/windows/main_toolbar_window.h"
 #include "framework/windows/mdi_view.h"
 #include "framework/windows/multiple_view.h"
-#include "test_host.h"
+#include "test_app.h"
 #include "test_items.h"
 
 namespace qw::testing {
@@ -47,7 +47,7 @@ class Mdi : public ::testing::Test {
         std::make_unique<Toolbar>(editorToolbar()));
     ASSERT_TRUE(main->open());
   }
-  TestHost app;
+  TestApplication app;
   std::shared_ptr<MainToolbarWindow> main;
 };
 
@@ -138,7 +138,7 @@ void mouse(HWND window, POINT client, DWORD flags) {
 }
 
 TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
-  TestHost app;
+  TestApplication app;
   auto pad = std::make_shared<Pad>();
   ASSERT_TRUE(pad->open());
   HWND view = pad->view().handle();
@@ -180,7 +180,7 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
 }
 
 TEST(GraphicItems, TakeTheirValueAndFontFromTheGraphic) {
-  TestHost app;
+  TestApplication app;
   GraphicItem label("Label", {.transparent = false, .graphic = std::make_shared<Text>("Name:")});
   EXPECT_EQ(label.text(), "Name:");
   label.setValue(std::string("Value:"));
@@ -223,7 +223,7 @@ class Chooser : public Window {
 };
 
 TEST(WindowItems, ADoubleClickPostsOnceAndNothingAfterItsWindowClosed) {
-  TestHost app;
+  TestApplication app;
   for (bool closing : {false, true}) {
     auto chooser = std::make_shared<Chooser>();
     chooser->closeOnDouble = closing;
@@ -262,7 +262,7 @@ class Pages : public Window {
 };
 
 TEST(MultipleViews, ShowOneChildAndParkTheOthers) {
-  TestHost app;
+  TestApplication app;
   auto pages = std::make_shared<Pages>();
   ASSERT_TRUE(pages->open());
   auto* first = pages->findItem("First");
@@ -315,7 +315,7 @@ class ScriptedDraggor : public Draggor {
 };
 
 TEST(Dragging, TheRegionFollowsTheMouseWithinItsLimits) {
-  TestHost app;
+  TestApplication app;
   auto pad = std::make_shared<Pad>();
   ASSERT_TRUE(pad->open());
   const WindowDc dc(pad->view().handle());

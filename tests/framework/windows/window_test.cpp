@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/windows/layout.h"
-#include "test_host.h"
+#include "test_app.h"
 #include "test_items.h"
 
 namespace qw::testing {
@@ -72,7 +72,7 @@ BOOL CALLBACK countWindow(HWND, LPARAM counter) {
 
 class Windows : public ::testing::Test {
  protected:
-  TestHost app;
+  TestApplication app;
   std::size_t openWindows() const { return app.desktop()->windows().size(); }
 };
 

@@ -15,11 +15,11 @@
 
 namespace qw::testing {
 
-class TestHost : public Application {
+class TestApplication : public Application {
  public:
-  TestHost();
+  TestApplication();
   // Quits and closes every window that is still open.
-  ~TestHost() override;
+  ~TestApplication() override;
 
   // The number the next opened item would take; it goes back at once.
   int nextId();

@@ -1,4 +1,4 @@
-#include "test_host.h"
+#include "test_app.h"
 
 #include <cstdlib>
 #include <vector>
@@ -13,11 +13,11 @@ Environment testEnvironment() {
 }
 }  // namespace
 
-TestHost::TestHost() : Application("Quillwork Tests", testEnvironment()) { open(); }
+TestApplication::TestApplication() : Application("Quillwork Tests", testEnvironment()) { open(); }
 
-TestHost::~TestHost() { close(); }
+TestApplication::~TestApplication() { close(); }
 
-int TestHost::nextId() {
+int TestApplication::nextId() {
   const int id = desktop()->uniqueId().value_or(0);
   desktop()->releaseId(id);
   return id;
