@@ -171,6 +171,17 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
   pump(50);
   EXPECT_EQ(pad->clicks, 1);
 
+  // Another window takes the mouse during a press: the press ends, and its release does
+  // nothing.
+  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(waitFor([&] { return pad->button_->hasCapture(); }));
+  ReleaseCapture();
+  mouse(view, {34, 34}, 0);
+  ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture() && !pad->button_->isInverted(); }));
+  mouse(view, {34, 34}, MOUSEEVENTF_LEFTUP);
+  pump(50);
+  EXPECT_EQ(pad->clicks, 1);
+
   mouse(view, {150, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->labelClicks == 1; })) << "a plain item acts on the press";
   mouse(view, {150, 36}, MOUSEEVENTF_LEFTUP);

@@ -159,6 +159,23 @@ TEST_F(Toolbars, QuittingWritesTheLayoutWhereTheUserMay) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(Toolbars, AnOrdinaryUserGetsTheLayoutBelowTheUserRoot) {
+  const RegistryFolders folders{"\\Quillwork Tests", "\\Refused", "\\1\\"};
+  const std::string path = Registry(folders).startupKeyPath();
+  RegistryRoots roots;
+  roots.createKey = [](HKEY root, const std::string& key, REGSAM access, HKEY* opened) -> LONG {
+    if (root == HKEY_LOCAL_MACHINE) return ERROR_ACCESS_DENIED;
+    return RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, access, nullptr, opened, nullptr);
+  };
+  main->toolbar()->save(folders, roots);
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExA(key, "Toolbar", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  RegCloseKey(key);
+  RegDeleteKeyA(HKEY_CURRENT_USER, path.c_str());
+  EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
 // A document window with a field, over the main window of the accelerators.
 class Sheet : public Window {
  public:
