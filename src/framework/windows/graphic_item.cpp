@@ -54,7 +54,7 @@ const Pen* GraphicItem::pen() const {
   return graphic && graphic->pen ? &*graphic->pen : nullptr;
 }
 
-bool GraphicItem::isTransparent() const { return is3d() || WindowItem::isTransparent(); }
+bool GraphicItem::isTransparent() const { return is3D() || WindowItem::isTransparent(); }
 
 ItemValue GraphicItem::value() const { return graphic_ ? ItemValue(graphic_->value()) : ItemValue(); }
 

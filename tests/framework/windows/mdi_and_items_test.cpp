@@ -196,9 +196,9 @@ TEST(GraphicItems, TakeTheirValueAndFontFromTheGraphic) {
   EXPECT_EQ(label.text(), "Name:");
   label.setValue(std::string("Value:"));
   EXPECT_EQ(std::get<std::string>(label.value()), "Value:");
-  app.set3d(true);
+  app.set3DInterface(true);
   EXPECT_TRUE(label.isTransparent()) << "always in the three-dimensional look";
-  app.set3d(false);
+  app.set3DInterface(false);
   EXPECT_FALSE(label.isTransparent());
   auto font = std::make_shared<Font>();
   label.setFont(font);
