@@ -6,7 +6,7 @@
 #include "framework/app/behavior.h"
 #include "framework/app/color_choice.h"
 #include "framework/app/cursors.h"
-#include "framework/app/error_names.h"
+#include "framework/media/error_names.h"
 #include "framework/app/text_filter.h"
 
 namespace qw {
