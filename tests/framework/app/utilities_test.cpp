@@ -6,8 +6,8 @@
 #include "framework/app/behavior.h"
 #include "framework/app/color_choice.h"
 #include "framework/app/cursors.h"
-#include "framework/media/error_names.h"
 #include "framework/app/text_filter.h"
+#include "framework/media/error_names.h"
 
 namespace qw {
 namespace {
