@@ -10,7 +10,6 @@
 namespace qw {
 
 std::optional<std::string> systemErrorText(long code) {
-  if (code <= 0) return std::nullopt;
   char* buffer = nullptr;
   // The text may hold inserts such as %1, which are left as they are.
   const DWORD length =
