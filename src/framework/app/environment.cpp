@@ -1,5 +1,7 @@
 #include "framework/app/environment.h"
 
+#include <shellapi.h>
+
 #include <vector>
 
 namespace qw {
@@ -38,11 +40,20 @@ bool Environment::startProgram(const std::string& program, const std::string& co
   // CreateProcessA may write into the command line.
   std::vector<char> line(commandLine.begin(), commandLine.end());
   line.push_back('\0');
-  if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+  if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr, nullptr,
+                      &startup, &process))
     return false;
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return true;
+}
+
+bool Environment::openWithShell(HWND owner, const std::string& document) const {
+  if (shellOpen) return shellOpen(owner, document);
+  // Values above 32 mean success.
+  const auto result =
+      reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;
 }
 
 }  // namespace qw

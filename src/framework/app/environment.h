@@ -27,11 +27,16 @@ struct Environment {
   // Starts a program with a command line; false when it could not be started. Empty
   // starts it with CreateProcessA.
   std::function<bool(const std::string& program, const std::string& commandLine)> launch;
+  // Opens a document with the program the system associates with it, the owner window
+  // parenting whatever the system shows; false when it could not. Empty uses ShellExecuteA.
+  std::function<bool(HWND owner, const std::string& document)> shellOpen;
 
   const Clock& theClock() const;
   std::string theProgramFolder() const;
   std::string theTemporaryFolder() const;
+  // The program starts in a process group of its own; its handles are closed at once.
   [[nodiscard]] bool startProgram(const std::string& program, const std::string& commandLine) const;
+  [[nodiscard]] bool openWithShell(HWND owner, const std::string& document) const;
 };
 
 }  // namespace qw
