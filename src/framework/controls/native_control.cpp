@@ -1,0 +1,72 @@
+#include "framework/controls/native_control.h"
+
+#include <vector>
+
+#include "framework/windows/window.h"
+
+namespace qw {
+
+void NativeControl::create(const char* className, const std::string& text) {
+  handle_ = createNative(className, text);
+  if (handle_ && font_) useFont();
+}
+
+void NativeControl::destroy() {
+  if (handle_) {
+    if (isSubclassed()) unsubclass(handle_);
+    DestroyWindow(handle_);
+    handle_ = nullptr;
+  }
+  fontHandle_.reset();
+}
+
+void NativeControl::close() {
+  destroy();
+  WindowItem::close();
+}
+
+void NativeControl::setActive(bool active) {
+  WindowItem::setActive(active);
+  if (handle_) EnableWindow(handle_, active);
+}
+
+void NativeControl::enter() {
+  if (handle_) SetFocus(handle_);
+}
+
+void NativeControl::setFont(std::optional<Font> font) {
+  font_ = std::move(font);
+  useFont();
+}
+
+void NativeControl::useFont() {
+  if (!handle_) return;
+  FontHandle fresh = font_ ? font_->createFont() : FontHandle();
+  SendMessageA(handle_, WM_SETFONT, WPARAM(fresh.get()), TRUE);
+  // The control no longer uses the old handle once it has the new one.
+  fontHandle_ = std::move(fresh);
+}
+
+bool NativeControl::isTarget() const {
+  Window* w = window();
+  return w && w->currentTarget() == this;
+}
+
+std::string NativeControl::nativeText() const {
+  const int length = GetWindowTextLengthA(handle_);
+  if (length <= 0) return {};
+  std::vector<char> buffer(std::size_t(length) + 1);
+  // The announced length may be more than the text; keep what was copied.
+  const int copied = GetWindowTextA(handle_, buffer.data(), length + 1);
+  return std::string(buffer.data(), std::size_t(copied > 0 ? copied : 0));
+}
+
+bool NativeControl::passToControl(Event& event) {
+  auto result = callOriginalProc(event);
+  if (!result) return false;
+  event.setResult(*result);
+  event.setHandled();
+  return *result == 0;
+}
+
+}  // namespace qw
