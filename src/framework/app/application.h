@@ -18,7 +18,7 @@
 
 namespace qw {
 
-struct Event;
+class Event;
 class Clipboard;
 class Command;
 class Commander;

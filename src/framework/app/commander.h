@@ -12,7 +12,7 @@
 
 namespace qw {
 
-struct Event;
+class Event;
 class Application;
 class Command;
 class DeferredTask;

@@ -161,9 +161,9 @@ void Desktop::setTarget(Responder* oldTarget, Responder* newTarget) {
 }
 
 void Desktop::mouseDown(Event& event) {
-  const std::shared_ptr<DesktopWindow> window = windowOf(event.window);
+  const std::shared_ptr<DesktopWindow> window = windowOf(event.hwnd());
   if (!window || !allowsClick(*window)) return;
-  switch (event.type) {
+  switch (event.type()) {
     case EventType::LeftClick:
     case EventType::VScroll:
     case EventType::HScroll:
@@ -186,7 +186,7 @@ void Desktop::mouseDown(Event& event) {
 
 #define QW_ROUTE(operation)                                                     \
   void Desktop::operation(Event& event) {                                       \
-    if (const std::shared_ptr<DesktopWindow> window = windowOf(event.window)) { \
+    if (const std::shared_ptr<DesktopWindow> window = windowOf(event.hwnd())) { \
       window->operation(event);                                                 \
     }                                                                           \
   }
@@ -202,7 +202,7 @@ QW_ROUTE(changeColor)
 #undef QW_ROUTE
 
 void Desktop::changeCursor(const Event& event) {
-  const POINT screen{event.where.h, event.where.v};
+  const POINT screen{event.where().h, event.where().v};
   const HWND under = WindowFromPoint(screen);
   if (under == nullptr) return;
   const std::shared_ptr<DesktopWindow> window = windowOf(under);
@@ -213,7 +213,7 @@ void Desktop::changeCursor(const Event& event) {
   GetClientRect(window->handle(), &area);
   if (!PtInRect(&area, client)) return;
   Event over = event;
-  over.window = under;
+  over.setHwnd(under);
   window->changeCursor(over);
 }
 

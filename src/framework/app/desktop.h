@@ -20,7 +20,7 @@
 
 namespace qw {
 
-struct Event;
+class Event;
 class MenuBar;
 
 class Desktop : public Responder {

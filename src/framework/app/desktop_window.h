@@ -19,7 +19,7 @@
 
 namespace qw {
 
-struct Event;
+class Event;
 class MenuBar;
 
 class DesktopWindow : public Responder {

@@ -73,28 +73,22 @@ EventType eventTypeOf(HWND window, UINT message, WPARAM wParam) {
   }
 }
 
-Event Event::fromMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, std::int64_t when) {
+Event::Event(HWND window, UINT message, WPARAM wParam, LPARAM lParam, std::int64_t when)
+    : hwnd_(window), message_(message), wParam_(wParam), lParam_(lParam), when_(when) {
   const DWORD position = GetMessagePos();
-  Event event;
-  event.window = window;
-  event.message = message;
-  event.wParam = wParam;
-  event.lParam = lParam;
-  event.when = when;
-  event.where = {GET_Y_LPARAM(position), GET_X_LPARAM(position)};
-  return event;
+  where_ = {GET_Y_LPARAM(position), GET_X_LPARAM(position)};
 }
 
-Point Event::mousePoint() const { return {GET_Y_LPARAM(lParam), GET_X_LPARAM(lParam)}; }
+Point Event::mousePoint() const { return {GET_Y_LPARAM(lParam_), GET_X_LPARAM(lParam_)}; }
 
 bool Event::activateFlag() const {
-  if (message == WM_MDIACTIVATE) return reinterpret_cast<HWND>(lParam) == window;
-  const unsigned state = wParamLo();
+  if (message_ == WM_MDIACTIVATE) return reinterpret_cast<HWND>(lParam_) == hwnd_;
+  const int state = wParamLo();
   return state == WA_ACTIVE || state == WA_CLICKACTIVE;
 }
 
 Point Event::localWhere(HWND client) const {
-  POINT point{where.h, where.v};
+  POINT point{where_.h, where_.v};
   ScreenToClient(client, &point);
   return {point.y, point.x};
 }
@@ -148,12 +142,12 @@ bool isDown(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
 }  // namespace
 
 std::optional<Key> Event::checkKey() const {
-  const WPARAM code = wParam;
+  const WPARAM code = wParam_;
   // Keys up to F1 (letters and digits among them) become special keys; F2 and above, and
   // the space bar, pass as plain codes so that items can hand them to native controls.
-  if (code != VK_SPACE && code <= VK_F1 && message != WM_CHAR) return Key{specialKeyNumber(code), kSpecialKey};
+  if (code != VK_SPACE && code <= VK_F1 && message_ != WM_CHAR) return Key{specialKeyNumber(code), KeyKind::Special};
   if (code == '\t') return std::nullopt;
-  return Key{static_cast<int>(code), kPlainKey};
+  return Key{static_cast<int>(code), KeyKind::Character};
 }
 
 bool Event::shiftKey() { return isDown(VK_SHIFT); }

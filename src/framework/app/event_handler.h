@@ -11,7 +11,7 @@
 
 namespace qw {
 
-struct Event;
+class Event;
 class Application;
 class Commander;
 

@@ -6,7 +6,7 @@
 
 namespace qw {
 
-struct Event;
+class Event;
 class Responder;
 
 class MenuBar {

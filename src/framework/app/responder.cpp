@@ -1,10 +1,11 @@
 #include "framework/app/responder.h"
 
 #include "framework/app/desktop_window.h"
+#include "framework/app/event.h"
 
 namespace qw {
 
-void Responder::keyDown(int, int, Event&) {}
+void Responder::keyDown(Key, Event&) {}
 void Responder::idle(Event&) {}
 void Responder::updateMenus(MenuBar&, const Event&, bool) {}
 void Responder::activate(Event&) {}

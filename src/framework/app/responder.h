@@ -12,7 +12,8 @@
 
 namespace qw {
 
-struct Event;
+class Event;
+struct Key;
 class DesktopWindow;
 class MenuBar;
 
@@ -26,8 +27,8 @@ class Responder : public std::enable_shared_from_this<Responder> {
   // The window this responder lies in: a window answers itself, an item its window.
   virtual DesktopWindow* ownerWindow() { return nullptr; }
 
-  // A key routed to the target; see Key for code and kind.
-  virtual void keyDown(int code, int kind, Event& event);
+  // A key routed to the target.
+  virtual void keyDown(Key key, Event& event);
   // Called on every idle tick while the program is in the foreground and this is the target.
   virtual void idle(Event& event);
   // This responder's share of a menu update: enable the items it decides.

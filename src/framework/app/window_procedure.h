@@ -11,7 +11,7 @@
 
 namespace qw {
 
-struct Event;
+class Event;
 
 LRESULT CALLBACK kitWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
