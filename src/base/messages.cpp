@@ -91,6 +91,8 @@ std::string getNamedString(std::string_view key) {
   return std::string(key);
 }
 
+std::string getString(std::optional<std::string_view> text) { return std::string(text.value_or("Untitled")); }
+
 std::string formatMessage(std::string_view key, std::initializer_list<std::string_view> arguments) {
   return fillTemplate(getMessage(key), arguments);
 }

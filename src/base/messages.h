@@ -2,6 +2,7 @@
 // its letters, digits and "-" before it is looked up, so "Save Changes" finds SaveChanges.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ std::string getMessage(std::string_view key);
 
 // The message stored under exactly this key; a key without a message gives the key itself.
 std::string getNamedString(std::string_view key);
+
+// The text itself when there is one; "Untitled" otherwise, as for a file never named.
+std::string getString(std::optional<std::string_view> text);
 
 // A message filled with its arguments in one pass.
 std::string formatMessage(std::string_view key, std::initializer_list<std::string_view> arguments);

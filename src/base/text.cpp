@@ -16,6 +16,11 @@ std::string uppercase(std::string_view text) {
   return result;
 }
 
+std::optional<std::string> lowercaseText(std::optional<std::string_view> text) {
+  if (!text) return std::nullopt;
+  return lowercase(*text);
+}
+
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return toLowerAscii(x) == toLowerAscii(y); });

@@ -2,6 +2,7 @@
 // through unchanged, and case folds in ASCII only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ constexpr char toUpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a'
 
 std::string lowercase(std::string_view text);
 std::string uppercase(std::string_view text);
+// A text comes back in lower case; no text stays no text (a property without a name).
+std::optional<std::string> lowercaseText(std::optional<std::string_view> text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);

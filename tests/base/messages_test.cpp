@@ -17,6 +17,9 @@ TEST(Messages, KeysAreReducedBeforeTheyAreLookedUp) {
   EXPECT_EQ(formatMessage("Undo Task", {"Redo", "Cut Statement"}), "Redo Cut Statement");
   EXPECT_EQ(lookUpName("Undo").kind, ResourceKind::String);
   EXPECT_EQ(lookUpName("undo").number, 0);
+  EXPECT_EQ(getString("Sheet 1"), "Sheet 1");
+  EXPECT_EQ(getString(""), "");
+  EXPECT_EQ(getString(std::nullopt), "Untitled");
 }
 
 TEST(ErrorStore, AMessageWinsOverTheNumber) {

@@ -63,6 +63,8 @@ TEST(TextHelpers, WhitespaceCaseAndReplacement) {
   EXPECT_EQ(propertyToValue("a:b:c"), "b:c");
   EXPECT_EQ(propertyToValue("red"), "red");
   EXPECT_EQ(lowercase("ÀBC-\xc9"), "Àbc-\xc9");
+  EXPECT_EQ(lowercaseText("Font-Size"), "font-size");
+  EXPECT_EQ(lowercaseText(std::nullopt), std::nullopt);
   EXPECT_TRUE(equalsIgnoreCase("URL(", "url("));
   EXPECT_EQ(replaceString("a-b-c", "+", "-"), "a+b+c");
   EXPECT_EQ(replaceString("aaa", "aa", "a"), "aaaaaa");
