@@ -23,11 +23,11 @@ class Button : public NativeControl {
     Rect frame{0, 0, 20, 75};
     bool active = true;
     bool visible = true;
-    std::optional<Resize> resize;
+    std::optional<Resize> resize{};
     DWORD flags = 0;
-    ItemBehavior onClick;
-    SpecialKeys keys;
-    std::string title;
+    ItemBehavior onClick{};
+    SpecialKeys keys{};
+    std::string title{};
     std::optional<Font> font = Font("MS Sans Serif", 8);
     int value = 0;   // the check state: 0 clear, 1 checked
     DWORD type = 0;  // further native style bits
@@ -109,9 +109,9 @@ class RadioSet : public View {
     Rect frame{0, 0, 100, 120};
     bool active = true;
     bool visible = true;
-    std::optional<Resize> resize;
-    ItemBehavior onClick;
-    std::string value;
+    std::optional<Resize> resize{};
+    ItemBehavior onClick{};
+    std::string value{};
   };
 
   explicit RadioSet(std::string name = "Radio Set");
@@ -139,9 +139,9 @@ class GroupBoxFake : public WindowItem {
   struct Options {
     Rect frame{0, 0, 100, 100};
     bool visible = true;
-    std::optional<Resize> resize;
-    std::string title;
-    std::optional<Font> font;
+    std::optional<Resize> resize{};
+    std::string title{};
+    std::optional<Font> font{};
   };
 
   explicit GroupBoxFake(std::string name = "Group Box");

@@ -24,20 +24,20 @@ class ComboBox : public NativeControl {
     Rect frame{0, 0, 18, 80};
     bool active = true;
     bool visible = true;
-    std::optional<Resize> resize;
+    std::optional<Resize> resize{};
     DWORD flags = 0;
-    ItemBehavior onClick;  // a new choice; a double click in a simple box
-    SpecialKeys keys;
-    Rows items;
-    std::string value;
-    std::optional<int> selection;  // chosen by position when value is empty
+    ItemBehavior onClick{};  // a new choice; a double click in a simple box
+    SpecialKeys keys{};
+    Rows items{};
+    std::string value{};
+    std::optional<int> selection{};  // chosen by position when value is empty
     ComboType type = ComboType::DropDownList;
     bool sorted = false;
     std::optional<Font> font = Font("Default GUI Font", 8);
     // Room left on the left for a title, 6 pixels a character; empty for none.
-    std::string title;
-    ItemBehavior onEnter;
-    ItemBehavior onExit;
+    std::string title{};
+    ItemBehavior onEnter{};
+    ItemBehavior onExit{};
   };
 
   explicit ComboBox(std::string name = "Combo Box");

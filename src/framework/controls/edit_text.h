@@ -47,19 +47,19 @@ class EditText : public NativeControl {
     bool active = true;
     bool visible = true;
     std::optional<Border> border = Border(Border::Kind::Regular);
-    std::optional<Resize> resize;
+    std::optional<Resize> resize{};
     DWORD flags = 0;
-    ItemBehavior onClick;
-    SpecialKeys keys;
-    std::string text;
+    ItemBehavior onClick{};
+    SpecialKeys keys{};
+    std::string text{};
     bool editable = true;
     // Wrapped lines make a multi-line control; every field of the editor has them.
     std::optional<bool> wrap = true;
     bool autoScroll = true;
     std::optional<Font> font = Font("MS Sans Serif", 8);
-    ItemBehavior onEnter;  // the field takes the keyboard
-    ItemBehavior onExit;   // the field gives it up with acceptable text
-    std::optional<TextFilter> filter;
+    ItemBehavior onEnter{};  // the field takes the keyboard
+    ItemBehavior onExit{};   // the field gives it up with acceptable text
+    std::optional<TextFilter> filter{};
   };
 
   explicit EditText(std::string name = "Edit Text");
@@ -128,7 +128,7 @@ class ScrollText : public EditText {
  public:
   struct Scrolling {
     std::optional<int> verticalBarWidth = 16;
-    std::optional<int> horizontalBarHeight;
+    std::optional<int> horizontalBarHeight{};
   };
 
   explicit ScrollText(std::string name = "Scroll Text");

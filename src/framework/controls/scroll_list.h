@@ -20,17 +20,17 @@ class ScrollList : public NativeControl {
     Rect frame{0, 0, 100, 100};
     bool active = true;
     bool visible = true;
-    std::optional<Border> border;
-    std::optional<Resize> resize;
+    std::optional<Border> border{};
+    std::optional<Resize> resize{};
     DWORD flags = 0;  // list-box styles: LBS_NOINTEGRALHEIGHT, LBS_DISABLENOSCROLL, ...
-    ItemBehavior onClick;
-    SpecialKeys keys;
-    Rows items;
-    RowNumbers selection;
+    ItemBehavior onClick{};
+    SpecialKeys keys{};
+    Rows items{};
+    RowNumbers selection{};
     bool multiple = true;  // extended selection with Shift and Ctrl
     std::optional<Font> font = Font("MS Sans Serif", 8);
-    ItemBehavior onEnter;
-    ItemBehavior onExit;
+    ItemBehavior onEnter{};
+    ItemBehavior onExit{};
   };
 
   explicit ScrollList(std::string name = "Scroll List");

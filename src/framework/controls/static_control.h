@@ -14,7 +14,7 @@ class StaticControl : public NativeControl {
   struct Options {
     Rect frame{0, 0, 32, 32};
     bool visible = true;
-    std::optional<Resize> resize;
+    std::optional<Resize> resize{};
     DWORD flags = 0;
     std::string text = "Text";
     std::optional<Font> font = Font("MS Sans Serif", 8);

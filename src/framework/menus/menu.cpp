@@ -113,6 +113,13 @@ void MenuItem::claim(Responder& enabler, bool enabled) {
   setEnabled(enabled);
 }
 
+void MenuItem::claim(const KeyTarget*, bool enabled) {
+  if (claimed_) return;
+  claimed_ = true;
+  enabler_.reset();
+  setEnabled(enabled);
+}
+
 void MenuItem::clearClaim() {
   claimed_ = false;
   enabler_.reset();

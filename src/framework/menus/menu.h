@@ -31,6 +31,7 @@ class Menu;
 class MenuItem;
 class Menubar;
 class MenuHost;
+class KeyTarget;
 struct MenuDefinition;
 
 // What an item's action is given when it is performed.
@@ -92,6 +93,7 @@ class MenuItem {
   std::string nativeText() const;
   // Decides the item for this update pass; the first claim counts.
   void claim(Responder& enabler, bool enabled);
+  void claim(const KeyTarget* enabler, bool enabled);
   void clearClaim();
 
   // Performs the action when the item is enabled.

@@ -3,10 +3,11 @@
 namespace qw {
 
 std::string markAccess(std::string_view title, std::string_view character) {
-  std::string text(title);
-  if (character.empty()) return text;
-  const auto at = text.find(character);
-  if (at != std::string::npos) text.insert(at, "&");
+  const auto at = character.empty() ? std::string_view::npos : title.find(character);
+  if (at == std::string_view::npos) return std::string(title);
+  std::string text(title.substr(0, at));
+  text += '&';
+  text += title.substr(at);
   return text;
 }
 

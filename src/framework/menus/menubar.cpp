@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/app/event.h"
+#include "framework/windows/window_host.h"
+#include "framework/controls/edit_text.h"
 #include "framework/menus/menu_host.h"
 #include "framework/menus/menu_text.h"
 
@@ -63,8 +64,13 @@ void Menubar::removeMenu(Menu& menu) {
 void Menubar::onCommand(Event& event) {
   // A shortcut is judged on the items' states as they are now, not as the last idle pass
   // left them: typing into a field can have made "Save" apply since.
-  if (event.notifyCode() == 1) updateMenus(event);
-  chooseMenu(int(event.wParamLo()));
+  if (event.wParamHi() != 1) {
+    chooseMenu(event.wParamLo());
+    return;
+  }
+  updateMenus(event);
+  const ShortcutScope shortcut;
+  chooseMenu(event.wParamLo());
 }
 
 bool Menubar::chooseMenu(int id) {
@@ -97,6 +103,24 @@ std::pair<Menu*, MenuItem*> Menubar::findMenuItem(std::string_view name) const {
 
 void Menubar::setItemEnabled(std::string_view name, Responder& enabler, bool enabled) {
   if (auto* item = findMenuItem(name).second) item->claim(enabler, enabled);
+}
+
+void Menubar::setItemEnabled(std::string_view name, KeyTarget* enabler, bool enabled) {
+  if (auto* item = findMenuItem(name).second) item->claim(enabler, enabled);
+}
+
+std::optional<bool> Menubar::itemEnabled(std::string_view name) const {
+  if (auto* item = findMenuItem(name).second) return item->isEnabled();
+  return std::nullopt;
+}
+
+void Menubar::chooseItem(std::string_view name) {
+  if (auto* item = findMenuItem(name).second) item->choose();
+}
+
+HMENU Menubar::menuNamed(std::string_view name) const {
+  Menu* menu = findMenu(name);
+  return menu ? menu->handle() : nullptr;
 }
 
 void Menubar::setItemString(std::string_view name, std::string_view text) {

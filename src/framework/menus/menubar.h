@@ -15,6 +15,7 @@
 #include "framework/app/menu_bar.h"
 #include "framework/media/handle.h"
 #include "framework/menus/menu.h"
+#include "framework/windows/window.h"
 
 namespace qw {
 
@@ -28,7 +29,7 @@ struct MenuUpdateParticipants {
   std::shared_ptr<Responder> afterMenus;
 };
 
-class Menubar final : public MenuBar {
+class Menubar final : public MenuBar, public WindowMenuBar {
  public:
   explicit Menubar(MenuHost& host);
   ~Menubar() override;
@@ -37,9 +38,13 @@ class Menubar final : public MenuBar {
 
   // Builds the native bar from the definitions and draws it.
   void open(std::vector<MenuDefinition> menus);
-  void close();
+  void close() override;
   void draw();
-  HMENU handle() const { return bar_.get(); }
+  HMENU handle() const override { return bar_.get(); }
+  bool hasCommand(int id) const override { return findItemById(id).second != nullptr; }
+  std::optional<bool> itemEnabled(std::string_view name) const override;
+  void chooseItem(std::string_view name) override;
+  HMENU menuNamed(std::string_view name) const override;
 
   // Every open menu of the bar, each followed by the hierarchical menus that registered after it.
   const std::vector<std::shared_ptr<Menu>>& menus() const { return menus_; }
@@ -47,7 +52,7 @@ class Menubar final : public MenuBar {
   void removeMenu(Menu& menu);
 
   // A WM_COMMAND from a menu or an accelerator.
-  void onCommand(Event& event);
+  void onCommand(Event& event) override;
   // Performs the item with this command number; false when no menu has it.
   bool chooseMenu(int id);
 
@@ -56,6 +61,7 @@ class Menubar final : public MenuBar {
   std::pair<Menu*, MenuItem*> findMenuItem(std::string_view name) const;
 
   void setItemEnabled(std::string_view item, Responder& enabler, bool enabled) override;
+  void setItemEnabled(std::string_view item, KeyTarget* enabler, bool enabled) override;
   void setItemString(std::string_view item, std::string_view text) override;
   void setItemChecked(std::string_view item, bool checked);
   std::optional<bool> isItemChecked(std::string_view item) const;
