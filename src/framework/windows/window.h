@@ -1,0 +1,283 @@
+// Window is every window the program shows: the MDI frame, the style sheet windows, the
+// palettes, the modal editors and alerts. The object holds the description of its native
+// window (title, place, size, style, menus, placement rule) and, in its view, the items it
+// shows. It lives on while closed: opening makes the native window from the description,
+// dismissing destroys it again, and the items keep their values in between.
+//
+// A window is defined by a class whose constructor lays out its view:
+//
+//   class NameDialog : public Window {
+//    public:
+//     NameDialog() : Window({.name = "Name Dialog", .title = "Name", .locationMode = LocationMode::Alert}) {
+//       Column column = Column::inside();
+//       auto line = column.labeled();
+//       view().add<StaticText>("Label", {.frame = line.label, .text = "Name:"});
+//       name_ = &view().add<EditText>("Name", {.frame = line.control});
+//       Row buttons = column.buttonRow();
+//       view().add<PushButton>("OK", {.frame = buttons.right(kButtonSize), .title = "OK"})
+//           .onClick([this] { accept(); });
+//       setDefaultItem("OK");
+//       sizeToContent();
+//     }
+//    private:
+//     EditText* name_;
+//   };
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "framework/windows/special_keys.h"
+#include "framework/windows/view.h"
+#include "framework/windows/window_host.h"
+
+namespace qw {
+
+// The frame, caption and box style bits of a window.
+struct WindowBorder {
+  DWORD border = WS_BORDER;  // or WS_THICKFRAME for a window the user can resize
+  bool caption = true;
+  bool minimize = false;
+  bool maximize = false;
+  bool sysMenu = false;
+  DWORD style() const;
+  // A resizable window with every box.
+  static WindowBorder sizable() { return {WS_THICKFRAME, true, true, true, true}; }
+  // A dialog's frame with a caption and the system menu.
+  static WindowBorder dialog() { return {WS_BORDER, true, false, false, true}; }
+};
+
+// How Open places a window.
+enum class LocationMode {
+  Stored = 1,    // at its Location
+  Centered = 2,  // in the middle of the screen
+  Alert = 3,     // centred across, a third of the free height down
+  Stacked = 4,   // the front window's place moved by the stacking offset
+};
+
+// What a window needs of its menu bar, which the menus build.
+class WindowMenuBar {
+ public:
+  virtual ~WindowMenuBar() = default;
+  virtual HMENU handle() const = 0;
+  // The menu item with this command number exists.
+  virtual bool hasCommand(int id) const = 0;
+  // Chooses the menu item of the command number in the event's wParam.
+  virtual void onCommand(Event& event) = 0;
+  // Whether the named item is enabled; none when no menu has it.
+  virtual std::optional<bool> itemEnabled(std::string_view name) const = 0;
+  // Chooses the named item as a pick from its menu would.
+  virtual void chooseItem(std::string_view name) = 0;
+  // Enables or disables a named item in the current update pass, unless another has.
+  virtual void setItemEnabled(std::string_view name, KeyTarget* enabler, bool enabled) = 0;
+  // The native menu of the menu with this name, for the MDI client's window list.
+  virtual HMENU menuNamed(std::string_view) const { return nullptr; }
+  virtual void close() = 0;
+};
+
+class Window : public std::enable_shared_from_this<Window>, public Container, public KeyTarget {
+ public:
+  struct Options {
+    std::string name;
+    std::string title = "Untitled";
+    Point location{99, 208};
+    Size size{266, 200};
+    Size minimumSize{50, 50};
+    Size maximumSize{500, 500};
+    LocationMode locationMode = LocationMode::Stored;
+    std::optional<Point> stackingOffset;
+    bool modal = false;
+    bool floating = false;  // a palette: tool window, topmost, hidden in the background
+    bool child = true;      // an MDI child of the main window (cleared for modal windows)
+    bool visible = true;
+    bool hasMenubar = true;
+    std::optional<WindowBorder> border = WindowBorder{};
+    DWORD flags = 0;
+    DWORD extendedStyle = 0;
+    std::vector<std::string> menus;  // the window's own menus; empty: the application's
+    std::vector<std::string> tabOrder;
+    std::string defaultItem;
+  };
+
+  explicit Window(Options options, std::shared_ptr<View> view = nullptr);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  // --- opening and closing
+  // Places, creates, registers and shows the window. Opening an open window only brings it
+  // to the front. Fails, leaving every other window as it was, when the system refuses to
+  // make the native window.
+  virtual bool open(std::shared_ptr<Window> owner = nullptr);
+  // Runs the window modally until it is dismissed or the application quits. False when it
+  // could not be opened.
+  virtual bool runModal();
+  // Destroys the native window and unregisters; taking the target away first can be refused.
+  virtual bool dismiss(bool takeTarget = true);
+  // Dismisses and releases the companions; the main window asks the application to quit.
+  virtual bool close();
+  bool closeMainWindow();
+  bool isOpen() const { return handle_ != nullptr; }
+
+  // --- the description
+  const std::string& name() const { return options_.name; }
+  const std::string& title() const { return options_.title; }
+  void setTitle(std::string title);
+  bool isModal() const { return options_.modal; }
+  void setModal(bool modal);
+  bool isFloating() const { return options_.floating; }
+  bool isChild() const { return options_.child; }
+  bool isVisible() const { return options_.visible; }
+  void setVisible(bool visible);
+  View& view() { return *view_; }
+  const View& view() const { return *view_; }
+  std::shared_ptr<View> viewPointer() const { return view_; }
+  std::shared_ptr<Window> owningWindow() const { return owner_.lock(); }
+  // The main window's class answers true: closing it quits.
+  virtual bool isMainWindowClass() const { return false; }
+  bool isMainWindow() const;
+  virtual DWORD style() const;
+  virtual DWORD extendedStyle() const;
+
+  // --- placement
+  LocationMode locationMode() const { return options_.locationMode; }
+  Point locationByMode(LocationMode mode) const;
+  std::optional<Point> stack(Point location) const;
+  // The top-left corner, in the coordinates the native window is created in (the MDI
+  // client's for a document window).
+  Point location() const;
+  void setLocation(Point location);
+  Size size() const { return options_.size; }
+  // Within the minimum and maximum sizes (the maximum wins).
+  void setSize(Size size);
+  Size minimumSize() const { return options_.minimumSize; }
+  Size maximumSize() const { return options_.maximumSize; }
+  Rect bounds() const { return Rect::at(options_.location, options_.size); }
+  void setBounds(const Rect& bounds);
+  // Reads place and size back from the native window; left alone while minimised.
+  virtual void resetBounds();
+  // Makes the window as large as its content plus the margin; the view takes the content's
+  // size.
+  void sizeToContent(int margin = 10);
+  // The event's point in the client area.
+  Point localWhere(const Event& event) const override;
+  void refresh();
+
+  // --- activation and modality
+  void bringToFront();
+  virtual void hilite(bool flag);
+  bool unhilite();
+  void checkModality(bool flag);
+  virtual void resume();
+  virtual void suspend();
+
+  // --- items
+  WindowItem* findItem(std::string_view name) { return view_->findItem(name); }
+  template <typename T>
+  T* find(std::string_view name) {
+    return dynamic_cast<T*>(findItem(name));
+  }
+  // The window, its view or the item whose native window the handle is; none otherwise.
+  std::variant<std::monostate, Window*, WindowItem*> ownerOfHandle(HWND handle);
+  WindowItem* itemOfHandle(HWND handle) { return view_->itemOfHandle(handle); }
+  int uniqueId();
+
+  // --- keyboard
+  // The item holding the keyboard, derived from the system focus.
+  WindowItem* target();
+  WindowItem* currentTarget() const { return target_.lock().get(); }
+  // Gives the keyboard to the item (none: to the window); fails when the old one refuses.
+  bool setTarget(WindowItem* item, bool exitFlag = true);
+  bool tab(WindowItem* start, bool backward) override;
+  void keyDown(Key key, Event& event) override;
+  bool specialKey(Key key, Event& event);
+  // Presses the default item (Return).
+  void pressDefault(Event& event);
+  const std::string& defaultItem() const { return options_.defaultItem; }
+  void setDefaultItem(std::string name);
+  const std::vector<std::string>& tabOrder() const { return options_.tabOrder; }
+  void setTabOrder(std::vector<std::string> order) { options_.tabOrder = std::move(order); }
+  SpecialKeys& keys() { return keys_; }
+  // Offered every queued message before it is dispatched: the dialog keys, then the
+  // accelerators. True when the message was taken.
+  virtual bool pretranslate(MSG& message);
+  bool isDialogMessage(MSG& message);
+  bool translateAccelerator(MSG& message);
+  void addAccelerator(const AcceleratorEntry& entry) { accelerators_.push_back(entry); }
+  void openAccelerators();
+
+  // --- menus
+  // The window's own menu bar or, without one, the main window's.
+  WindowMenuBar* menubar() const;
+  WindowMenuBar* ownMenubar() const { return menubar_.get(); }
+  const std::vector<std::string>& menus() const { return options_.menus; }
+  virtual void updateMenus(WindowMenuBar& bar, bool modal);
+  using MenuBarFactory = std::function<std::unique_ptr<WindowMenuBar>(Window&)>;
+  // The menus install the maker of menu bars.
+  static void setMenuBarFactory(MenuBarFactory factory);
+
+  // --- events, as the application routes them
+  // Turns a message for this window or one of its native children into a call of the
+  // operation below that handles it; false when the message needs default processing.
+  virtual bool handleEvent(Event& event);
+  virtual void onCommand(Event& event);
+  virtual void onNotify(Event&) {}
+  virtual void mouseDown(Event& event);
+  virtual void mouseDownRight(Event& event);
+  virtual void mouseUp(Event& event);
+  virtual void mouseMoved(Event& event);
+  virtual void update(Event* event);
+  virtual void changeColor(Event& event);
+  virtual void changeCursor(Event& event);
+  virtual void activate(Event& event);
+  virtual void grow(Event& event);
+  virtual void drag(Event& event);
+  // The default procedure this window's messages fall to.
+  LRESULT defaultProcedure(const Event& event) const;
+
+  // --- Container
+  Window* window() override { return this; }
+  HWND handle() const override { return handle_; }
+  Point origin() const override { return {}; }
+  Point windowOrigin() const override { return {}; }
+  Container* container() const override { return nullptr; }
+  const Background* background() const override { return nullptr; }
+
+  // --- KeyTarget: a window without a target item answers the edit commands itself
+  void idle() override {}
+
+ protected:
+  // Creates the native window; the main window adds its toolbar.
+  virtual HWND createWindow();
+  // Sets the view's frame to the client area below anything the window keeps above it.
+  virtual Rect viewFrame() const;
+  void sizeView(Size oldSize, Size newSize);
+  Options& options() { return options_; }
+
+ private:
+  void enableDisabled();
+
+  Options options_;
+  std::shared_ptr<View> view_;
+  HWND handle_ = nullptr;
+  std::weak_ptr<Window> owner_;
+  std::weak_ptr<WindowItem> target_;
+  SpecialKeys keys_;
+  std::vector<AcceleratorEntry> accelerators_;
+  HACCEL acceleratorTable_ = nullptr;
+  std::unique_ptr<WindowMenuBar> menubar_;
+  // The windows this one disabled when it opened modally, enabled again when it goes, and
+  // the window that was active before it.
+  std::vector<HWND> disabled_;
+  HWND previousActive_ = nullptr;
+  bool running_ = false;
+};
+
+}  // namespace qw
