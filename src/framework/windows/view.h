@@ -21,16 +21,16 @@ class View : public WindowItem, public Container {
     bool active = true;
     bool visible = true;
     bool transparent = false;
-    std::optional<Border> border;
-    std::optional<Resize> resize;
+    std::optional<Border> border{};
+    std::optional<Resize> resize{};
     DWORD flags = 0;
-    ItemBehavior onClick;
-    SpecialKeys keys;
-    std::optional<Background> background;
+    ItemBehavior onClick{};
+    SpecialKeys keys{};
+    std::optional<Background> background{};
     bool verticalScroll = false;
     bool horizontalScroll = false;
     std::optional<Rect> limits = Rect{};
-    ItemBehavior onDraw;  // after the content has been drawn
+    ItemBehavior onDraw{};  // after the content has been drawn
   };
 
   explicit View(std::string name = "View");
@@ -81,8 +81,10 @@ class View : public WindowItem, public Container {
   WindowItem* findCaptureItem() override;
   // The first visible item under the point (content coordinates); no descent into views.
   WindowItem* itemAt(Point point);
-  ItemValue value() const override;
-  void setValue(const ItemValue& value) override;
+  // The values of the content, in order; setting gives each item its element and leaves
+  // the items beyond the list as they are.
+  std::vector<ItemValue> values() const;
+  void setValues(const std::vector<ItemValue>& values);
   void setActive(bool active) override;
   void setFrame(const Rect& frame) override;
   void setLocation(Point location) override;
@@ -138,6 +140,11 @@ class View : public WindowItem, public Container {
 
  private:
   void onScroll(Event& event, bool horizontal);
+  void clickInContent(Point where, Event& event);
+  // The item of the content, at any depth, whose native window the message was sent to;
+  // failing that, the first visible drawn item under the point.
+  WindowItem* itemFor(const Event& event, std::optional<Point> where);
+  void moveOrigin(int dv, int dh);
   std::vector<std::shared_ptr<WindowItem>> snapshot() const { return content_; }
 
   std::vector<std::shared_ptr<WindowItem>> content_;

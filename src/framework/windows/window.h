@@ -85,14 +85,14 @@ class WindowMenuBar {
 class Window : public std::enable_shared_from_this<Window>, public Container, public KeyTarget {
  public:
   struct Options {
-    std::string name;
+    std::string name{};
     std::string title = "Untitled";
     Point location{99, 208};
     Size size{266, 200};
     Size minimumSize{50, 50};
     Size maximumSize{500, 500};
     LocationMode locationMode = LocationMode::Stored;
-    std::optional<Point> stackingOffset;
+    std::optional<Point> stackingOffset{};
     bool modal = false;
     bool floating = false;  // a palette: tool window, topmost, hidden in the background
     bool child = true;      // an MDI child of the main window (cleared for modal windows)
@@ -101,9 +101,9 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
     std::optional<WindowBorder> border = WindowBorder{};
     DWORD flags = 0;
     DWORD extendedStyle = 0;
-    std::vector<std::string> menus;  // the window's own menus; empty: the application's
-    std::vector<std::string> tabOrder;
-    std::string defaultItem;
+    std::vector<std::string> menus{};  // the window's own menus; empty: the application's
+    std::vector<std::string> tabOrder{};
+    std::string defaultItem{};
   };
 
   explicit Window(Options options, std::shared_ptr<View> view = nullptr);
@@ -263,6 +263,8 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
 
  private:
   void enableDisabled();
+  // The tab walk; entering starts from the window itself, at the first name of the order.
+  bool walkTabOrder(WindowItem* start, bool backward, bool entering);
 
   Options options_;
   std::shared_ptr<View> view_;

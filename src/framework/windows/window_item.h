@@ -94,17 +94,18 @@ class Container {
 class WindowItem : public std::enable_shared_from_this<WindowItem>, public KeyTarget {
  public:
   // The settings every item takes; each item class has Options of its own with these names
-  // (frame, active, visible, ...) among its fields, as far as they apply.
+  // (frame, active, visible, ...) among its fields, as far as they apply. Every field has an
+  // initializer, so that a definition names only the fields that differ.
   struct Options {
     Rect frame{0, 0, 32, 32};
     bool active = true;
     bool visible = true;
     bool transparent = false;
-    std::optional<Border> border;
-    std::optional<Resize> resize;
+    std::optional<Border> border{};
+    std::optional<Resize> resize{};
     DWORD flags = 0;
-    ItemBehavior onClick;
-    SpecialKeys keys;
+    ItemBehavior onClick{};
+    SpecialKeys keys{};
   };
 
   explicit WindowItem(std::string name = "Window Item");
@@ -268,6 +269,9 @@ class WindowItem : public std::enable_shared_from_this<WindowItem>, public KeyTa
   void unsubclass(HWND handle);
   // The default answer to presses: the control's own procedure, then the click behaviour.
   void pressNative(Event& event);
+
+  // Stores the flag without touching the native window.
+  void storeActive(bool active) { active_ = active; }
 
   DWORD flags_ = 0;
 

@@ -1,0 +1,256 @@
+#include "framework/windows/window_item.h"
+
+#include "framework/windows/view.h"
+#include "framework/windows/window.h"
+
+namespace qw {
+
+bool ItemBehavior::post(const ItemAction& action) const {
+  if (!action_ || !enabled_) return false;
+  action_(action);
+  return true;
+}
+
+WindowItem::WindowItem(std::string name) : WindowItem(std::move(name), Options{}) {}
+
+WindowItem::WindowItem(std::string name, const Options& options) : name_(std::move(name)) { applyOptions(options); }
+
+WindowItem::~WindowItem() = default;
+
+void WindowItem::open(Container& owner) {
+  owner_ = &owner;
+  Window* w = owner.window();
+  id_ = w ? w->uniqueId() : 0;
+  if (border_) border_->open(*this);
+}
+
+void WindowItem::close() {
+  owner_ = nullptr;
+  if (border_) border_->close();
+  originalProc_ = nullptr;
+}
+
+Window* WindowItem::window() const { return owner_ ? owner_->window() : nullptr; }
+
+DWORD WindowItem::style() const {
+  DWORD style = flags_ | WS_CHILD;
+  if (!active_) style |= WS_DISABLED;
+  if (visible_) style |= WS_VISIBLE;
+  return style;
+}
+
+Rect WindowItem::nativeFrame() const {
+  const Point o = owner_ ? owner_->origin() : Point{};
+  return frame_.offset(-o.v, -o.h);
+}
+
+WindowItem* WindowItem::itemOfHandle(HWND h) { return h && h == handle() ? this : nullptr; }
+
+bool WindowItem::itemMessage(const Event& event) const { return handle() && event.hwnd() == handle(); }
+
+std::optional<LRESULT> WindowItem::callOriginalProc(const Event& event) const {
+  // Only the control's own messages: a key sent to another window must not run this
+  // control's procedure on that window's handle.
+  if (!originalProc_ || event.hwnd() != handle()) return std::nullopt;
+  return CallWindowProcA(originalProc_, event.hwnd(), event.message(), event.wParam(), event.lParam());
+}
+
+HWND WindowItem::createNative(const char* className, const std::string& text, LPVOID data) const {
+  if (!owner_ || !owner_->handle()) return nullptr;
+  const Rect r = nativeFrame();
+  return CreateWindowExA(extendedStyle(), className, text.c_str(), style(), r.left, r.top, r.width(), r.height(),
+                         owner_->handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+                         GetModuleHandleA(nullptr), data);
+}
+
+void WindowItem::subclass(HWND h) {
+  if (!h) return;
+  originalProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowHost().windowProcedure())));
+}
+
+void WindowItem::unsubclass(HWND h) {
+  if (h && originalProc_) SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
+  originalProc_ = nullptr;
+}
+
+void WindowItem::setFrame(const Rect& frame) {
+  if (HWND h = handle()) {
+    frame_ = frame;
+    const Rect r = nativeFrame();
+    MoveWindow(h, r.left, r.top, r.width(), r.height(), TRUE);
+    return;
+  }
+  redraw(true);
+  frame_ = frame;
+  redraw(false);
+}
+
+void WindowItem::setLocation(Point location) {
+  frame_ = Rect::at(location, frame_.size());
+  if (HWND h = handle()) {
+    const Rect r = nativeFrame();
+    MoveWindow(h, r.left, r.top, r.width(), r.height(), TRUE);
+  }
+}
+
+void WindowItem::setSize(Size size) {
+  frame_ = Rect::at(frame_.topLeft(), size);
+  if (HWND h = handle()) {
+    const Rect r = nativeFrame();
+    MoveWindow(h, r.left, r.top, r.width(), r.height(), TRUE);
+  }
+}
+
+void WindowItem::setActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  if (HWND h = handle())
+    EnableWindow(h, active);
+  else
+    redraw(false);
+}
+
+void WindowItem::setVisible(bool visible) {
+  if (HWND h = handle()) {
+    visible_ = visible;
+    ShowWindow(h, visible ? SW_SHOWNORMAL : SW_HIDE);
+    return;
+  }
+  if (visible_ == visible) return;
+  visible_ = visible;
+  redraw(!visible);
+}
+
+WindowItem* WindowItem::findItem(std::string_view name) { return name_ == name ? this : nullptr; }
+
+WindowItem* WindowItem::findItemByKey(int id) { return keys_.findById(id) ? this : nullptr; }
+
+WindowItem& WindowItem::onClick(ItemBehavior behavior) {
+  click_ = std::move(behavior);
+  return *this;
+}
+
+bool WindowItem::postClick(Event& event, int part) {
+  if (!click_) return false;
+  auto pin = shared_from_this();
+  // A copy: the behaviour may replace the item's behaviour, or close its window.
+  const ItemBehavior behavior = click_;
+  return behavior.post({window(), this, &event, part});
+}
+
+void WindowItem::pressNative(Event& event) {
+  auto pin = shared_from_this();
+  if (auto result = callOriginalProc(event)) event.setResult(*result);
+  event.setHandled();
+  // The native procedure may have run a nested loop or closed the window meanwhile.
+  if (!isOpen()) return;
+  postClick(event);
+}
+
+void WindowItem::mouseDown(Point, Event& event) {
+  if (!active_) return;
+  pressNative(event);
+}
+
+namespace {
+void passToControl(const WindowItem& item, Event& event) {
+  if (!item.isActive()) return;
+  if (auto result = item.callOriginalProc(event)) {
+    event.setResult(*result);
+    event.setHandled();
+  }
+}
+}  // namespace
+
+void WindowItem::mouseDownRight(Point, Event& event) { passToControl(*this, event); }
+void WindowItem::mouseDownMiddle(Point, Event& event) { passToControl(*this, event); }
+void WindowItem::mouseUp(Point, Event& event) { passToControl(*this, event); }
+void WindowItem::mouseUpRight(Point, Event& event) { passToControl(*this, event); }
+void WindowItem::mouseUpMiddle(Point, Event& event) { passToControl(*this, event); }
+void WindowItem::mouseMoved(Event& event) { passToControl(*this, event); }
+
+WindowItem* WindowItem::findCaptureItem() { return hasCapture() ? this : nullptr; }
+
+void WindowItem::changeCursor(Point, Event&) { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+
+void WindowItem::keyDown(Key key, Event& event) {
+  auto pin = shared_from_this();
+  const bool taken = key.kind == KeyKind::Character ? processKey(key, event) : specialKey(key, event);
+  if (taken) return;
+  if (Container* up = owner()) up->keyDown(key, event);
+}
+
+bool WindowItem::specialKey(Key key, Event& event) {
+  const SpecialKeys::Entry* entry = keys_.match(key, Modifiers::ofMessage());
+  if (!entry) return false;
+  auto behavior = entry->behavior;
+  if (behavior) behavior(event);
+  return true;
+}
+
+bool WindowItem::target(bool exitFlag) {
+  if (!targetable()) return false;
+  Window* w = window();
+  if (!w) return false;
+  // Every item between this one and the window must be active and visible.
+  for (WindowItem* item = this; item;) {
+    if (!item->active_ || !item->visible_) return false;
+    Container* up = item->owner();
+    if (!up) return false;
+    if (up == w) break;
+    View* view = up->asView();
+    if (!view) return false;
+    item = view;
+  }
+  (void)w->setTarget(this, exitFlag);
+  return true;
+}
+
+bool WindowItem::tab(WindowItem*, bool) { return target(true); }
+
+void WindowItem::resize(Size oldSize, Size newSize) {
+  if (resize_) setFrame(resize_->apply(frame_, oldSize, newSize));
+}
+
+void WindowItem::draw(HDC dc, const Rect& update) {
+  if (needsDrawing(update) && border_) border_->draw(dc);
+}
+
+bool WindowItem::needsDrawing(const Rect& update) const {
+  if (!visible_) return false;
+  const Rect area = border_ ? border_->frame() : frame_;
+  RECT a = {area.left, area.top, area.right, area.bottom}, b = {update.left, update.top, update.right, update.bottom},
+       meet;
+  return IntersectRect(&meet, &a, &b) != FALSE;
+}
+
+bool WindowItem::canRedraw() const {
+  Window* w = window();
+  return w && w->isOpen();
+}
+
+void WindowItem::redraw(bool erase) {
+  if (!canRedraw()) return;
+  if (HWND h = handle(); h && !isTransparent()) {
+    InvalidateRect(h, nullptr, erase);
+    return;
+  }
+  if (HWND parent = owner_ ? owner_->handle() : nullptr) {
+    const Rect r = nativeFrame();
+    const RECT area{r.left, r.top, r.right, r.bottom};
+    InvalidateRect(parent, &area, erase);
+  }
+}
+
+void WindowItem::invert() {
+  HWND parent = owner_ ? owner_->handle() : nullptr;
+  if (!parent) return;
+  HDC dc = GetDC(parent);
+  const Rect r = nativeFrame();
+  const RECT area{r.left, r.top, r.right, r.bottom};
+  InvertRect(dc, &area);
+  ReleaseDC(parent, dc);
+}
+
+}  // namespace qw
