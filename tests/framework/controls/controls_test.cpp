@@ -92,9 +92,19 @@ POINT centreOf(HWND window) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void click(HWND window, POINT at) { clickAt(window, at); }
+// Waits until the input sent so far has been handled, so that the next click is not taken
+// as the second half of a double click or lost in a press still being tracked.
+void settle() {
+  waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
+}
+
+void click(HWND window, POINT at) {
+  settle();
+  clickAt(window, at);
+}
 
 void doubleClick(HWND window, POINT at) {
+  settle();
   clickAt(window, at);
   clickAt(window, at);
 }
@@ -164,14 +174,15 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   EXPECT_EQ(dialog->findItem("Left")->value(), ItemValue(false));
 
   click(dialog->rows->handle(), rowCentre(*dialog->rows, 3));
-  ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"c"}) && dialog->rowClicks > 0; }));
+  ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"c"}) && dialog->rowClicks > 0; }))
+      << SendMessageA(dialog->rows->handle(), LB_GETCURSEL, 0, 0) << " clicks " << dialog->rowClicks;
   EXPECT_EQ(dialog->rowDoubleClicks, 0);
   EXPECT_EQ(host.targetItem(), dialog->rows);
 
   dialog->rowClicks = 0;
   doubleClick(dialog->rows->handle(), rowCentre(*dialog->rows, 2));
   ASSERT_TRUE(waitFor([&] { return dialog->rowDoubleClicks > 0; }));
-  waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });  // what the clicks queued has arrived
+  settle();
   EXPECT_EQ(dialog->rowDoubleClicks, 1) << "one double click is reported once";
   EXPECT_EQ(dialog->rows->value(), ItemValue(Rows{"b"}));
 
