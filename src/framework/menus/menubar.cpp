@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/windows/window_host.h"
 #include "framework/controls/edit_text.h"
 #include "framework/menus/menu_host.h"
 #include "framework/menus/menu_text.h"
+#include "framework/windows/window_host.h"
 
 namespace qw {
 
