@@ -80,7 +80,7 @@ void Button::setValue(const ItemValue& value) {
 
 void Button::setTitle(std::string title) {
   title_ = std::move(title);
-  if (handle_) SetWindowTextA(handle_, title_.c_str());
+  send(WM_SETTEXT, 0, LPARAM(title_.c_str()));
 }
 
 void Button::mouseDown(Point, Event& event) {

@@ -42,7 +42,7 @@ void NativeControl::setFont(std::optional<Font> font) {
 void NativeControl::useFont() {
   if (!handle_) return;
   FontHandle fresh = font_ ? font_->createFont() : FontHandle();
-  SendMessageA(handle_, WM_SETFONT, WPARAM(fresh.get()), TRUE);
+  send(WM_SETFONT, WPARAM(fresh.get()), TRUE);
   // The control no longer uses the old handle once it has the new one.
   fontHandle_ = std::move(fresh);
 }
@@ -52,12 +52,18 @@ bool NativeControl::isTarget() const {
   return w && w->currentTarget() == this;
 }
 
+LRESULT NativeControl::send(UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (!handle_) return 0;
+  if (WNDPROC own = originalProc()) return CallWindowProcA(own, handle_, message, wParam, lParam);
+  return SendMessageA(handle_, message, wParam, lParam);
+}
+
 std::string NativeControl::nativeText() const {
-  const int length = GetWindowTextLengthA(handle_);
+  const LRESULT length = send(WM_GETTEXTLENGTH);
   if (length <= 0) return {};
   std::vector<char> buffer(std::size_t(length) + 1);
   // The announced length may be more than the text; keep what was copied.
-  const int copied = GetWindowTextA(handle_, buffer.data(), length + 1);
+  const LRESULT copied = send(WM_GETTEXT, WPARAM(length + 1), LPARAM(buffer.data()));
   return std::string(buffer.data(), std::size_t(copied > 0 ? copied : 0));
 }
 

@@ -41,9 +41,9 @@ class NativeControl : public WindowItem {
   void destroy();
   // Hands the control a fresh font made from the description; the one it replaces is freed.
   void useFont();
-  LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-    return handle_ ? SendMessageA(handle_, message, wParam, lParam) : 0;
-  }
+  // A message to the control. A subclassed control's own procedure gets it directly: the
+  // program's procedure would find no item for it while its view is being taken apart.
+  LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   // The control's window text; the stored text while it has no window.
   std::string nativeText() const;
   // The control's own procedure takes the message; true when it answered 0.

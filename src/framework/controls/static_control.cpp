@@ -14,7 +14,7 @@ void StaticControl::open(Container& owner) {
 
 void StaticControl::setText(std::string_view text) {
   text_ = std::string(text);
-  if (handle_) SetWindowTextA(handle_, text_.c_str());
+  send(WM_SETTEXT, 0, LPARAM(text_.c_str()));
 }
 
 void StaticControl::setValue(const ItemValue& value) {
