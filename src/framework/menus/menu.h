@@ -45,14 +45,14 @@ struct MenuChoice {
 using MenuAction = std::function<void(MenuChoice&)>;
 
 struct MenuItemDefinition {
-  std::string name;  // empty for a separator
-  std::string title;
-  std::string character;  // the access character, matched with case
-  std::optional<AcceleratorEntry> shortcut;
-  MenuAction action;
+  std::string name{};  // empty for a separator
+  std::string title{};
+  std::string character{};  // the access character, matched with case
+  std::optional<AcceleratorEntry> shortcut{};
+  MenuAction action{};
   bool enabled = true;
   // A hierarchical menu opened under this item.
-  std::function<MenuDefinition()> submenu;
+  std::function<MenuDefinition()> submenu{};
 };
 
 inline MenuItemDefinition separator() { return {}; }
@@ -61,13 +61,13 @@ inline MenuItemDefinition separator() { return {}; }
 AcceleratorEntry ctrl(std::string character);
 
 struct MenuDefinition {
-  std::string name;
-  std::string title;
-  std::string character;
-  std::vector<MenuItemDefinition> items;
+  std::string name{};
+  std::string title{};
+  std::string character{};
+  std::vector<MenuItemDefinition> items{};
   // The menu's own part of each update pass, after the application, commander, front window
   // and target have decided theirs.
-  std::function<void(Menu&, MenuBar&, const Event&, bool modal)> update;
+  std::function<void(Menu&, MenuBar&, const Event&, bool modal)> update{};
 };
 
 class MenuItem {
@@ -76,6 +76,7 @@ class MenuItem {
 
   const std::string& name() const { return name_; }
   const std::string& title() const { return title_; }
+  const std::optional<AcceleratorEntry>& shortcut() const { return shortcut_; }
   int id() const { return id_; }
   bool isEnabled() const { return enabled_; }
   Menu* menu() const { return menu_; }
@@ -140,6 +141,11 @@ class Menu : public std::enable_shared_from_this<Menu> {
   // Closes the items, leaves the bar and destroys the popup unless a bar or parent menu owns
   // it (the system destroys those with their owner).
   void close();
+  // The system has destroyed the popup with the window or bar that held it.
+  void forgetNative() {
+    popup_.release();
+    parent_ = nullptr;
+  }
 
   // The entries in order; separators are null.
   const std::vector<std::shared_ptr<MenuItem>>& entries() const { return entries_; }

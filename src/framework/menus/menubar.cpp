@@ -9,7 +9,45 @@
 
 namespace qw {
 
-Menubar::Menubar(MenuHost& host) : host_(host) {}
+namespace {
+
+std::function<MenuUpdateParticipants()>& participants() {
+  static std::function<MenuUpdateParticipants()> who;
+  return who;
+}
+
+// A window's side of its bar: its native window, the program's numbers and its table of
+// shortcuts.
+class WindowMenuHost final : public MenuHost {
+ public:
+  explicit WindowMenuHost(Window& window) : window_(window) {}
+  HWND menuWindow() const override { return window_.handle(); }
+  int takeUniqueId() override { return windowHost().uniqueId(); }
+  void releaseUniqueId(int) override {}
+  void addAccelerator(const AcceleratorEntry& entry) override { window_.addAccelerator(entry); }
+
+ private:
+  Window& window_;
+};
+
+}  // namespace
+
+Menubar::Menubar(std::unique_ptr<MenuHost> host) : host_(std::move(host)) {}
+
+void Menubar::setParticipants(std::function<MenuUpdateParticipants()> who) { participants() = std::move(who); }
+
+void Menubar::install(std::function<std::optional<MenuDefinition>(std::string_view)> catalog,
+                      std::vector<std::string> initialMenus) {
+  Window::setMenuBarFactory([catalog = std::move(catalog), initialMenus = std::move(initialMenus)](Window& window) {
+    std::vector<MenuDefinition> menus;
+    for (const auto& name : window.menus().empty() ? initialMenus : window.menus()) {
+      if (auto definition = catalog(name)) menus.push_back(std::move(*definition));
+    }
+    auto bar = std::make_unique<Menubar>(std::make_unique<WindowMenuHost>(window));
+    bar->open(std::move(menus));
+    return bar;
+  });
+}
 
 Menubar::~Menubar() { close(); }
 
@@ -17,12 +55,17 @@ void Menubar::open(std::vector<MenuDefinition> menus) {
   bar_.reset(CreateMenu());
   for (auto& definition : menus) {
     auto menu = std::make_shared<Menu>(std::move(definition));
-    menu->open(host_, this, false);
+    menu->open(*host_, this, false);
   }
   draw();
 }
 
 void Menubar::close() {
+  // A window destroys the bar it shows, and every popup in it, when it is destroyed itself.
+  if (bar_ && !IsMenu(bar_.get())) {
+    bar_.release();
+    for (const auto& menu : menus_) menu->forgetNative();
+  }
   // Each menu leaves the list as it closes.
   for (auto menus = menus_; !menus.empty(); menus.pop_back()) menus.back()->close();
   menus_.clear();
@@ -30,7 +73,7 @@ void Menubar::close() {
 }
 
 void Menubar::draw() {
-  if (bar_ && host_.menuWindow()) DrawMenuBar(host_.menuWindow());
+  if (bar_ && host_->menuWindow()) DrawMenuBar(host_->menuWindow());
 }
 
 void Menubar::insertMenu(std::shared_ptr<Menu> menu, int position) {
@@ -62,14 +105,9 @@ void Menubar::removeMenu(Menu& menu) {
 }
 
 void Menubar::onCommand(Event& event) {
-  // A shortcut is judged on the items' states as they are now, not as the last idle pass
-  // left them: typing into a field can have made "Save" apply since.
-  if (event.wParamHi() != 1) {
-    chooseMenu(event.wParamLo());
-    return;
-  }
-  updateMenus(event);
-  const ShortcutScope shortcut;
+  // The states were brought up to date as the shortcut was judged (WM_INITMENU).
+  std::optional<ShortcutScope> shortcut;
+  if (event.wParamHi() == 1) shortcut.emplace();
   chooseMenu(event.wParamLo());
 }
 
@@ -141,13 +179,26 @@ void Menubar::modalMenus() {
 }
 
 void Menubar::updateMenus(const Event& event) {
-  const MenuUpdateParticipants who = participants_ ? participants_() : MenuUpdateParticipants{};
+  const bool modal = windowHost().modal();
   modalMenus();
-  for (const auto& responder : who.beforeMenus) {
-    if (responder) responder->updateMenus(*this, event, who.modal);
+  if (participants()) {
+    for (const auto& responder : participants()().first) {
+      if (responder) responder->updateMenus(*this, event, modal);
+    }
   }
-  for (const auto& menu : std::vector(menus_)) menu->updateMenu(*this, event, who.modal);
-  if (who.afterMenus) who.afterMenus->updateMenus(*this, event, who.modal);
+  // The windows and items may close meanwhile: hold them for the pass.
+  Window* front = windowHost().frontWindow();
+  const std::shared_ptr<Window> frontPin = front ? front->shared_from_this() : nullptr;
+  if (front) {
+    front->updateMenus(*this, modal);
+    if (WindowItem* target = front->currentTarget()) {
+      const auto targetPin = target->shared_from_this();
+      if (auto* field = dynamic_cast<EditText*>(target)) field->updateEditMenu(*this);
+    }
+  }
+  for (const auto& menu : std::vector(menus_)) menu->updateMenu(*this, event, modal);
+  Window* main = windowHost().mainWindow();
+  if (main && main != front) main->updateMenus(*this, modal);
   draw();
 }
 

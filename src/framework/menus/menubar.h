@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,17 +23,15 @@ namespace qw {
 
 class MenuHost;
 
-// Who takes part in an update pass, in order: those that decide before the menus (the
-// application, the commander, the front window, the target) and the main window after them.
+// The application's part of an update pass: the application and the commander, which
+// decide before the windows.
 struct MenuUpdateParticipants {
-  bool modal = false;
-  std::vector<std::shared_ptr<Responder>> beforeMenus;
-  std::shared_ptr<Responder> afterMenus;
+  std::vector<std::shared_ptr<Responder>> first;
 };
 
 class Menubar final : public MenuBar, public WindowMenuBar {
  public:
-  explicit Menubar(MenuHost& host);
+  explicit Menubar(std::unique_ptr<MenuHost> host);
   ~Menubar() override;
   Menubar(const Menubar&) = delete;
   Menubar& operator=(const Menubar&) = delete;
@@ -68,17 +68,23 @@ class Menubar final : public MenuBar, public WindowMenuBar {
   // Disables every item and forgets every enabler.
   void modalMenus();
 
-  // Who decides items in a pass; until it is set only the menus do.
-  void setParticipants(std::function<MenuUpdateParticipants()> participants) {
-    participants_ = std::move(participants);
-  }
+  // Who decides items before the windows; until it is set the windows and menus decide alone.
+  static void setParticipants(std::function<MenuUpdateParticipants()> participants);
+  // The update pass: every item disabled, then the application and the commander, the
+  // front window, its keyboard target, each menu and last the main window decide. Within a
+  // pass the first to decide an item wins.
   void updateMenus(const Event& event) override;
+  void updateMenus(Event& event) override { updateMenus(static_cast<const Event&>(event)); }
+
+  // Makes every window's bar from the menu definitions its menu names give, or from the
+  // application's initial menus when it names none.
+  static void install(std::function<std::optional<MenuDefinition>(std::string_view)> catalog,
+                      std::vector<std::string> initialMenus);
 
  private:
-  MenuHost& host_;
+  std::unique_ptr<MenuHost> host_;
   MenuHandle bar_;
   std::vector<std::shared_ptr<Menu>> menus_;
-  std::function<MenuUpdateParticipants()> participants_;
 };
 
 }  // namespace qw

@@ -642,6 +642,11 @@ bool Window::handleEvent(Event& event) {
     case WM_NOTIFY:
       onNotify(event);
       return true;
+    case WM_INITMENU:
+      // The bar's menu is about to open, or one of its shortcuts to be judged: bring the
+      // items in line first, so that what was typed since the last idle pass counts.
+      if (menubar_ && event.wParam() == reinterpret_cast<WPARAM>(menubar_->handle())) menubar_->updateMenus(event);
+      return false;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_HSCROLL:

@@ -80,6 +80,8 @@ class WindowMenuBar {
   // The native menu of the menu with this name, for the MDI client's window list.
   virtual HMENU menuNamed(std::string_view) const { return nullptr; }
   virtual void close() = 0;
+  // The update pass, at once.
+  virtual void updateMenus(Event&) {}
 };
 
 class Window : public std::enable_shared_from_this<Window>, public Container, public KeyTarget {
