@@ -61,6 +61,17 @@ class MainWindow : public Window {
   bool isMainWindowClass() const override { return true; }
 };
 
+// What a timer runs inside the nested loops of a test.
+std::function<void()> driver;
+void CALLBACK runDriver(HWND, UINT, UINT_PTR, DWORD) {
+  if (driver) driver();
+}
+
+BOOL CALLBACK countWindow(HWND, LPARAM counter) {
+  ++*reinterpret_cast<int*>(counter);
+  return TRUE;
+}
+
 class Windows : public ::testing::Test {
  protected:
   TestHost host;
@@ -192,12 +203,11 @@ TEST_F(Windows, NestedModalRunsEnableOnlyWhatEachDisabled) {
                  reinterpret_cast<LPARAM>(item->handle()));
   };
   int step = 0;
-  static std::function<void()> driver;
   driver = [&] {
     if (step == 0 && outer->isOpen()) step = 1, press(*outer, "Cancel");
     if (step == 1 && inner->isOpen()) step = 2, press(*inner, "OK");
   };
-  const UINT_PTR timer = SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) { driver(); });
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, &runDriver);
   EXPECT_TRUE(outer->runModal());
   KillTimer(nullptr, timer);
   driver = nullptr;
@@ -229,13 +239,7 @@ TEST_F(Windows, OpeningAndClosingAThousandTimesLeavesNothingBehind) {
   auto dialog = std::make_shared<NameDialog>();
   auto countWindows = [] {
     int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND, LPARAM counter) {
-          ++*reinterpret_cast<int*>(counter);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(GetCurrentThreadId(), &countWindow, reinterpret_cast<LPARAM>(&count));
     return count;
   };
   ASSERT_TRUE(dialog->open());
