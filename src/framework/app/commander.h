@@ -4,6 +4,7 @@
 // doNextCommand() in a loop of its own until it is dismissed.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,17 +29,22 @@ class Commander : public Responder {
   void close();
   EventHandler& eventHandler() { return eventHandler_; }
 
-  // Performs a posted command at once. An undoable command first disposes of the previous
-  // one and, when it succeeds, takes the undo slot; false when the command failed.
-  bool doCommand(Command& command);
+  // Performs an enabled command at once; false, doing nothing, for a disabled one.
+  bool post(std::shared_ptr<Command> command);
+  // Performs a command. An undoable command first disposes of the previous one and, when it
+  // succeeds, takes the undo slot; false when the command failed.
+  bool doCommand(std::shared_ptr<Command> command);
   // Waits for the next message and handles it.
   void doNextCommand();
-  // Queues a task after every task due at the same time or earlier.
-  void post(std::shared_ptr<DeferredTask> task);
+  // Queues an enabled task after every task due at the same time or earlier; false, doing
+  // nothing, for a disabled one. A periodic task is queued again after each run.
+  bool postDeferred(std::shared_ptr<DeferredTask> task);
   // Performs the first queued task when it is due at the event's time; false when none ran.
   bool doDeferredCommand(Event& event);
   // Queues one menu update, unless one is already queued.
   void postMenuUpdate();
+  bool isMenuUpdatePending() const;
+  std::size_t deferredCount() const;
 
   // Undoes the undoable command, or redoes it when it has been undone.
   void undo() override;

@@ -15,6 +15,8 @@ namespace qw {
 struct Environment {
   // Defaults to the system's tick count.
   std::shared_ptr<const Clock> clock;
+  // The period of the idle timer, whose ticks run the deferred tasks.
+  unsigned idleMilliseconds = 250;
   // The registry roots: settings are written below `machine` and, where the system refuses,
   // below `user`; a value found below `user` is read first.
   HKEY machineRoot = HKEY_LOCAL_MACHINE;
