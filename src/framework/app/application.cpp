@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "framework/app/application_commander.h"
 #include "framework/app/clipboard.h"
-#include "framework/app/commander.h"
 #include "framework/app/desktop.h"
 #include "framework/app/menu_bar.h"
 #include "framework/commands/command.h"
@@ -36,8 +36,9 @@ void Application::open() {
   foreground_ = true;
   active_ = true;
   currentSession_ = 0;
-  commander_ = std::make_shared<Commander>(*this);
+  commander_ = std::make_shared<ApplicationCommander>(*this);
   commander_->open(environment_.idleMilliseconds);
+  Commander::setCurrent(commander_.get());
   pushApplication(this);
   openDesktop();
   openClipboard();
@@ -54,7 +55,7 @@ void Application::openClipboard() {
 }
 
 void Application::postInitial() {
-  if (initialCommand_ && commander_) (void)commander_->post(initialCommand_);
+  if (initialCommand_ && commander_) (void)initialCommand_->post(*commander_);
 }
 
 bool Application::run() {
@@ -72,13 +73,14 @@ void Application::close() {
   // Held until the end: closing the desktop closes windows whose handlers reach back here.
   const std::shared_ptr<Desktop> theDesktop = desktop_;
   const std::shared_ptr<Clipboard> theClipboard = clipboard_;
-  const std::shared_ptr<Commander> theCommander = commander_;
+  const std::shared_ptr<ApplicationCommander> theCommander = commander_;
   if (theDesktop) theDesktop->close();
   if (theClipboard) theClipboard->close();
   if (theCommander) theCommander->close();
   target_.reset();
   clipboard_.reset();
   desktop_.reset();
+  if (Commander::current() == theCommander.get()) Commander::setCurrent(nullptr);
   commander_.reset();
   (void)popApplication();
   theProcesses.clear();
@@ -127,7 +129,7 @@ bool popApplication() {
 }
 
 Desktop* desktop() { return theFrontApplication ? theFrontApplication->desktop() : nullptr; }
-Commander* commander() { return theFrontApplication ? theFrontApplication->commander() : nullptr; }
+ApplicationCommander* commander() { return theFrontApplication ? theFrontApplication->commander() : nullptr; }
 Clipboard* clipboard() { return theFrontApplication ? theFrontApplication->clipboard() : nullptr; }
 
 Cursors& cursors() {

@@ -21,7 +21,7 @@ namespace qw {
 class Event;
 class Clipboard;
 class Command;
-class Commander;
+class ApplicationCommander;
 class Desktop;
 class DesktopWindow;
 class MenuBar;
@@ -70,7 +70,7 @@ class Application : public Responder {
   void updateMenus(MenuBar& menuBar, const Event& event, bool modal) override;
 
   // Present from open() to close().
-  Commander* commander() const { return commander_.get(); }
+  ApplicationCommander* commander() const { return commander_.get(); }
   Desktop* desktop() const { return desktop_.get(); }
   Clipboard* clipboard() const { return clipboard_.get(); }
   Cursors& cursors() { return cursors_; }
@@ -103,7 +103,7 @@ class Application : public Responder {
   std::weak_ptr<Responder> target_;
   std::shared_ptr<Command> initialCommand_;
   Cursors cursors_;
-  std::shared_ptr<Commander> commander_;
+  std::shared_ptr<ApplicationCommander> commander_;
   std::shared_ptr<Desktop> desktop_;
   std::shared_ptr<Clipboard> clipboard_;
 };
@@ -117,7 +117,7 @@ bool popApplication();
 
 // Through the current application; null (or nothing) without one.
 Desktop* desktop();
-Commander* commander();
+ApplicationCommander* commander();
 Clipboard* clipboard();
 // The application's cursors; a set of its own when there is no application.
 Cursors& cursors();

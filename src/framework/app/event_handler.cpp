@@ -1,7 +1,7 @@
 #include "framework/app/event_handler.h"
 
 #include "framework/app/application.h"
-#include "framework/app/commander.h"
+#include "framework/app/application_commander.h"
 #include "framework/app/desktop.h"
 #include "framework/app/event.h"
 
@@ -19,7 +19,7 @@ void EventHandler::close() {
   timer_ = 0;
 }
 
-void EventHandler::doNextEvent(Commander& commander) {
+void EventHandler::doNextEvent(ApplicationCommander& commander) {
   MSG message{};
   const BOOL got = GetMessageA(&message, nullptr, 0, 0);
   if (got == -1) return;
@@ -47,7 +47,7 @@ bool EventHandler::pretranslate(MSG& message) {
   return window && window->pretranslate(message);
 }
 
-void EventHandler::nullEvent(Event& event, Commander& commander) {
+void EventHandler::nullEvent(Event& event, ApplicationCommander& commander) {
   (void)commander.doDeferredCommand(event);
   if (!application_.isForeground()) return;
   Desktop* theDesktop = application_.desktop();

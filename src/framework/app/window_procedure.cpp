@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/app/application.h"
-#include "framework/app/commander.h"
+#include "framework/app/application_commander.h"
 #include "framework/app/desktop.h"
 #include "framework/app/event.h"
 #include "framework/app/event_handler.h"
@@ -60,7 +60,7 @@ LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCHITTEST) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.hitTest(e); });
 
   event.setType(eventTypeOf(window, message, wParam));
-  Commander* theCommander = commander();
+  ApplicationCommander* theCommander = commander();
   // A typed message for a window the program does not know (yet, or any more) still needs
   // the system: an unanswered WM_PAINT would come back for ever.
   const bool owned = theDesktop != nullptr && theDesktop->windowOf(window) != nullptr;

@@ -5,16 +5,18 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/app/application.h"
+#include "framework/app/application_commander.h"
 #include "framework/app/clock.h"
-#include "framework/app/commander.h"
 #include "framework/app/desktop.h"
 #include "framework/app/desktop_window.h"
 #include "framework/app/event.h"
+#include "framework/app/menu_bar.h"
 
 namespace qw::testing {
 
@@ -25,6 +27,27 @@ struct WindowOptions {
   bool child = false;
   bool modal = false;
   HWND parent = nullptr;
+};
+
+// Counts the update passes and records what the responders decide.
+class RecordingMenuBar : public MenuBar {
+ public:
+  void setItemEnabled(std::string_view item, Responder& enabler, bool enabled) override {
+    enabled_.push_back({std::string(item), &enabler, enabled});
+  }
+  void setItemString(std::string_view item, std::string_view text) override {
+    strings[std::string(item)] = std::string(text);
+  }
+  void updateMenus(const Event&) override { ++updates; }
+
+  struct Decision {
+    std::string item;
+    Responder* enabler;
+    bool enabled;
+  };
+  std::vector<Decision> enabled_;
+  std::map<std::string, std::string> strings;
+  int updates = 0;
 };
 
 class TestWindow : public DesktopWindow {
@@ -55,6 +78,7 @@ class TestWindow : public DesktopWindow {
   bool isMainWindow() const override { return options_.main; }
   std::shared_ptr<Responder> currentTarget() override { return target; }
   std::shared_ptr<DesktopWindow> activeChild() override { return active.lock(); }
+  MenuBar* menuBar() override { return &bar; }
 
   void mouseDown(Event& event) override { record("mouseDown", event); }
   void mouseUp(Event& event) override { record("mouseUp", event); }
@@ -93,6 +117,7 @@ class TestWindow : public DesktopWindow {
   bool validatePaint = true;
   std::shared_ptr<Responder> target;
   std::weak_ptr<DesktopWindow> active;
+  RecordingMenuBar bar;
 
  private:
   void record(const std::string& call, Event& event) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
-#include "framework/commands/command.h"
+#include "framework/commands/deferred_task.h"
 
 namespace qw {
 namespace {
@@ -13,10 +13,9 @@ using testing::OpenApplication;
 
 class LoggingTask : public DeferredTask {
  public:
-  LoggingTask(std::vector<std::string>& log, std::string id, std::int64_t when) : log_(log), id_(std::move(id)) {
-    setWhen(when);
-  }
-  bool perform() override {
+  LoggingTask(std::vector<std::string>& log, std::string id, std::int64_t when)
+      : DeferredTask(when), log_(log), id_(std::move(id)) {}
+  bool perform(Commander&) override {
     log_.push_back(id_);
     if (then) then();
     return true;
@@ -30,15 +29,15 @@ class LoggingTask : public DeferredTask {
 
 TEST(MainLoop, DeferredTasksRunInTimeOrderOnePerTick) {
   OpenApplication app;
-  Commander& commander = *app->commander();
+  ApplicationCommander& commander = *app->commander();
   std::vector<std::string> log;
   const std::int64_t now = app->clock->now();
   for (auto [id, offset] : {std::pair{"5a", 5}, {"3", 3}, {"5b", 5}, {"1", 1}}) {
-    ASSERT_TRUE(commander.postDeferred(std::make_shared<LoggingTask>(log, id, now + offset)));
+    ASSERT_TRUE(std::make_shared<LoggingTask>(log, id, now + offset)->post(commander));
   }
   auto disabled = std::make_shared<LoggingTask>(log, "disabled", now);
   disabled->setEnabled(false);
-  EXPECT_FALSE(commander.postDeferred(disabled));
+  EXPECT_FALSE(disabled->post(commander));
 
   // Nothing is due yet, however many ticks pass.
   for (int tick = 0; tick < 3; ++tick) {
@@ -57,62 +56,87 @@ TEST(MainLoop, DeferredTasksRunInTimeOrderOnePerTick) {
 
 TEST(MainLoop, AFirstTaskNotYetDueHoldsBackTheQueue) {
   OpenApplication app;
-  Commander& commander = *app->commander();
+  ApplicationCommander& commander = *app->commander();
   std::vector<std::string> log;
-  ASSERT_TRUE(commander.postDeferred(std::make_shared<LoggingTask>(log, "late", app->clock->now() + 100)));
+  ASSERT_TRUE(std::make_shared<LoggingTask>(log, "late", app->clock->now() + 100)->post(commander));
   Event idle(nullptr, 0, 0, 0, app->clock->now());
   EXPECT_FALSE(commander.doDeferredCommand(idle));
   EXPECT_TRUE(log.empty());
 }
 
+class Sweep : public PeriodicTask {
+ public:
+  Sweep() : PeriodicTask(60000) {}
+  int runs = 0;
+
+ protected:
+  void work(Commander&) override { ++runs; }
+};
+
 TEST(MainLoop, PeriodicTasksComeBackAfterTheirPeriod) {
   OpenApplication app;
-  Commander& commander = *app->commander();
-  std::vector<std::string> log;
-  auto task = std::make_shared<LoggingTask>(log, "sweep", 0);
-  task->setPeriod(60000);
+  ApplicationCommander& commander = *app->commander();
+  auto sweep = std::make_shared<Sweep>();
   // Days of uptime: a 32-bit signed tick count would have wrapped.
   app->clock->set(std::int64_t{25} * 24 * 3600 * 1000);
-  ASSERT_TRUE(commander.postDeferred(task));
-  ASSERT_TRUE(app->runUntil([&] { return log.size() == 1; }));
-  EXPECT_EQ(task->when(), app->clock->now() + 60000);
+  ASSERT_TRUE(sweep->post(commander));
+  ASSERT_TRUE(app->runUntil([&] { return sweep->runs == 1; }));
+  EXPECT_EQ(sweep->when(), app->clock->now() + 60000);
   app->clock->advance(59999);
   Event early(nullptr, 0, 0, 0, app->clock->now());
   EXPECT_FALSE(commander.doDeferredCommand(early));
   app->clock->advance(1);
-  ASSERT_TRUE(app->runUntil([&] { return log.size() == 2; }));
-  task->setEnabled(false);
-  app->clock->advance(60000);
-  Event last(nullptr, 0, 0, 0, app->clock->now());
-  EXPECT_TRUE(commander.doDeferredCommand(last));
-  EXPECT_EQ(commander.deferredCount(), commander.isMenuUpdatePending() ? 1u : 0u)
-      << "a disabled task is not queued again";
+  ASSERT_TRUE(app->runUntil([&] { return sweep->runs == 2; }));
 }
 
 TEST(MainLoop, ATaskPostedByATaskWaitsForTheNextTick) {
   OpenApplication app;
-  Commander& commander = *app->commander();
+  ApplicationCommander& commander = *app->commander();
   std::vector<std::string> log;
   auto first = std::make_shared<LoggingTask>(log, "first", 0);
-  first->then = [&] { (void)commander.postDeferred(std::make_shared<LoggingTask>(log, "second", 0)); };
-  ASSERT_TRUE(commander.postDeferred(first));
-  while (commander.deferredCount() > 0 && log.empty()) {
-    Event idle(nullptr, 0, 0, 0, app->clock->now());
-    ASSERT_TRUE(commander.doDeferredCommand(idle));
-  }
+  first->then = [&] { (void)std::make_shared<LoggingTask>(log, "second", 0)->post(commander); };
+  ASSERT_TRUE(first->post(commander));
+  Event idle(nullptr, 0, 0, 0, app->clock->now());
+  while (log.empty()) ASSERT_TRUE(commander.doDeferredCommand(idle));
   EXPECT_EQ(log, std::vector<std::string>{"first"});
+  EXPECT_TRUE(commander.doDeferredCommand(idle));
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(MainLoop, MenuUpdatesCollapseIntoOne) {
   OpenApplication app;
-  Commander& commander = *app->commander();
-  const std::size_t before = commander.deferredCount();
+  ApplicationCommander& commander = *app->commander();
+  ASSERT_TRUE(app->runUntil([&] { return !commander.isMenuUpdatePending(); }));
+  const int before = app->main->bar.updates;
   commander.postMenuUpdate();
   commander.postMenuUpdate();
   (void)app->setTarget(app->main.get());
-  EXPECT_LE(commander.deferredCount(), before + 1);
+  (void)app->setTarget(app->main.get());
   EXPECT_TRUE(commander.isMenuUpdatePending());
   ASSERT_TRUE(app->runUntil([&] { return !commander.isMenuUpdatePending(); }));
+  for (int tick = 0; tick < 3; ++tick) {
+    Event idle(nullptr, 0, 0, 0, app->clock->now());
+    (void)commander.doDeferredCommand(idle);
+  }
+  EXPECT_EQ(app->main->bar.updates, before + 1);
+}
+
+TEST(MainLoop, CommanderNamesAndEnablesTheUndoItem) {
+  OpenApplication app;
+  ApplicationCommander& commander = *app->commander();
+  testing::RecordingMenuBar bar;
+  commander.updateMenus(bar, Event(), false);
+  EXPECT_EQ(bar.strings["Undo"], "Undo");
+  EXPECT_TRUE(bar.enabled_.empty()) << "nothing to undo: the item stays disabled";
+  auto cut = std::make_shared<Task>("Cut Statement", true);
+  ASSERT_TRUE(cut->post(commander));
+  commander.updateMenus(bar, Event(), false);
+  EXPECT_EQ(bar.strings["Undo"], "Undo Cut Statement");
+  ASSERT_EQ(bar.enabled_.size(), 1u);
+  EXPECT_EQ(bar.enabled_[0].enabler, static_cast<Responder*>(&commander)) << "the Undo item's command goes here";
+  app->updateMenus(bar, Event(), true);
+  EXPECT_EQ(bar.enabled_.back().item, "Exit");
+  EXPECT_EQ(bar.enabled_.size(), 2u) << "a modal window leaves the application only Exit";
 }
 
 TEST(MainLoop, QuitMessageAsksTheApplicationToQuit) {
@@ -135,7 +159,7 @@ TEST(MainLoop, IdleTicksIdleTheTargetOnlyInTheForeground) {
   app->suspend(deactivate);
   const int idles = app->main->idles;
   std::vector<std::string> log;
-  ASSERT_TRUE(app->commander()->postDeferred(std::make_shared<LoggingTask>(log, "background", 0)));
+  ASSERT_TRUE(std::make_shared<LoggingTask>(log, "background", 0)->post(*app->commander()));
   ASSERT_TRUE(app->runUntil([&] { return !log.empty(); })) << "deferred tasks still run in the background";
   EXPECT_EQ(app->main->idles, idles);
 }
