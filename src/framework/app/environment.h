@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/app/clock.h"
+#include "framework/app/registry.h"
 
 namespace qw {
 
@@ -17,10 +18,8 @@ struct Environment {
   std::shared_ptr<const Clock> clock;
   // The period of the idle timer, whose ticks run the deferred tasks.
   unsigned idleMilliseconds = 250;
-  // The registry roots: settings are written below `machine` and, where the system refuses,
-  // below `user`; a value found below `user` is read first.
-  HKEY machineRoot = HKEY_LOCAL_MACHINE;
-  HKEY userRoot = HKEY_CURRENT_USER;
+  // Where settings are kept in the registry.
+  RegistryRoots registry;
   // The folder of the executable (help pages, preview files); empty asks the system.
   std::string programFolder;
   // Where temporary files go; empty asks the system.
