@@ -1,0 +1,236 @@
+#include "framework/app/desktop.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "framework/app/application.h"
+#include "framework/app/event.h"
+#include "framework/app/window_procedure.h"
+
+namespace qw {
+
+namespace {
+
+constexpr int kFirstId = 4;
+constexpr int kLastId = 4999;
+
+auto sameWindow(const DesktopWindow& window) {
+  return [&window](const std::shared_ptr<DesktopWindow>& entry) { return entry.get() == &window; };
+}
+
+void registerWindowClass(const std::string& name) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA windowClass{};
+  windowClass.style = CS_DBLCLKS | CS_OWNDC;
+  windowClass.lpfnWndProc = kitWindowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = name.c_str();
+  RegisterClassA(&windowClass);
+}
+
+}  // namespace
+
+Desktop::~Desktop() {
+  if (windowProcedure_ != nullptr) UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));
+}
+
+void Desktop::open() {
+  className_ = windowClassName();
+  registerWindowClass(className_);
+  windowProcedure_ = kitWindowProcedure;
+  InitCommonControls();
+  if (Application* app = application()) app->openMainWindow();
+}
+
+void Desktop::close() {
+  std::shared_ptr<DesktopWindow> main = mainWindow();
+  if (main) std::erase_if(windows_, sameWindow(*main));
+  for (const auto& window : windows()) {
+    if (!window->close()) break;
+  }
+  if (main) main->closeMainWindow();
+  if (windowProcedure_ != nullptr) UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));
+  windowProcedure_ = nullptr;
+}
+
+void Desktop::addWindow(std::shared_ptr<DesktopWindow> window) {
+  if (window) windows_.push_back(std::move(window));
+}
+
+bool Desktop::removeWindow(const DesktopWindow& window) {
+  const auto found = std::find_if(windows_.begin(), windows_.end(), sameWindow(window));
+  if (found == windows_.end()) return false;
+  // Pinned until the end of this call: the caller may hold its last other reference.
+  const std::shared_ptr<DesktopWindow> removed = *found;
+  windows_.erase(found);
+  const std::shared_ptr<DesktopWindow> front = frontWindow();
+  std::shared_ptr<Responder> current = target();
+  if (!front || front->isMainWindow()) {
+    qw::setTarget(nullptr);
+  } else if (current && current->ownerWindow() == removed.get()) {
+    // The keyboard must not stay on an item of a closed window.
+    qw::setTarget(nullptr);
+  }
+  return true;
+}
+
+void Desktop::addFloating(std::shared_ptr<DesktopWindow> window) {
+  if (window) floating_.push_back(std::move(window));
+}
+
+bool Desktop::removeFloating(const DesktopWindow& window) {
+  const auto found = std::find_if(floating_.begin(), floating_.end(), sameWindow(window));
+  if (found == floating_.end()) return false;
+  floating_.erase(found);
+  return true;
+}
+
+Desktop::WindowList Desktop::findWindows(std::string_view name) const {
+  WindowList found;
+  for (const auto& window : windows_)
+    if (window->name() == name) found.push_back(window);
+  return found;
+}
+
+Desktop::WindowList Desktop::findFloaters(std::string_view name) const {
+  WindowList found;
+  for (const auto& window : floating_)
+    if (window->name() == name) found.push_back(window);
+  return found;
+}
+
+std::shared_ptr<DesktopWindow> Desktop::windowOf(HWND handle) const {
+  for (HWND h = handle; h != nullptr; h = GetParent(h)) {
+    for (const auto& window : windows_)
+      if (window->handle() == h) return window;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<DesktopWindow> Desktop::mainWindow() const {
+  for (const auto& window : windows_)
+    if (window->isMainWindow()) return window;
+  return nullptr;
+}
+
+std::shared_ptr<DesktopWindow> Desktop::frontWindow() const {
+  const Application* app = application();
+  if (!modal_ && app != nullptr && app->isMdi()) {
+    const std::shared_ptr<DesktopWindow> main = mainWindow();
+    return main ? main->activeChild() : nullptr;
+  }
+  // The windows above the main window are the ones opened after it: a modal window (or an
+  // editor opened from it) is the last of those, palettes and document windows aside.
+  for (auto window = windows_.rbegin(); window != windows_.rend(); ++window) {
+    if (!(*window)->isFloating() && !(*window)->isChild()) return *window;
+  }
+  return nullptr;
+}
+
+MenuBar* Desktop::menuBar() const {
+  const std::shared_ptr<DesktopWindow> main = mainWindow();
+  return main ? main->menuBar() : nullptr;
+}
+
+std::optional<int> Desktop::uniqueId() {
+  if (!releasedIds_.empty()) {
+    const int id = *releasedIds_.begin();
+    releasedIds_.erase(releasedIds_.begin());
+    return id;
+  }
+  if (nextId_ > kLastId) return std::nullopt;
+  return nextId_++;
+}
+
+void Desktop::releaseId(int id) {
+  if (id >= kFirstId && id < nextId_) releasedIds_.insert(id);
+}
+
+bool Desktop::allowsClick(const DesktopWindow& window) const {
+  const std::shared_ptr<DesktopWindow> front = frontWindow();
+  if (!front || !front->isModal()) return true;
+  return front->handle() == window.handle();
+}
+
+void Desktop::setTarget(Responder* oldTarget, Responder* newTarget) {
+  Responder* target = newTarget != nullptr ? newTarget : oldTarget != nullptr ? oldTarget : this;
+  if (Application* app = application()) app->setTarget(target);
+}
+
+void Desktop::mouseDown(Event& event) {
+  const std::shared_ptr<DesktopWindow> window = windowOf(event.hwnd());
+  if (!window || !allowsClick(*window)) return;
+  switch (event.type()) {
+    case EventType::LeftClick:
+    case EventType::VScroll:
+    case EventType::HScroll:
+    case EventType::DoubleDown:
+      window->mouseDown(event);
+      break;
+    case EventType::Move:
+      window->drag(event);
+      break;
+    case EventType::Grow:
+      window->grow(event);
+      break;
+    case EventType::Close:
+      (void)window->close();
+      break;
+    default:
+      break;
+  }
+}
+
+#define QW_ROUTE(operation)                                                     \
+  void Desktop::operation(Event& event) {                                       \
+    if (const std::shared_ptr<DesktopWindow> window = windowOf(event.hwnd())) { \
+      window->operation(event);                                                 \
+    }                                                                           \
+  }
+QW_ROUTE(mouseDownRight)
+QW_ROUTE(mouseDownMiddle)
+QW_ROUTE(mouseUp)
+QW_ROUTE(mouseUpRight)
+QW_ROUTE(mouseUpMiddle)
+QW_ROUTE(mouseMoved)
+QW_ROUTE(onCommand)
+QW_ROUTE(onNotify)
+QW_ROUTE(changeColor)
+#undef QW_ROUTE
+
+void Desktop::changeCursor(const Event& event) {
+  const POINT screen{event.where().h, event.where().v};
+  const HWND under = WindowFromPoint(screen);
+  if (under == nullptr) return;
+  const std::shared_ptr<DesktopWindow> window = windowOf(under);
+  if (!window) return;
+  POINT client = screen;
+  ScreenToClient(window->handle(), &client);
+  RECT area{};
+  GetClientRect(window->handle(), &area);
+  if (!PtInRect(&area, client)) return;
+  Event over = event;
+  over.setHwnd(under);
+  window->changeCursor(over);
+}
+
+void Desktop::resume() {
+  for (const auto& window : floatingWindows()) window->resume();
+  if (const std::shared_ptr<DesktopWindow> front = frontWindow()) front->resume();
+}
+
+void Desktop::suspend() {
+  for (const auto& window : floatingWindows()) window->suspend();
+  if (const std::shared_ptr<DesktopWindow> front = frontWindow()) front->suspend();
+}
+
+Rect Desktop::bounds() const {
+  RECT screen{};
+  GetWindowRect(GetDesktopWindow(), &screen);
+  return {screen.top, screen.left, screen.bottom, screen.right};
+}
+
+}  // namespace qw

@@ -1,0 +1,114 @@
+// The registry of open windows and the first stop of every routed event: it finds the window
+// that owns a native handle, the main window and the front window, routes mouse, command,
+// notification and colour events to their window (refusing clicks on other windows while a
+// modal window is in front), tracks the cursor on idle, and hands out the numbers used as
+// menu command and control ids. Opening it registers the program's window class.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "framework/app/desktop_window.h"
+#include "framework/app/responder.h"
+
+namespace qw {
+
+class Event;
+class MenuBar;
+
+class Desktop : public Responder {
+ public:
+  using WindowList = std::vector<std::shared_ptr<DesktopWindow>>;
+
+  Desktop() = default;
+  ~Desktop() override;
+
+  // Registers the window class, initialises the common controls and opens the main window
+  // through the application.
+  virtual void open();
+  // Closes every window, the main window last, and unregisters the class.
+  virtual void close();
+
+  // The class every window of the program and its views are created with; see
+  // windowProcedure() for subclassing native controls.
+  const std::string& className() const { return className_; }
+  // The program's window procedure (null while the desktop is closed).
+  WNDPROC windowProcedure() const { return windowProcedure_; }
+
+  // Registration. A window is added once it has its native handle; removing a window that
+  // is not registered does nothing and answers false.
+  void addWindow(std::shared_ptr<DesktopWindow> window);
+  bool removeWindow(const DesktopWindow& window);
+  void addFloating(std::shared_ptr<DesktopWindow> window);
+  bool removeFloating(const DesktopWindow& window);
+
+  // Copies, so that a caller may close windows while it walks them.
+  WindowList windows() const { return windows_; }
+  WindowList floatingWindows() const { return floating_; }
+  WindowList findWindows(std::string_view name) const;
+  WindowList findFloaters(std::string_view name) const;
+
+  // The registered window that owns the handle: the handle itself or its nearest registered
+  // ancestor; null when none does.
+  std::shared_ptr<DesktopWindow> windowOf(HWND handle) const;
+  std::shared_ptr<DesktopWindow> mainWindow() const;
+  // The window that menus and keys address: the active document window of an MDI program,
+  // or, while a modal window is up, the last opened window that is neither floating nor a
+  // document window. Null when there is none.
+  std::shared_ptr<DesktopWindow> frontWindow() const;
+  MenuBar* menuBar() const;
+
+  // A number for a menu command or a control, from 4 to 4999 (WM_COMMAND carries 16 bits and
+  // the MDI frame takes 5000 and up for its window list); released numbers are handed out
+  // again, the lowest first. Nothing when all are in use.
+  std::optional<int> uniqueId();
+  void releaseId(int id);
+
+  bool isModal() const { return modal_; }
+  void setModal(bool modal) { modal_ = modal; }
+  // Whether a click on the window may go through: false only when another modal window is
+  // in front.
+  bool allowsClick(const DesktopWindow& window) const;
+
+  // The target becomes the new one, else the old one, else the desktop itself.
+  void setTarget(Responder* oldTarget, Responder* newTarget);
+
+  // Routing, each to the window of the event's handle.
+  void mouseDown(Event& event);
+  void mouseDownRight(Event& event);
+  void mouseDownMiddle(Event& event);
+  void mouseUp(Event& event);
+  void mouseUpRight(Event& event);
+  void mouseUpMiddle(Event& event);
+  void mouseMoved(Event& event);
+  void onCommand(Event& event);
+  void onNotify(Event& event);
+  void changeColor(Event& event);
+  // The window under the cursor sets the cursor, when the cursor is over its client area.
+  void changeCursor(const Event& event);
+
+  // The program gains or loses the foreground: the floating windows, then the front window.
+  virtual void resume();
+  virtual void suspend();
+
+  // The whole screen.
+  Rect bounds() const;
+
+ private:
+  WindowList windows_;
+  WindowList floating_;
+  bool modal_ = false;
+  std::string className_;
+  WNDPROC windowProcedure_ = nullptr;
+  int nextId_ = 4;
+  std::set<int> releasedIds_;
+};
+
+}  // namespace qw

@@ -1,0 +1,88 @@
+#include "framework/app/window_procedure.h"
+
+#include <exception>
+#include <memory>
+
+#include "framework/app/application.h"
+#include "framework/app/application_commander.h"
+#include "framework/app/desktop.h"
+#include "framework/app/event.h"
+#include "framework/app/event_handler.h"
+
+namespace qw {
+
+std::string windowClassName() {
+  const Application* app = application();
+  return (app != nullptr ? app->name() : std::string()) + "MainWindow";
+}
+
+LRESULT defaultProcessing(const Event& event) {
+  const Desktop* theDesktop = desktop();
+  const std::shared_ptr<DesktopWindow> window = theDesktop ? theDesktop->windowOf(event.hwnd()) : nullptr;
+  if (event.message() == WM_NCACTIVATE && event.wParam() == 0 && window) {
+    // The main window keeps its active caption while a palette takes the focus.
+    const HWND other = reinterpret_cast<HWND>(event.lParam());
+    const std::shared_ptr<DesktopWindow> otherWindow = other ? theDesktop->windowOf(other) : nullptr;
+    if (otherWindow && (window->isFloating() || otherWindow->isFloating())) return 1;
+  }
+  if (window && event.hwnd() != window->handle()) {
+    if (const WNDPROC original = window->originalProcedureOf(event.hwnd())) {
+      return CallWindowProcA(original, event.hwnd(), event.message(), event.wParam(), event.lParam());
+    }
+  }
+  if (window && event.hwnd() == window->handle() && isMdi()) {
+    if (window->isChild()) return DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
+    if (window->isMainWindow()) {
+      return DefFrameProcA(event.hwnd(), window->mdiClient(), event.message(), event.wParam(), event.lParam());
+    }
+  }
+  return event.defaultWindowProc();
+}
+
+namespace {
+
+// WM_MDIACTIVATE and WM_NCHITTEST first tell the window or item that owns the handle.
+template <typename Call>
+void tellOwner(const Desktop* theDesktop, Event& event, Call call) {
+  if (theDesktop == nullptr) return;
+  for (const auto& window : theDesktop->windows()) {
+    if (const std::shared_ptr<Responder> owner = window->ownerOf(event.hwnd())) {
+      call(*owner, event);
+      return;
+    }
+  }
+}
+
+LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Event event(window, message, wParam, lParam, clock().now());
+  const Desktop* theDesktop = desktop();
+  if (message == WM_MDIACTIVATE) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.activate(e); });
+  if (message == WM_NCHITTEST) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.hitTest(e); });
+
+  event.setType(eventTypeOf(window, message, wParam));
+  ApplicationCommander* theCommander = commander();
+  // A typed message for a window the program does not know (yet, or any more) still needs
+  // the system: an unanswered WM_PAINT would come back for ever.
+  const bool owned = theDesktop != nullptr && theDesktop->windowOf(window) != nullptr;
+  if (event.type() != EventType::None && theCommander != nullptr && owned) {
+    theCommander->eventHandler().doEvent(event);
+    return event.result();
+  }
+  event.setType(EventType::None);
+  const LRESULT result = defaultProcessing(event);
+  if (message == WM_NCHITTEST && result == HTMENU && theCommander != nullptr) theCommander->postMenuUpdate();
+  return result;
+}
+
+}  // namespace
+
+LRESULT CALLBACK kitWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Nothing may unwind into the system's code.
+  try {
+    return handle(window, message, wParam, lParam);
+  } catch (...) {
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace qw
