@@ -166,6 +166,7 @@ std::shared_ptr<DesktopWindow> documentWindow() {
 }
 
 bool isMdi() { return theFrontApplication != nullptr && theFrontApplication->isMdi(); }
+bool is3d() { return theFrontApplication != nullptr && theFrontApplication->is3d(); }
 
 const Clock& clock() {
   static const SystemClock systemClock;

@@ -59,6 +59,9 @@ class Application : public Responder {
   int sessionNumber() { return ++currentSession_; }
   bool isMdi() const { return mdi_; }
   void setMdi(bool mdi) { mdi_ = mdi; }
+  // Controls and views take the sunken, grey look of the system's dialogs.
+  bool is3d() const { return threeD_; }
+  void set3d(bool threeD) { threeD_ = threeD; }
   // The creator code written into data files.
   std::uint32_t signature() const { return signature_; }
 
@@ -98,6 +101,7 @@ class Application : public Responder {
   bool active_ = false;
   bool foreground_ = false;
   bool mdi_ = false;
+  bool threeD_ = true;
   int currentSession_ = 0;
   std::uint32_t signature_ = 0x51574B31;  // "QWK1"
   std::weak_ptr<Responder> target_;
@@ -129,6 +133,7 @@ void setTarget(Responder* target);
 // The window of the current document: the active MDI document window, or the front window.
 std::shared_ptr<DesktopWindow> documentWindow();
 bool isMdi();
+bool is3d();
 // The program's clock: the application's, or the system's.
 const Clock& clock();
 

@@ -36,6 +36,11 @@ LRESULT defaultProcessing(const Event& event) {
       return DefFrameProcA(event.hwnd(), window->mdiClient(), event.message(), event.wParam(), event.lParam());
     }
   }
+  // A document window that is still being created, or is being destroyed, is not registered
+  // but must still have the MDI child's processing.
+  if ((GetWindowLongPtrA(event.hwnd(), GWL_EXSTYLE) & WS_EX_MDICHILD) != 0) {
+    return DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
+  }
   return event.defaultWindowProc();
 }
 
