@@ -88,7 +88,11 @@ Point localToGlobal(HDC device, Point point) {
   return {p.y, p.x};
 }
 
-bool stillDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
+bool stillDown() {
+  // The primary button: the right one for a user who swapped them.
+  const int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+  return (GetAsyncKeyState(button) & 0x8000) != 0;
+}
 
 std::int64_t tickCount() { return qw::tickCount(clock().now()); }
 

@@ -128,6 +128,7 @@ HWND Window::createWindow() {
   HWND h = CreateWindowExA(extendedStyle(), desktop()->className().c_str(), options_.title.c_str(), style(), at.h, at.v,
                            options_.size.width, options_.size.height, parent, menu, GetModuleHandleA(nullptr), nullptr);
   if (!h) return nullptr;
+  windowCreated(h);
   handle_ = h;
   view_->setFrame(viewFrame());
   handle_ = nullptr;

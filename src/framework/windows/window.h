@@ -256,6 +256,8 @@ class Window : public DesktopWindow, public Container {
  protected:
   // Creates the native window; the main window adds its toolbar.
   virtual HWND createWindow();
+  // Told as soon as the native window exists, before the view is placed in it.
+  virtual void windowCreated(HWND) {}
   // Sets the view's frame to the client area below anything the window keeps above it.
   virtual Rect viewFrame() const;
   void sizeView(Size oldSize, Size newSize);
