@@ -21,7 +21,7 @@ namespace qw {
 class Event;
 class Clipboard;
 class Command;
-class Commander;
+class ApplicationCommander;
 class Desktop;
 class DesktopWindow;
 class MenuBar;
@@ -59,6 +59,9 @@ class Application : public Responder {
   int sessionNumber() { return ++currentSession_; }
   bool isMdi() const { return mdi_; }
   void setMdi(bool mdi) { mdi_ = mdi; }
+  // Controls and views take the sunken, grey look of the system's dialogs.
+  bool is3d() const { return threeD_; }
+  void set3d(bool threeD) { threeD_ = threeD; }
   // The creator code written into data files.
   std::uint32_t signature() const { return signature_; }
 
@@ -70,7 +73,7 @@ class Application : public Responder {
   void updateMenus(MenuBar& menuBar, const Event& event, bool modal) override;
 
   // Present from open() to close().
-  Commander* commander() const { return commander_.get(); }
+  ApplicationCommander* commander() const { return commander_.get(); }
   Desktop* desktop() const { return desktop_.get(); }
   Clipboard* clipboard() const { return clipboard_.get(); }
   Cursors& cursors() { return cursors_; }
@@ -98,12 +101,13 @@ class Application : public Responder {
   bool active_ = false;
   bool foreground_ = false;
   bool mdi_ = false;
+  bool threeD_ = true;
   int currentSession_ = 0;
   std::uint32_t signature_ = 0x51574B31;  // "QWK1"
   std::weak_ptr<Responder> target_;
   std::shared_ptr<Command> initialCommand_;
   Cursors cursors_;
-  std::shared_ptr<Commander> commander_;
+  std::shared_ptr<ApplicationCommander> commander_;
   std::shared_ptr<Desktop> desktop_;
   std::shared_ptr<Clipboard> clipboard_;
 };
@@ -117,7 +121,7 @@ bool popApplication();
 
 // Through the current application; null (or nothing) without one.
 Desktop* desktop();
-Commander* commander();
+ApplicationCommander* commander();
 Clipboard* clipboard();
 // The application's cursors; a set of its own when there is no application.
 Cursors& cursors();
@@ -129,6 +133,7 @@ void setTarget(Responder* target);
 // The window of the current document: the active MDI document window, or the front window.
 std::shared_ptr<DesktopWindow> documentWindow();
 bool isMdi();
+bool is3d();
 // The program's clock: the application's, or the system's.
 const Clock& clock();
 

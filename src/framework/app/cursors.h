@@ -2,7 +2,11 @@
 // after another, a frame per refresh.
 #pragma once
 
+#include <windows.h>
+
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -36,6 +40,11 @@ class Cursors {
   long long when_ = 0;
   int rate_ = 0;
   bool visible_ = true;
+  // A cursor loaded from a file is the program's own and is destroyed when replaced.
+  struct DestroyCursorHandle {
+    void operator()(HCURSOR cursor) const { DestroyCursor(cursor); }
+  };
+  std::unique_ptr<std::remove_pointer_t<HCURSOR>, DestroyCursorHandle> fromFile_;
 };
 
 // Sets a system cursor, and the arrow.

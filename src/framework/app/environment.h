@@ -9,16 +9,17 @@
 #include <string>
 
 #include "framework/app/clock.h"
+#include "framework/app/registry.h"
 
 namespace qw {
 
 struct Environment {
   // Defaults to the system's tick count.
   std::shared_ptr<const Clock> clock;
-  // The registry roots: settings are written below `machine` and, where the system refuses,
-  // below `user`; a value found below `user` is read first.
-  HKEY machineRoot = HKEY_LOCAL_MACHINE;
-  HKEY userRoot = HKEY_CURRENT_USER;
+  // The period of the idle timer, whose ticks run the deferred tasks.
+  unsigned idleMilliseconds = 250;
+  // Where settings are kept in the registry.
+  RegistryRoots registry;
   // The folder of the executable (help pages, preview files); empty asks the system.
   std::string programFolder;
   // Where temporary files go; empty asks the system.

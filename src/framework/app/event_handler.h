@@ -13,7 +13,7 @@ namespace qw {
 
 class Event;
 class Application;
-class Commander;
+class ApplicationCommander;
 
 class EventHandler {
  public:
@@ -28,11 +28,11 @@ class EventHandler {
 
   // Waits for one message and handles it. WM_QUIT asks the application to quit; a failed
   // wait handles nothing.
-  void doNextEvent(Commander& commander);
+  void doNextEvent(ApplicationCommander& commander);
   // A typed event from the window procedure, to its handler.
   void doEvent(Event& event);
   // Idle processing of one timer tick.
-  void nullEvent(Event& event, Commander& commander);
+  void nullEvent(Event& event, ApplicationCommander& commander);
   [[nodiscard]] bool pretranslate(MSG& message);
 
  private:

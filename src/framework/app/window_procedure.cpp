@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "framework/app/application.h"
-#include "framework/app/commander.h"
+#include "framework/app/application_commander.h"
 #include "framework/app/desktop.h"
 #include "framework/app/event.h"
 #include "framework/app/event_handler.h"
+#include "framework/app/menu_bar.h"
 
 namespace qw {
 
@@ -36,6 +37,11 @@ LRESULT defaultProcessing(const Event& event) {
       return DefFrameProcA(event.hwnd(), window->mdiClient(), event.message(), event.wParam(), event.lParam());
     }
   }
+  // A document window that is still being created, or is being destroyed, is not registered
+  // but must still have the MDI child's processing.
+  if ((GetWindowLongPtrA(event.hwnd(), GWL_EXSTYLE) & WS_EX_MDICHILD) != 0) {
+    return DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
+  }
   return event.defaultWindowProc();
 }
 
@@ -59,8 +65,16 @@ LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_MDIACTIVATE) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.activate(e); });
   if (message == WM_NCHITTEST) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.hitTest(e); });
 
+  // The main window's menu is about to open, or one of its shortcuts to be judged: its
+  // items are brought up to date first, so that what changed since the last idle pass counts.
+  if (message == WM_INITMENU && theDesktop != nullptr) {
+    if (const auto main = theDesktop->mainWindow(); main && main->handle() == window) {
+      if (MenuBar* bar = main->menuBar()) bar->updateMenus(event);
+    }
+  }
+
   event.setType(eventTypeOf(window, message, wParam));
-  Commander* theCommander = commander();
+  ApplicationCommander* theCommander = commander();
   // A typed message for a window the program does not know (yet, or any more) still needs
   // the system: an unanswered WM_PAINT would come back for ever.
   const bool owned = theDesktop != nullptr && theDesktop->windowOf(window) != nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
+#include "framework/app/menu_bar.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -48,7 +50,7 @@ DWORD EditText::style() const {
   return style;
 }
 
-DWORD EditText::extendedStyle() const { return windowHost().is3d() ? WS_EX_CLIENTEDGE : 0; }
+DWORD EditText::extendedStyle() const { return is3d() ? WS_EX_CLIENTEDGE : 0; }
 
 void EditText::open(Container& owner) {
   WindowItem::open(owner);
@@ -63,6 +65,7 @@ void EditText::close() {
   if (isTarget()) window()->setTarget(nullptr, true);
   // Editors read their fields after closing: keep what the control shows.
   if (handle_) text_ = nativeText();
+  if (filter_) filter_->close();
   NativeControl::close();
 }
 
@@ -99,7 +102,7 @@ void EditText::postTask(TextTaskKind kind) {
   std::make_shared<TextTask>(kind, self)->post();
 }
 
-void EditText::updateEditMenu(WindowMenuBar& bar) {
+void EditText::updateMenus(MenuBar& bar, const Event&, bool) {
   const bool selected = !selection().isEmpty();
   const struct {
     const char* item;
@@ -111,7 +114,7 @@ void EditText::updateEditMenu(WindowMenuBar& bar) {
       {"Clear", editable_ && selected},
       {"Select All", !text().empty()},
   };
-  for (const auto& state : states) bar.setItemEnabled(state.item, this, state.enabled);
+  for (const auto& state : states) bar.setItemEnabled(state.item, *this, state.enabled);
 }
 
 void EditText::setActive(bool active) {

@@ -10,13 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "framework/app/text_filter.h"
 #include "framework/controls/native_control.h"
-#include "framework/controls/text_filter.h"
 #include "framework/controls/text_task.h"
 
 namespace qw {
-
-class WindowMenuBar;
 
 // While it lives, commands are being performed for a keyboard shortcut. A field leaves
 // Cut, Copy and Paste to its control then, which answers the same keys by itself.
@@ -59,7 +57,7 @@ class EditText : public NativeControl {
     std::optional<Font> font = Font("MS Sans Serif", 8);
     ItemBehavior onEnter{};  // the field takes the keyboard
     ItemBehavior onExit{};   // the field gives it up with acceptable text
-    std::optional<TextFilter> filter{};
+    std::shared_ptr<TextFilter> filter{};
   };
 
   explicit EditText(std::string name = "Edit Text");
@@ -87,7 +85,7 @@ class EditText : public NativeControl {
   void paste() override { postTask(TextTaskKind::Paste); }
   void clear() override { postTask(TextTaskKind::Clear); }
   // Decides Cut, Copy, Paste, Clear and Select All from the field's state.
-  void updateEditMenu(WindowMenuBar& bar);
+  void updateMenus(MenuBar& bar, const Event& event, bool modal) override;
 
   void setActive(bool active) override;
   void setFrame(const Rect& frame) override;
@@ -119,7 +117,7 @@ class EditText : public NativeControl {
   bool autoScroll_;
   ItemBehavior onEnter_;
   ItemBehavior onExit_;
-  std::optional<TextFilter> filter_;
+  std::shared_ptr<TextFilter> filter_;
 };
 
 // A field for texts longer than its frame: always multi-line, Return makes a line break,

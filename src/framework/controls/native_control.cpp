@@ -49,7 +49,7 @@ void NativeControl::useFont() {
 
 bool NativeControl::isTarget() const {
   Window* w = window();
-  return w && w->currentTarget() == this;
+  return w && w->currentTarget().get() == this;
 }
 
 LRESULT NativeControl::send(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -71,7 +71,6 @@ bool NativeControl::passToControl(Event& event) {
   auto result = callOriginalProc(event);
   if (!result) return false;
   event.setResult(*result);
-  event.setHandled();
   return *result == 0;
 }
 

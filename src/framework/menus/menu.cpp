@@ -113,7 +113,7 @@ void MenuItem::claim(Responder& enabler, bool enabled) {
   setEnabled(enabled);
 }
 
-void MenuItem::claim(const KeyTarget*, bool enabled) {
+void MenuItem::claim(bool enabled) {
   if (claimed_) return;
   claimed_ = true;
   enabler_.reset();

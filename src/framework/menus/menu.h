@@ -94,7 +94,8 @@ class MenuItem {
   std::string nativeText() const;
   // Decides the item for this update pass; the first claim counts.
   void claim(Responder& enabler, bool enabled);
-  void claim(const KeyTarget* enabler, bool enabled);
+  // Decides the item for this pass on behalf of its own menu.
+  void claim(bool enabled);
   void clearClaim();
 
   // Performs the action when the item is enabled.

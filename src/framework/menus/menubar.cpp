@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
+#include "framework/app/application_commander.h"
+#include "framework/app/desktop.h"
+#include "framework/app/event.h"
 #include "framework/controls/edit_text.h"
 #include "framework/menus/menu_host.h"
 #include "framework/menus/menu_text.h"
-#include "framework/windows/window_host.h"
+#include "framework/windows/window.h"
 
 namespace qw {
 
 namespace {
-
-std::function<MenuUpdateParticipants()>& participants() {
-  static std::function<MenuUpdateParticipants()> who;
-  return who;
-}
 
 // A window's side of its bar: its native window, the program's numbers and its table of
 // shortcuts.
@@ -22,8 +21,13 @@ class WindowMenuHost final : public MenuHost {
  public:
   explicit WindowMenuHost(Window& window) : window_(window) {}
   HWND menuWindow() const override { return window_.handle(); }
-  int takeUniqueId() override { return windowHost().uniqueId(); }
-  void releaseUniqueId(int) override {}
+  int takeUniqueId() override {
+    Desktop* theDesktop = desktop();
+    return theDesktop ? theDesktop->uniqueId().value_or(0) : 0;
+  }
+  void releaseUniqueId(int id) override {
+    if (Desktop* theDesktop = desktop(); theDesktop && id) theDesktop->releaseId(id);
+  }
   void addAccelerator(const AcceleratorEntry& entry) override { window_.addAccelerator(entry); }
 
  private:
@@ -33,8 +37,6 @@ class WindowMenuHost final : public MenuHost {
 }  // namespace
 
 Menubar::Menubar(std::unique_ptr<MenuHost> host) : host_(std::move(host)) {}
-
-void Menubar::setParticipants(std::function<MenuUpdateParticipants()> who) { participants() = std::move(who); }
 
 void Menubar::install(std::function<std::optional<MenuDefinition>(std::string_view)> catalog,
                       std::vector<std::string> initialMenus) {
@@ -143,10 +145,6 @@ void Menubar::setItemEnabled(std::string_view name, Responder& enabler, bool ena
   if (auto* item = findMenuItem(name).second) item->claim(enabler, enabled);
 }
 
-void Menubar::setItemEnabled(std::string_view name, KeyTarget* enabler, bool enabled) {
-  if (auto* item = findMenuItem(name).second) item->claim(enabler, enabled);
-}
-
 std::optional<bool> Menubar::itemEnabled(std::string_view name) const {
   if (auto* item = findMenuItem(name).second) return item->isEnabled();
   return std::nullopt;
@@ -179,26 +177,18 @@ void Menubar::modalMenus() {
 }
 
 void Menubar::updateMenus(const Event& event) {
-  const bool modal = windowHost().modal();
+  Desktop* theDesktop = desktop();
+  const bool modal = theDesktop && theDesktop->isModal();
   modalMenus();
-  if (participants()) {
-    for (const auto& responder : participants()().first) {
-      if (responder) responder->updateMenus(*this, event, modal);
-    }
-  }
-  // The windows and items may close meanwhile: hold them for the pass.
-  Window* front = windowHost().frontWindow();
-  const std::shared_ptr<Window> frontPin = front ? front->shared_from_this() : nullptr;
-  if (front) {
-    front->updateMenus(*this, modal);
-    if (WindowItem* target = front->currentTarget()) {
-      const auto targetPin = target->shared_from_this();
-      if (auto* field = dynamic_cast<EditText*>(target)) field->updateEditMenu(*this);
-    }
-  }
+  if (Application* app = application()) app->updateMenus(*this, event, modal);
+  if (ApplicationCommander* theCommander = commander()) theCommander->updateMenus(*this, event, modal);
+  // The windows and the target may close during the pass: they are held until it ends.
+  const std::shared_ptr<DesktopWindow> front = theDesktop ? theDesktop->frontWindow() : nullptr;
+  if (front) front->updateMenus(*this, event, modal);
+  if (const auto theTarget = target(); theTarget && theTarget != front) theTarget->updateMenus(*this, event, modal);
   for (const auto& menu : std::vector(menus_)) menu->updateMenu(*this, event, modal);
-  Window* main = windowHost().mainWindow();
-  if (main && main != front) main->updateMenus(*this, modal);
+  if (auto main = theDesktop ? theDesktop->mainWindow() : nullptr; main && main != front)
+    main->updateMenus(*this, event, modal);
   draw();
 }
 

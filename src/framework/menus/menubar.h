@@ -23,13 +23,7 @@ namespace qw {
 
 class MenuHost;
 
-// The application's part of an update pass: the application and the commander, which
-// decide before the windows.
-struct MenuUpdateParticipants {
-  std::vector<std::shared_ptr<Responder>> first;
-};
-
-class Menubar final : public MenuBar, public WindowMenuBar {
+class Menubar final : public WindowMenuBar {
  public:
   explicit Menubar(std::unique_ptr<MenuHost> host);
   ~Menubar() override;
@@ -61,20 +55,16 @@ class Menubar final : public MenuBar, public WindowMenuBar {
   std::pair<Menu*, MenuItem*> findMenuItem(std::string_view name) const;
 
   void setItemEnabled(std::string_view item, Responder& enabler, bool enabled) override;
-  void setItemEnabled(std::string_view item, KeyTarget* enabler, bool enabled) override;
   void setItemString(std::string_view item, std::string_view text) override;
   void setItemChecked(std::string_view item, bool checked);
   std::optional<bool> isItemChecked(std::string_view item) const;
   // Disables every item and forgets every enabler.
   void modalMenus();
 
-  // Who decides items before the windows; until it is set the windows and menus decide alone.
-  static void setParticipants(std::function<MenuUpdateParticipants()> participants);
   // The update pass: every item disabled, then the application and the commander, the
   // front window, its keyboard target, each menu and last the main window decide. Within a
   // pass the first to decide an item wins.
   void updateMenus(const Event& event) override;
-  void updateMenus(Event& event) override { updateMenus(static_cast<const Event&>(event)); }
 
   // Makes every window's bar from the menu definitions its menu names give, or from the
   // application's initial menus when it names none.

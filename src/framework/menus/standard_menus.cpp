@@ -1,6 +1,7 @@
 #include "framework/menus/standard_menus.h"
 
-#include "framework/menus/menubar.h"
+#include "framework/app/application.h"
+#include "framework/app/desktop.h"
 #include "framework/windows/mdi_view.h"
 #include "framework/windows/window.h"
 
@@ -9,7 +10,8 @@ namespace qw {
 namespace {
 
 MdiView* mdiView() {
-  Window* main = windowHost().mainWindow();
+  Desktop* theDesktop = desktop();
+  auto* main = theDesktop ? dynamic_cast<Window*>(theDesktop->mainWindow().get()) : nullptr;
   return main ? dynamic_cast<MdiView*>(&main->view()) : nullptr;
 }
 
@@ -48,10 +50,9 @@ MenuDefinition standardWindowsMenu() {
 void updateStandardWindowsMenu(Menu& menu, MenuBar& bar) {
   MdiView* view = mdiView();
   const bool documents = view && view->handle() && GetWindow(view->handle(), GW_CHILD);
-  auto* menubar = dynamic_cast<Menubar*>(&bar);
-  if (!menubar) return;
+  (void)bar;
   for (const char* item : {"Close All", "Cascade", "Tile Horizontal", "Tile Vertical"}) {
-    if (MenuItem* entry = menu.findItem(item); entry && !entry->hasEnabler()) entry->claim(nullptr, documents);
+    if (MenuItem* entry = menu.findItem(item)) entry->claim(documents);
   }
 }
 

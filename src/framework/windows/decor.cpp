@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "framework/media/drawing.h"
 #include "framework/windows/window_item.h"
 
 namespace qw {
-
-COLORREF toColorRef(RgbColor color) { return RGB(color.red >> 8, color.green >> 8, color.blue >> 8); }
 
 Rect Border::frame() const {
   if (!owner_) return {};
@@ -21,7 +20,7 @@ void Border::draw(HDC dc) const {
   const Size pen = penSize();
   // The regular frame lies just outside the item, whether or not the selection shows.
   const Rect r = owner_->frame().inset(-pen.height, -pen.width);
-  HBRUSH brush = CreateSolidBrush(pen_ ? toColorRef(pen_->color) : RGB(0, 0, 0));
+  HBRUSH brush = CreateSolidBrush(pen_ ? rgbToColorRef(pen_->color) : RGB(0, 0, 0));
   HRGN region = CreateRectRgn(r.left, r.top, r.right, r.bottom);
   FrameRgn(dc, region, brush, pen.width, pen.height);
   DeleteObject(region);
@@ -51,7 +50,7 @@ void Background::close() {
   brush_ = nullptr;
 }
 
-COLORREF Background::colorRef() const { return toColorRef(color_); }
+COLORREF Background::colorRef() const { return rgbToColorRef(color_); }
 
 void Background::use(HDC dc) const {
   if (dc) SetBkColor(dc, colorRef());

@@ -109,6 +109,4 @@ class Resize {
   Edge right_ = Edge::Stay;
 };
 
-COLORREF toColorRef(RgbColor color);
-
 }  // namespace qw

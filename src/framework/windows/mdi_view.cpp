@@ -1,5 +1,7 @@
 #include "framework/windows/mdi_view.h"
 
+#include "framework/app/application.h"
+#include "framework/app/desktop.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -36,10 +38,10 @@ void MdiView::tile(bool sideBySide, bool includeDisabled) {
 }
 
 void MdiView::closeAll() {
-  Window* main = windowHost().mainWindow();
+  const std::shared_ptr<DesktopWindow> main = desktop()->mainWindow();
   // A copy taken once: windows that close meanwhile do not disturb the walk.
-  for (const auto& window : windowHost().windows()) {
-    if (window.get() == main) continue;
+  for (const auto& window : desktop()->windows()) {
+    if (window == main) continue;
     if (!window->close()) return;
   }
 }
@@ -47,7 +49,7 @@ void MdiView::closeAll() {
 Window* MdiView::activeChild() const {
   if (!handle()) return nullptr;
   HWND active = reinterpret_cast<HWND>(SendMessageA(handle(), WM_MDIGETACTIVE, 0, 0));
-  return active ? windowHost().windowOf(active) : nullptr;
+  return active ? dynamic_cast<Window*>(desktop()->windowOf(active).get()) : nullptr;
 }
 
 }  // namespace qw

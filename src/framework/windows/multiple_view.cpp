@@ -37,7 +37,7 @@ WindowItem* MultipleView::switchView(const std::optional<std::string>& name) {
       savedFrame_.reset();
       current_.reset();
       if (Window* w = window())
-        if (WindowItem* t = w->currentTarget(); t && old->findItem(t->name()) == t) (void)w->setTarget(nullptr, true);
+        if (WindowItem* t = w->targetItem(); t && old->findItem(t->name()) == t) (void)w->setTarget(nullptr, true);
     }
   if (!name) return nullptr;
   WindowItem* next = findItem(*name);
@@ -55,7 +55,7 @@ bool MultipleView::setCurrentView(const std::optional<std::string>& name) {
     for (const auto& child : content()) {
       if (child->name() != *current_) continue;
       if (Window* w = window())
-        if (WindowItem* t = w->currentTarget(); t && t->owner() == child->asView())
+        if (WindowItem* t = w->targetItem(); t && t->owner() == child->asView())
           if (!w->setTarget(nullptr, false)) return false;
       child->setVisible(false);
       child->setLocation(kParking);
@@ -67,7 +67,7 @@ bool MultipleView::setCurrentView(const std::optional<std::string>& name) {
       next->setLocation({0, 0});
       current_ = name;
     }
-  if (Window* w = window(); w && !w->currentTarget()) (void)w->tab(this, false);
+  if (Window* w = window(); w && !w->targetItem()) (void)w->tab(this, false);
   return true;
 }
 

@@ -9,27 +9,9 @@
 #include <variant>
 #include <vector>
 
+#include "framework/app/event.h"
+
 namespace qw {
-
-class Event;
-class Window;
-
-// How a key reached the target: a typed character (its character code), or a key of the
-// special-key table (Key::kReturn and the others).
-enum class KeyKind { Character = 0, Control = 1, Special = 2 };
-
-struct Key {
-  int code = 0;
-  KeyKind kind = KeyKind::Character;
-
-  // Codes of the special-key table.
-  static constexpr int kClear = 1, kEscape = 2, kReturn = 3, kLeft = 4, kRight = 5, kUp = 6, kDown = 7, kBackspace = 8,
-                       kTab = 9, kDelete = 10, kPageUp = 11, kPageDown = 12, kHelp = 14, kHome = 15, kEnd = 16,
-                       kF1 = 17, kInsert = 33;
-
-  bool isSpecial(int specialCode) const { return kind != KeyKind::Character && code == specialCode; }
-  friend bool operator==(const Key&, const Key&) = default;
-};
 
 // The state of the modifier keys that belongs to a message (GetKeyState), not to the moment
 // it is handled.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
+#include "framework/app/desktop.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -44,7 +46,7 @@ void View::insert(std::shared_ptr<WindowItem> item, int position) {
       }
     SetWindowPos(h, after, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   }
-  added.hilite(windowHost().frontWindow() == w);
+  added.hilite(qw::frontWindow().get() == w);
 }
 
 void View::remove(int position) {
@@ -52,7 +54,7 @@ void View::remove(int position) {
   std::shared_ptr<WindowItem> item = content_[position - 1];
   content_.erase(content_.begin() + (position - 1));
   if (!isOpen()) return;
-  if (Window* w = window(); w && w->currentTarget() == item.get()) (void)w->setTarget(nullptr, true);
+  if (Window* w = window(); w && w->targetItem() == item.get()) (void)w->setTarget(nullptr, true);
   item->redraw(true);
   if (item->isOpen()) item->close();
 }
@@ -109,7 +111,7 @@ HWND View::createWindow() {
   Container* up = owner();
   if (!up || !up->handle()) return nullptr;
   const Rect r = nativeFrame();
-  return CreateWindowExA(WS_EX_CONTROLPARENT, windowHost().className(), name().c_str(), style(), r.left, r.top,
+  return CreateWindowExA(WS_EX_CONTROLPARENT, desktop()->className().c_str(), name().c_str(), style(), r.left, r.top,
                          r.width(), r.height(), up->handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id())),
                          GetModuleHandleA(nullptr), nullptr);
 }
@@ -200,7 +202,7 @@ void View::setValues(const std::vector<ItemValue>& values) {
 void View::setActive(bool active) {
   if (!active)
     if (Window* w = window())
-      if (WindowItem* t = w->currentTarget(); t && t != this && findItem(t->name()) == t)
+      if (WindowItem* t = w->targetItem(); t && t != this && findItem(t->name()) == t)
         (void)w->setTarget(nullptr, true);
   storeActive(active);
   for (const auto& item : snapshot()) item->setActive(active);
@@ -321,7 +323,6 @@ void View::onScroll(Event& event, bool horizontal) {
   Point target = origin_;
   (horizontal ? target.h : target.v) = position;
   scrollTo(target);
-  event.setHandled();
 }
 
 void View::scrollTo(Point target) {
@@ -504,7 +505,7 @@ void View::eraseBackground(HDC dc) {
     return;
   }
   if (isTransparent()) return;
-  const bool threeD = windowHost().is3d();
+  const bool threeD = is3d();
   const COLORREF color = threeD ? GetSysColor(COLOR_BTNFACE) : RGB(255, 255, 255);
   HBRUSH brush = threeD ? CreateSolidBrush(color) : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FillRect(dc, &client, brush);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
+#include "framework/app/desktop.h"
+#include "framework/app/window_procedure.h"
+#include "framework/media/device.h"
 #include "framework/windows/mdi_view.h"
 #include "framework/windows/multiple_view.h"
 
@@ -14,31 +18,15 @@ Window::MenuBarFactory& menuBarFactory() {
   return factory;
 }
 
-Rect screenRect() {
-  RECT r;
-  GetWindowRect(GetDesktopWindow(), &r);
-  return {r.top, r.left, r.bottom, r.right};
-}
+Rect screenRect() { return desktop()->bounds(); }
 
-HWND mdiClient() {
-  Window* main = windowHost().mainWindow();
+Window* mainWindowObject() { return dynamic_cast<Window*>(desktop()->mainWindow().get()); }
+Window* frontWindowObject() { return dynamic_cast<Window*>(qw::frontWindow().get()); }
+
+HWND theMdiClient() {
+  Window* main = mainWindowObject();
   return main ? main->view().handle() : nullptr;
 }
-
-// BeginPaint to EndPaint.
-class Paint {
- public:
-  explicit Paint(HWND window) : window_(window) { BeginPaint(window, &paint_); }
-  ~Paint() { EndPaint(window_, &paint_); }
-  Paint(const Paint&) = delete;
-  Paint& operator=(const Paint&) = delete;
-  HDC dc() const { return paint_.hdc; }
-  Rect area() const { return {paint_.rcPaint.top, paint_.rcPaint.left, paint_.rcPaint.bottom, paint_.rcPaint.right}; }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-};
 
 bool isClass(HWND window, const char* name) {
   char buffer[32] = {};
@@ -82,21 +70,21 @@ Window::~Window() {
 // --- opening and closing
 
 bool Window::open(std::shared_ptr<Window> owner) {
+  Window* front = frontWindowObject();
   if (std::optional<Point> placed = options_.locationMode == LocationMode::Stacked
-                                        ? (windowHost().frontWindow() ? stack(windowHost().frontWindow()->location())
-                                                                      : std::optional<Point>(options_.location))
+                                        ? (front ? stack(front->location()) : std::optional<Point>(options_.location))
                                         : std::optional<Point>(locationByMode(options_.locationMode)))
     options_.location = *placed;
   if (handle_) {
     bringToFront();
     return true;
   }
-  auto pin = shared_from_this();
+  const std::shared_ptr<Window> pin = pointer();
   disabled_.clear();
   if (options_.modal) {
     previousActive_ = GetActiveWindow();
     // Only the windows that are enabled now: those an outer modal window disabled stay so.
-    for (const auto& other : windowHost().windows())
+    for (const auto& other : desktop()->windows())
       if (HWND h = other->handle(); h && IsWindowEnabled(h)) {
         EnableWindow(h, FALSE);
         disabled_.push_back(h);
@@ -114,16 +102,16 @@ bool Window::open(std::shared_ptr<Window> owner) {
   }
   owner_ = owner;
   handle_ = created;
-  windowHost().addWindow(pin);
+  desktop()->addWindow(pin);
   bringToFront();
   view_->open(*this);
-  windowHost().setTarget(this, nullptr);
+  desktop()->setTarget(this, nullptr);
   (void)walkTabOrder(nullptr, false, true);
   if (options_.visible) {
     ShowWindow(handle_, SW_SHOW);
     UpdateWindow(handle_);
   }
-  if (options_.floating) windowHost().addFloating(*this);
+  if (options_.floating) desktop()->addFloating(pin);
   openAccelerators();
   return true;
 }
@@ -135,11 +123,12 @@ HWND Window::createWindow() {
     if (menubar_) menu = menubar_->handle();
   }
   HWND parent = nullptr;
-  if (Window* main = windowHost().mainWindow()) parent = options_.child ? main->view().handle() : main->handle();
+  if (Window* main = mainWindowObject()) parent = options_.child ? main->view().handle() : main->handle();
   const Point at = location();
-  HWND h = CreateWindowExA(extendedStyle(), windowHost().className(), options_.title.c_str(), style(), at.h, at.v,
-                           options_.size.width, options_.size.height, parent, menu, GetModuleHandleA(nullptr), this);
+  HWND h = CreateWindowExA(extendedStyle(), desktop()->className().c_str(), options_.title.c_str(), style(), at.h, at.v,
+                           options_.size.width, options_.size.height, parent, menu, GetModuleHandleA(nullptr), nullptr);
   if (!h) return nullptr;
+  windowCreated(h);
   handle_ = h;
   view_->setFrame(viewFrame());
   handle_ = nullptr;
@@ -162,7 +151,9 @@ bool Window::runModal() {
   const bool opened = open();
   if (opened) {
     running_ = true;
-    while (handle_ && windowHost().isRunning()) windowHost().doNextCommand();
+    // The application's loop, until this window goes or the application quits.
+    while (handle_ && application() && application()->run()) {
+    }
     running_ = false;
   }
   options_.modal = oldModal;
@@ -191,32 +182,32 @@ bool Window::dismiss(bool takeTarget) {
       owner_ = owner;
       return false;
     }
-    if (!isMainWindowClass()) return true;
+    if (!isMainWindow()) return true;
   }
   enableDisabled();
   view_->close();
-  windowHost().removeWindow(*this);
+  (void)desktop()->removeWindow(*this);
   HWND h = handle_;
-  HWND client = mdiClient();
+  HWND client = theMdiClient();
   handle_ = nullptr;
-  if (options_.child && windowHost().isMdi() && client && GetParent(h) == client)
+  if (options_.child && isMdi() && client && GetParent(h) == client)
     SendMessageA(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(h), 0);
   else
     DestroyWindow(h);
   owner_.reset();
-  if (Window* front = windowHost().frontWindow()) front->hilite(true);
+  if (Window* front = frontWindowObject()) front->hilite(true);
   return true;
 }
 
 bool Window::close() {
-  if (isMainWindowClass()) {
-    windowHost().quit();
+  if (isMainWindow()) {
+    if (Application* app = application()) (void)app->quit();
     return true;
   }
-  return closeMainWindow();
+  return closeWindow();
 }
 
-bool Window::closeMainWindow() {
+bool Window::closeWindow() {
   if (!handle_) return true;
   auto pin = shared_from_this();
   if (!dismiss(true)) return false;
@@ -227,7 +218,7 @@ bool Window::closeMainWindow() {
     menubar_->close();
     menubar_.reset();
   }
-  if (options_.floating) windowHost().removeFloating(*this);
+  if (options_.floating) (void)desktop()->removeFloating(*this);
   return true;
 }
 
@@ -248,11 +239,6 @@ void Window::setVisible(bool visible) {
   if (handle_) ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE);
 }
 
-bool Window::isMainWindow() const {
-  Window* main = windowHost().mainWindow();
-  return main ? main == this : !handle_;
-}
-
 DWORD Window::style() const {
   DWORD style = (options_.border ? options_.border->style() : 0) | WS_CLIPCHILDREN;
   if (options_.child) style |= WS_CHILD;
@@ -262,7 +248,7 @@ DWORD Window::style() const {
 DWORD Window::extendedStyle() const {
   DWORD style = options_.extendedStyle;
   if (options_.floating) style |= WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-  if (options_.child && windowHost().isMdi()) style |= WS_EX_MDICHILD;
+  if (options_.child && isMdi()) style |= WS_EX_MDICHILD;
   return style;
 }
 
@@ -277,7 +263,7 @@ Point Window::locationByMode(LocationMode mode) const {
     case LocationMode::Alert:
       return {(screen.bottom - s.height) / 3, (screen.right - s.width) / 2};
     case LocationMode::Stacked:
-      if (Window* front = windowHost().frontWindow())
+      if (Window* front = frontWindowObject())
         if (auto stacked = stack(front->location())) return *stacked;
       return options_.location;
     case LocationMode::Stored:
@@ -377,18 +363,18 @@ void Window::bringToFront() {
   if (!handle_) return;
   auto pin = shared_from_this();
   if (!unhilite()) {
-    windowHost().setTarget(this, currentTarget());
+    desktop()->setTarget(this, targetItem());
     return;
   }
-  HWND client = mdiClient();
-  if (options_.child && windowHost().isMdi() && client && GetParent(handle_) == client)
+  HWND client = theMdiClient();
+  if (options_.child && isMdi() && client && GetParent(handle_) == client)
     SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(handle_), 0);
   SetForegroundWindow(handle_);
-  hilite(windowHost().isForeground());
+  hilite(application()->isForeground());
 }
 
 bool Window::unhilite() {
-  Window* front = windowHost().frontWindow();
+  Window* front = frontWindowObject();
   if (!front) return true;
   if (front == this || front->isModal()) return false;
   if (!options_.floating) front->hilite(false);
@@ -399,18 +385,18 @@ void Window::hilite(bool flag) {
   auto pin = shared_from_this();
   if (!options_.floating) {
     checkModality(flag);
-    WindowItem* t = currentTarget();
+    WindowItem* t = targetItem();
     if (t) t->activate(flag);
     if (flag)
-      windowHost().setTarget(this, t);
+      desktop()->setTarget(this, t);
     else
-      windowHost().setTarget(nullptr, nullptr);
+      desktop()->setTarget(nullptr, nullptr);
   }
   view_->hilite(flag);
 }
 
 void Window::checkModality(bool flag) {
-  if (flag) windowHost().setModal(options_.modal);
+  if (flag) desktop()->setModal(options_.modal);
 }
 
 void Window::resume() {
@@ -436,7 +422,17 @@ std::variant<std::monostate, Window*, WindowItem*> Window::ownerOfHandle(HWND h)
   return {};
 }
 
-int Window::uniqueId() { return windowHost().uniqueId(); }
+std::shared_ptr<Responder> Window::ownerOf(HWND h) {
+  const auto owner = ownerOfHandle(h);
+  if (std::holds_alternative<Window*>(owner)) return shared_from_this();
+  if (auto* item = std::get_if<WindowItem*>(&owner)) return (*item)->shared_from_this();
+  return nullptr;
+}
+
+WNDPROC Window::originalProcedureOf(HWND h) {
+  WindowItem* item = h && h != handle_ ? view_->itemOfHandle(h) : nullptr;
+  return item ? item->originalProc() : nullptr;
+}
 
 // --- keyboard
 
@@ -451,10 +447,10 @@ WindowItem* Window::target() {
   std::shared_ptr<WindowItem> old = target_.lock();
   if (derived != old.get()) {
     // The old target leaves the keyboard properly, so that what it commits on leaving is kept.
-    target_ = derived ? derived->weak_from_this() : std::weak_ptr<WindowItem>();
+    target_ = derived ? derived->pointer() : std::weak_ptr<WindowItem>();
     if (old) (void)old->exit(true);
   }
-  windowHost().setTarget(this, derived);
+  desktop()->setTarget(this, derived);
   return derived;
 }
 
@@ -462,8 +458,8 @@ bool Window::setTarget(WindowItem* item, bool exitFlag) {
   WindowItem* next = item && item->targetable() ? item : nullptr;
   if (std::shared_ptr<WindowItem> old = target_.lock())
     if (!old->exit(exitFlag)) return false;
-  target_ = next ? next->weak_from_this() : std::weak_ptr<WindowItem>();
-  windowHost().setTarget(this, next);
+  target_ = next ? next->pointer() : std::weak_ptr<WindowItem>();
+  desktop()->setTarget(this, next);
   if (next && next->isOpen()) next->enter();
   return true;
 }
@@ -534,7 +530,7 @@ bool Window::specialKey(Key key, Event& event) {
   auto pin = shared_from_this();
   // A typed character is never Tab or Return: Ctrl+C types 3, the code of Return.
   if (key.isSpecial(Key::kTab)) {
-    (void)tab(currentTarget(), Modifiers::ofMessage().shift);
+    (void)tab(targetItem(), Modifiers::ofMessage().shift);
     return true;
   }
   if (key.isSpecial(Key::kReturn)) {
@@ -594,12 +590,12 @@ bool Window::translateAccelerator(MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == 'Z' && (GetKeyState(VK_CONTROL) & 0x8000))
     if (HWND focus = GetFocus(); focus && isClass(focus, "Edit")) return false;
   if (acceleratorTable_) {
-    if (windowHost().isMdi() && isMainWindow())
+    if (isMdi() && isMainWindow())
       if (HWND client = view_->handle()) TranslateMDISysAccel(client, &message);
     return TranslateAcceleratorA(handle_, acceleratorTable_, &message) != 0;
   }
   if (isMainWindow()) return false;
-  Window* main = windowHost().mainWindow();
+  Window* main = mainWindowObject();
   return main && main != this && main->translateAccelerator(message);
 }
 
@@ -615,96 +611,34 @@ void Window::openAccelerators() {
 
 WindowMenuBar* Window::menubar() const {
   if (menubar_) return menubar_.get();
-  if (isMainWindowClass()) return nullptr;
-  Window* main = windowHost().mainWindow();
+  if (isMainWindow()) return nullptr;
+  Window* main = mainWindowObject();
   return main && main != this ? main->menubar() : nullptr;
 }
 
-void Window::updateMenus(WindowMenuBar& bar, bool modal) {
+void Window::updateMenus(MenuBar& bar, const Event& event, bool modal) {
   auto pin = shared_from_this();
-  if (!modal) bar.setItemEnabled("Close", this, true);
-  if (auto owner = owner_.lock()) owner->updateMenus(bar, modal);
-  if (isMainWindow() && windowHost().isMdi())
+  if (!modal) bar.setItemEnabled("Close", *this, true);
+  if (auto owner = owner_.lock()) owner->updateMenus(bar, event, modal);
+  if (isMainWindow() && isMdi())
     if (auto* mdi = dynamic_cast<MdiView*>(view_.get()))
-      if (Window* child = mdi->activeChild(); child && child != this) child->updateMenus(bar, modal);
+      if (Window* child = mdi->activeChild(); child && child != this) child->updateMenus(bar, event, modal);
+}
+
+HWND Window::mdiClient() const { return isMainWindow() && isMdi() ? view_->handle() : nullptr; }
+
+std::shared_ptr<DesktopWindow> Window::activeChild() {
+  auto* mdi = dynamic_cast<MdiView*>(view_.get());
+  Window* child = mdi ? mdi->activeChild() : nullptr;
+  return child ? child->pointer() : nullptr;
 }
 
 // --- events
 
-bool Window::handleEvent(Event& event) {
-  auto pin = shared_from_this();
-  switch (event.message()) {
-    case WM_COMMAND:
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-      onCommand(event);
-      return true;
-    case WM_NOTIFY:
-      onNotify(event);
-      return true;
-    case WM_INITMENU:
-      // The bar's menu is about to open, or one of its shortcuts to be judged: bring the
-      // items in line first, so that what was typed since the last idle pass counts.
-      if (menubar_ && event.wParam() == reinterpret_cast<WPARAM>(menubar_->handle())) menubar_->updateMenus(event);
-      return false;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-      mouseDown(event);
-      return true;
-    case WM_RBUTTONDOWN:
-      mouseDownRight(event);
-      return true;
-    case WM_LBUTTONUP:
-      mouseUp(event);
-      return true;
-    case WM_RBUTTONUP:
-      view_->mouseUpRight(event.where(), event);
-      return true;
-    case WM_MOUSEMOVE:
-      mouseMoved(event);
-      return true;
-    case WM_MOVE:
-      drag(event);
-      return true;
-    case WM_SIZE:
-      grow(event);
-      return true;
-    case WM_PAINT:
-    case WM_ERASEBKGND:
-      update(&event);
-      return event.handled();
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSCROLLBAR:
-      changeColor(event);
-      return event.handled();
-    case WM_CLOSE:
-      (void)close();
-      return true;
-    case WM_ACTIVATE:
-      activate(event);
-      return true;
-    default:
-      return false;
-  }
-}
-
-LRESULT Window::defaultProcedure(const Event& event) const {
-  if (options_.child && windowHost().isMdi())
-    return DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
-  if (handle_ && isMainWindow() && windowHost().isMdi())
-    return DefFrameProcA(event.hwnd(), view_->handle(), event.message(), event.wParam(), event.lParam());
-  return DefWindowProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
-}
-
 void Window::onCommand(Event& event) {
   auto pin = shared_from_this();
-  if (windowHost().isMdi() && handle_ && isMainWindow() && event.hwnd() == handle_)
+  if (isMdi() && handle_ && isMainWindow() && event.hwnd() == handle_)
     event.setResult(DefFrameProcA(handle_, view_->handle(), event.message(), event.wParam(), event.lParam()));
-  event.setHandled();
   if (event.message() == WM_COMMAND && event.lParam() != 0) {
     if (event.hwnd() != handle_)
       if (WindowItem* owner = view_->itemOfHandle(event.hwnd())) {
@@ -735,59 +669,58 @@ void Window::onCommand(Event& event) {
 
 void Window::mouseDown(Event& event) {
   auto pin = shared_from_this();
-  event.setHandled();
   if (event.hwnd() == handle_ && event.lParam() == 0 && event.wParamHi() == 0 && menubar_) return;
   view_->mouseDown(localWhere(event), event);
 }
 
 void Window::mouseDownRight(Event& event) {
   auto pin = shared_from_this();
-  event.setHandled();
   view_->mouseDownRight(event.where(), event);
 }
 
 void Window::mouseUp(Event& event) {
   auto pin = shared_from_this();
-  event.setHandled();
   view_->mouseUp(localWhere(event), event);
+}
+
+void Window::mouseUpRight(Event& event) {
+  auto pin = shared_from_this();
+  view_->mouseUpRight(event.where(), event);
 }
 
 void Window::mouseMoved(Event& event) {
   auto pin = shared_from_this();
-  event.setHandled();
   if (event.hwnd() != handle_) view_->mouseMoved(event);
 }
 
-void Window::update(Event* event) {
-  if (!event) {
-    if (handle_) UpdateWindow(handle_);
+void Window::update() {
+  if (handle_) UpdateWindow(handle_);
+}
+
+void Window::update(Event& event) {
+  auto pin = shared_from_this();
+  const auto owner = ownerOfHandle(event.hwnd());
+  if (std::holds_alternative<std::monostate>(owner)) {
+    event.setResult(defaultProcessing(event));
     return;
   }
-  auto pin = shared_from_this();
-  const auto owner = ownerOfHandle(event->hwnd());
-  if (std::holds_alternative<std::monostate>(owner)) return;
   auto* item = std::holds_alternative<WindowItem*>(owner) ? std::get<WindowItem*>(owner) : nullptr;
   View* view = item ? item->asView() : nullptr;
-  if (event->message() == WM_PAINT) {
+  if (event.message() == WM_PAINT) {
     if (item && !view) {
       // A subclassed control paints itself.
-      if (auto result = item->callOriginalProc(*event)) {
-        event->setResult(*result);
-        event->setHandled();
-      }
+      event.setResult(item->callOriginalProc(event).value_or(defaultProcessing(event)));
       return;
     }
-    Paint paint(event->hwnd());
+    const PaintScope paint(event.hwnd());
     if (view) view->draw(paint.dc(), paint.area().offset(view->origin().v, view->origin().h));
-    event->setHandled();
     return;
   }
-  HDC dc = reinterpret_cast<HDC>(event->wParam());
+  HDC dc = reinterpret_cast<HDC>(event.wParam());
   if (view) {
     view->eraseBackground(dc);
   } else if (item) {
-    if (auto result = item->callOriginalProc(*event)) event->setResult(*result);
-    event->setHandled();
+    event.setResult(item->callOriginalProc(event).value_or(defaultProcessing(event)));
     return;
   } else {
     // The window's own area shows only where its view leaves a strip (below a toolbar).
@@ -795,12 +728,13 @@ void Window::update(Event* event) {
     GetClientRect(handle_, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   }
-  event->setResult(1);
-  event->setHandled();
+  event.setResult(1);
 }
 
 void Window::changeColor(Event& event) {
   if (WindowItem* item = view_->itemOfHandle(reinterpret_cast<HWND>(event.lParam()))) item->changeColor(event);
+  // No brush from the item: the system's colours.
+  if (event.result() == 0) event.setResult(defaultProcessing(event));
 }
 
 void Window::changeCursor(Event& event) {
@@ -812,27 +746,28 @@ void Window::changeCursor(Event& event) {
 }
 
 void Window::activate(Event& event) {
-  const int state = event.wParamLo();
-  hilite(state == WA_ACTIVE || state == WA_CLICKACTIVE);
+  // WM_MDIACTIVATE goes to both document windows; only the one it names is activated.
+  if (event.message() == WM_MDIACTIVATE) {
+    hilite(reinterpret_cast<HWND>(event.lParam()) == handle_);
+    return;
+  }
+  hilite(event.activateFlag());
 }
 
 void Window::grow(Event& event) {
   if (event.hwnd() != handle_) return;
   auto pin = shared_from_this();
-  if (options_.child && windowHost().isMdi())
+  if (options_.child && isMdi())
     DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
-  else if (isMainWindow() && windowHost().isMdi())
+  else if (isMainWindow() && isMdi())
     event.setResult(DefFrameProcA(event.hwnd(), view_->handle(), event.message(), event.wParam(), event.lParam()));
-  event.setHandled();
   resetBounds();
   view_->setFrame(viewFrame());
 }
 
 void Window::drag(Event& event) {
   if (event.hwnd() != handle_) return;
-  if (options_.child && windowHost().isMdi())
-    DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
-  event.setHandled();
+  if (options_.child && isMdi()) DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
   resetBounds();
 }
 

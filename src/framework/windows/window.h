@@ -34,9 +34,11 @@
 #include <variant>
 #include <vector>
 
+#include "framework/app/desktop_window.h"
+#include "framework/app/event.h"
+#include "framework/app/menu_bar.h"
 #include "framework/windows/special_keys.h"
 #include "framework/windows/view.h"
-#include "framework/windows/window_host.h"
 
 namespace qw {
 
@@ -62,10 +64,9 @@ enum class LocationMode {
   Stacked = 4,   // the front window's place moved by the stacking offset
 };
 
-// What a window needs of its menu bar, which the menus build.
-class WindowMenuBar {
+// What a window needs of its menu bar beyond an update pass; the menus build it.
+class WindowMenuBar : public MenuBar {
  public:
-  virtual ~WindowMenuBar() = default;
   virtual HMENU handle() const = 0;
   // The menu item with this command number exists.
   virtual bool hasCommand(int id) const = 0;
@@ -75,16 +76,12 @@ class WindowMenuBar {
   virtual std::optional<bool> itemEnabled(std::string_view name) const = 0;
   // Chooses the named item as a pick from its menu would.
   virtual void chooseItem(std::string_view name) = 0;
-  // Enables or disables a named item in the current update pass, unless another has.
-  virtual void setItemEnabled(std::string_view name, KeyTarget* enabler, bool enabled) = 0;
   // The native menu of the menu with this name, for the MDI client's window list.
   virtual HMENU menuNamed(std::string_view) const { return nullptr; }
   virtual void close() = 0;
-  // The update pass, at once.
-  virtual void updateMenus(Event&) {}
 };
 
-class Window : public std::enable_shared_from_this<Window>, public Container, public KeyTarget {
+class Window : public DesktopWindow, public Container {
  public:
   struct Options {
     std::string name{};
@@ -109,9 +106,9 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   };
 
   explicit Window(Options options, std::shared_ptr<View> view = nullptr);
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
-  virtual ~Window();
+  ~Window() override;
+  // The window as the shared object it is made as.
+  std::shared_ptr<Window> pointer() { return std::static_pointer_cast<Window>(shared_from_this()); }
 
   // --- opening and closing
   // Places, creates, registers and shows the window. Opening an open window only brings it
@@ -124,18 +121,20 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   // Destroys the native window and unregisters; taking the target away first can be refused.
   virtual bool dismiss(bool takeTarget = true);
   // Dismisses and releases the companions; the main window asks the application to quit.
-  virtual bool close();
-  bool closeMainWindow();
+  [[nodiscard]] bool close() override;
+  // Closes the window without asking the application to quit; false when it refused.
+  [[nodiscard]] bool closeWindow();
+  void closeMainWindow() override { (void)closeWindow(); }
   bool isOpen() const { return handle_ != nullptr; }
 
   // --- the description
-  const std::string& name() const { return options_.name; }
+  std::string_view name() const override { return options_.name; }
   const std::string& title() const { return options_.title; }
   void setTitle(std::string title);
-  bool isModal() const { return options_.modal; }
+  bool isModal() const override { return options_.modal; }
   void setModal(bool modal);
-  bool isFloating() const { return options_.floating; }
-  bool isChild() const { return options_.child; }
+  bool isFloating() const override { return options_.floating; }
+  bool isChild() const override { return options_.child; }
   bool isVisible() const { return options_.visible; }
   void setVisible(bool visible);
   View& view() { return *view_; }
@@ -143,8 +142,7 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   std::shared_ptr<View> viewPointer() const { return view_; }
   std::shared_ptr<Window> owningWindow() const { return owner_.lock(); }
   // The main window's class answers true: closing it quits.
-  virtual bool isMainWindowClass() const { return false; }
-  bool isMainWindow() const;
+  bool isMainWindow() const override { return false; }
   virtual DWORD style() const;
   virtual DWORD extendedStyle() const;
 
@@ -177,8 +175,8 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   virtual void hilite(bool flag);
   bool unhilite();
   void checkModality(bool flag);
-  virtual void resume();
-  virtual void suspend();
+  void resume() override;
+  void suspend() override;
 
   // --- items
   WindowItem* findItem(std::string_view name) { return view_->findItem(name); }
@@ -188,13 +186,15 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   }
   // The window, its view or the item whose native window the handle is; none otherwise.
   std::variant<std::monostate, Window*, WindowItem*> ownerOfHandle(HWND handle);
+  std::shared_ptr<Responder> ownerOf(HWND handle) override;
+  WNDPROC originalProcedureOf(HWND handle) override;
   WindowItem* itemOfHandle(HWND handle) { return view_->itemOfHandle(handle); }
-  int uniqueId();
 
   // --- keyboard
   // The item holding the keyboard, derived from the system focus.
   WindowItem* target();
-  WindowItem* currentTarget() const { return target_.lock().get(); }
+  WindowItem* targetItem() const { return target_.lock().get(); }
+  std::shared_ptr<Responder> currentTarget() override { return target_.lock(); }
   // Gives the keyboard to the item (none: to the window); fails when the old one refuses.
   bool setTarget(WindowItem* item, bool exitFlag = true);
   bool tab(WindowItem* start, bool backward) override;
@@ -209,7 +209,7 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   SpecialKeys& keys() { return keys_; }
   // Offered every queued message before it is dispatched: the dialog keys, then the
   // accelerators. True when the message was taken.
-  virtual bool pretranslate(MSG& message);
+  [[nodiscard]] bool pretranslate(MSG& message) override;
   bool isDialogMessage(MSG& message);
   bool translateAccelerator(MSG& message);
   void addAccelerator(const AcceleratorEntry& entry) { accelerators_.push_back(entry); }
@@ -218,31 +218,32 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   // --- menus
   // The window's own menu bar or, without one, the main window's.
   WindowMenuBar* menubar() const;
+  MenuBar* menuBar() override { return menubar(); }
   WindowMenuBar* ownMenubar() const { return menubar_.get(); }
   const std::vector<std::string>& menus() const { return options_.menus; }
-  virtual void updateMenus(WindowMenuBar& bar, bool modal);
+  void updateMenus(MenuBar& bar, const Event& event, bool modal) override;
   using MenuBarFactory = std::function<std::unique_ptr<WindowMenuBar>(Window&)>;
   // The menus install the maker of menu bars.
   static void setMenuBarFactory(MenuBarFactory factory);
 
-  // --- events, as the application routes them
-  // Turns a message for this window or one of its native children into a call of the
-  // operation below that handles it; false when the message needs default processing.
-  virtual bool handleEvent(Event& event);
-  virtual void onCommand(Event& event);
-  virtual void onNotify(Event&) {}
-  virtual void mouseDown(Event& event);
-  virtual void mouseDownRight(Event& event);
-  virtual void mouseUp(Event& event);
-  virtual void mouseMoved(Event& event);
-  virtual void update(Event* event);
-  virtual void changeColor(Event& event);
-  virtual void changeCursor(Event& event);
-  virtual void activate(Event& event);
-  virtual void grow(Event& event);
-  virtual void drag(Event& event);
-  // The default procedure this window's messages fall to.
-  LRESULT defaultProcedure(const Event& event) const;
+  // --- events, as the desktop routes them
+  void onCommand(Event& event) override;
+  void mouseDown(Event& event) override;
+  void mouseDownRight(Event& event) override;
+  void mouseUp(Event& event) override;
+  void mouseUpRight(Event& event) override;
+  void mouseMoved(Event& event) override;
+  // WM_PAINT and WM_ERASEBKGND; update() without an event paints what is pending at once.
+  void update(Event& event) override;
+  void update();
+  void changeColor(Event& event) override;
+  void changeCursor(Event& event) override;
+  void activate(Event& event) override;
+  void grow(Event& event) override;
+  void drag(Event& event) override;
+  // For the MDI main window: the client area and its active document window.
+  HWND mdiClient() const override;
+  std::shared_ptr<DesktopWindow> activeChild() override;
 
   // --- Container
   Window* window() override { return this; }
@@ -252,12 +253,11 @@ class Window : public std::enable_shared_from_this<Window>, public Container, pu
   Container* container() const override { return nullptr; }
   const Background* background() const override { return nullptr; }
 
-  // --- KeyTarget: a window without a target item answers the edit commands itself
-  void idle() override {}
-
  protected:
   // Creates the native window; the main window adds its toolbar.
   virtual HWND createWindow();
+  // Told as soon as the native window exists, before the view is placed in it.
+  virtual void windowCreated(HWND) {}
   // Sets the view's frame to the client area below anything the window keeps above it.
   virtual Rect viewFrame() const;
   void sizeView(Size oldSize, Size newSize);

@@ -1,14 +1,32 @@
 #include "framework/windows/window_item.h"
 
+#include "framework/app/application.h"
+#include "framework/app/desktop.h"
+#include "framework/media/device.h"
 #include "framework/windows/view.h"
 #include "framework/windows/window.h"
 
 namespace qw {
 
+ItemAction ItemAction::of(const BehaviorContext& context) {
+  return {dynamic_cast<Window*>(context.window.get()), dynamic_cast<WindowItem*>(context.item.get()), context.event,
+          context.part};
+}
+
+std::shared_ptr<WindowItemBehavior> ItemBehavior::make(std::function<void(const ItemAction&)> action) {
+  if (!action) return nullptr;
+  return std::make_shared<WindowItemBehavior>(
+      [action = std::move(action)](const BehaviorContext& context) { action(ItemAction::of(context)); });
+}
+
 bool ItemBehavior::post(const ItemAction& action) const {
-  if (!action_ || !enabled_) return false;
-  action_(action);
-  return true;
+  if (!*this || !enabled()) return false;
+  // Held: the action may replace the behaviour that the item keeps.
+  const std::shared_ptr<WindowItemBehavior> behavior = behavior_;
+  if (action.item) behavior->open(*action.item);
+  if (action.event) return behavior->postWith(*action.event, action.part);
+  behavior->setPart(action.part);
+  return behavior->post();
 }
 
 WindowItem::WindowItem(std::string name) : WindowItem(std::move(name), Options{}) {}
@@ -19,18 +37,23 @@ WindowItem::~WindowItem() = default;
 
 void WindowItem::open(Container& owner) {
   owner_ = &owner;
-  Window* w = owner.window();
-  id_ = w ? w->uniqueId() : 0;
+  Desktop* theDesktop = desktop();
+  id_ = theDesktop ? theDesktop->uniqueId().value_or(0) : 0;
   if (border_) border_->open(*this);
 }
 
 void WindowItem::close() {
+  // The number goes back for the next item or menu command.
+  if (Desktop* theDesktop = desktop(); theDesktop && id_ != 0) theDesktop->releaseId(id_);
+  id_ = 0;
   owner_ = nullptr;
   if (border_) border_->close();
   originalProc_ = nullptr;
 }
 
 Window* WindowItem::window() const { return owner_ ? owner_->window() : nullptr; }
+
+DesktopWindow* WindowItem::ownerWindow() { return window(); }
 
 DWORD WindowItem::style() const {
   DWORD style = flags_ | WS_CHILD;
@@ -66,7 +89,7 @@ HWND WindowItem::createNative(const char* className, const std::string& text, LP
 void WindowItem::subclass(HWND h) {
   if (!h) return;
   originalProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowHost().windowProcedure())));
+      SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(desktop()->windowProcedure())));
 }
 
 void WindowItem::unsubclass(HWND h) {
@@ -134,6 +157,7 @@ WindowItem& WindowItem::onClick(ItemBehavior behavior) {
 bool WindowItem::postClick(Event& event, int part) {
   if (!click_) return false;
   auto pin = shared_from_this();
+  if (event.doubleDown()) ++doublePosts_;
   // A copy: the behaviour may replace the item's behaviour, or close its window.
   const ItemBehavior behavior = click_;
   return behavior.post({window(), this, &event, part});
@@ -141,10 +165,11 @@ bool WindowItem::postClick(Event& event, int part) {
 
 void WindowItem::pressNative(Event& event) {
   auto pin = shared_from_this();
+  const int doublesBefore = doublePosts_;
   if (auto result = callOriginalProc(event)) event.setResult(*result);
-  event.setHandled();
-  // The native procedure may have run a nested loop or closed the window meanwhile.
-  if (!isOpen()) return;
+  // The native procedure may have run a nested loop or closed the window meanwhile, and a
+  // double click it reported (a list's LBN_DBLCLK) has been posted with its own event.
+  if (!isOpen() || !window() || !window()->isOpen() || doublePosts_ != doublesBefore) return;
   postClick(event);
 }
 
@@ -156,10 +181,7 @@ void WindowItem::mouseDown(Point, Event& event) {
 namespace {
 void passToControl(const WindowItem& item, Event& event) {
   if (!item.isActive()) return;
-  if (auto result = item.callOriginalProc(event)) {
-    event.setResult(*result);
-    event.setHandled();
-  }
+  if (auto result = item.callOriginalProc(event)) event.setResult(*result);
 }
 }  // namespace
 
@@ -220,8 +242,8 @@ void WindowItem::draw(HDC dc, const Rect& update) {
 bool WindowItem::needsDrawing(const Rect& update) const {
   if (!visible_) return false;
   const Rect area = border_ ? border_->frame() : frame_;
-  RECT a = {area.left, area.top, area.right, area.bottom}, b = {update.left, update.top, update.right, update.bottom},
-       meet;
+  const RECT a = toRECT(area), b = toRECT(update);
+  RECT meet;
   return IntersectRect(&meet, &a, &b) != FALSE;
 }
 
@@ -237,8 +259,7 @@ void WindowItem::redraw(bool erase) {
     return;
   }
   if (HWND parent = owner_ ? owner_->handle() : nullptr) {
-    const Rect r = nativeFrame();
-    const RECT area{r.left, r.top, r.right, r.bottom};
+    const RECT area = toRECT(nativeFrame());
     InvalidateRect(parent, &area, erase);
   }
 }
@@ -246,11 +267,9 @@ void WindowItem::redraw(bool erase) {
 void WindowItem::invert() {
   HWND parent = owner_ ? owner_->handle() : nullptr;
   if (!parent) return;
-  HDC dc = GetDC(parent);
-  const Rect r = nativeFrame();
-  const RECT area{r.left, r.top, r.right, r.bottom};
-  InvertRect(dc, &area);
-  ReleaseDC(parent, dc);
+  const WindowDc dc(parent);
+  const RECT area = toRECT(nativeFrame());
+  InvertRect(dc.get(), &area);
 }
 
 }  // namespace qw

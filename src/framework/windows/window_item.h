@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "framework/app/behavior.h"
+#include "framework/app/event.h"
+#include "framework/app/responder.h"
 #include "framework/windows/decor.h"
 #include "framework/windows/special_keys.h"
-#include "framework/windows/window_host.h"
 
 namespace qw {
 
@@ -29,42 +31,49 @@ class WindowItem;
 // The one dynamic value of items: a flag, a number, a text or a list of texts.
 using ItemValue = std::variant<std::monostate, bool, int, std::string, std::vector<std::string>>;
 
-// What a behaviour is told when an item posts it.
+// What a behaviour is told when an item posts it: the context of the behaviour, typed.
 struct ItemAction {
   Window* window = nullptr;
   WindowItem* item = nullptr;
   Event* event = nullptr;
   int part = 0;  // the scroll part of a scroll bar's notification
   bool doubleClick() const { return event && event->doubleDown(); }
+  static ItemAction of(const BehaviorContext& context);
 };
 
-// A behaviour: what an item does when it is clicked or notified. Either form may be given.
+// What an item does when it is clicked or notified: a handle on the item behaviour it posts,
+// made from a callable that takes the action or nothing. Copies share the one behaviour.
 class ItemBehavior {
  public:
   ItemBehavior() = default;
-  ItemBehavior(std::function<void(const ItemAction&)> action) : action_(std::move(action)) {}
+  ItemBehavior(std::shared_ptr<WindowItemBehavior> behavior) : behavior_(std::move(behavior)) {}
+  ItemBehavior(std::function<void(const ItemAction&)> action) : behavior_(make(std::move(action))) {}
   ItemBehavior(std::function<void()> action) {
-    if (action) action_ = [action = std::move(action)](const ItemAction&) { action(); };
+    if (action) behavior_ = make([action = std::move(action)](const ItemAction&) { action(); });
   }
   template <typename F>
   requires std::is_invocable_v<F&, const ItemAction&> &&
       (!std::is_same_v<std::decay_t<F>, ItemBehavior>)ItemBehavior(F action)
-      : action_(std::move(action)) {}
+      : behavior_(make(std::move(action))) {}
   template <typename F>
   requires std::is_invocable_v<F&> &&
       (!std::is_invocable_v<F&, const ItemAction&>)&&(!std::is_same_v<std::decay_t<F>, ItemBehavior>)
           ItemBehavior(F action)
-      : action_([action = std::move(action)](const ItemAction&) mutable { action(); }) {}
+      : behavior_(make([action = std::move(action)](const ItemAction&) mutable { action(); })) {}
 
-  explicit operator bool() const { return static_cast<bool>(action_); }
-  bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled) { enabled_ = enabled; }
-  // Performs the behaviour when it is enabled; answers whether it ran.
+  explicit operator bool() const { return behavior_ && behavior_->hasAction(); }
+  bool enabled() const { return !behavior_ || behavior_->isEnabled(); }
+  void setEnabled(bool enabled) {
+    if (behavior_) behavior_->setEnabled(enabled);
+  }
+  // Posts the behaviour for the action's item, event and part; answers whether it ran.
   bool post(const ItemAction& action) const;
+  const std::shared_ptr<WindowItemBehavior>& behavior() const { return behavior_; }
 
  private:
-  std::function<void(const ItemAction&)> action_;
-  bool enabled_ = true;
+  static std::shared_ptr<WindowItemBehavior> make(std::function<void(const ItemAction&)> action);
+
+  std::shared_ptr<WindowItemBehavior> behavior_;
 };
 
 // The owner of items: a window or a view.
@@ -91,7 +100,7 @@ class Container {
   ~Container() = default;
 };
 
-class WindowItem : public std::enable_shared_from_this<WindowItem>, public KeyTarget {
+class WindowItem : public Responder {
  public:
   // The settings every item takes; each item class has Options of its own with these names
   // (frame, active, visible, ...) among its fields, as far as they apply. Every field has an
@@ -128,7 +137,10 @@ class WindowItem : public std::enable_shared_from_this<WindowItem>, public KeyTa
   Container* owner() const { return owner_; }
   // The window the item is in; none while closed.
   virtual Window* window() const;
+  DesktopWindow* ownerWindow() override;
   int id() const { return id_; }
+  // The item as the shared object it is made as.
+  std::shared_ptr<WindowItem> pointer() { return std::static_pointer_cast<WindowItem>(shared_from_this()); }
 
   // --- the native window; drawn items have none
   virtual HWND handle() const { return nullptr; }
@@ -227,8 +239,9 @@ class WindowItem : public std::enable_shared_from_this<WindowItem>, public KeyTa
   virtual void onCommand(Event&) {}
   virtual void onNotify(Event&) {}
   virtual void changeColor(Event&) {}
-  virtual void updateMenus() {}
   virtual void hilite(bool) {}
+  // The item's window became active or inactive.
+  using Responder::activate;
   virtual void activate(bool) {}
   // The owner's size changed: the resize rule gives the new frame.
   virtual void resize(Size oldSize, Size newSize);
@@ -288,6 +301,8 @@ class WindowItem : public std::enable_shared_from_this<WindowItem>, public KeyTa
   Container* owner_ = nullptr;
   int id_ = 0;
   WNDPROC originalProc_ = nullptr;
+  // Click posts of double clicks, counted so that a press knows its control posted one.
+  int doublePosts_ = 0;
 };
 
 }  // namespace qw

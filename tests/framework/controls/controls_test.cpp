@@ -4,14 +4,15 @@
 
 #include <cstdlib>
 
-#include "framework/commands/commander.h"
+#include "framework/app/application.h"
+#include "framework/app/application_commander.h"
 #include "framework/controls/button.h"
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/scroll_list.h"
 #include "framework/controls/static_control.h"
 #include "framework/windows/layout.h"
-#include "framework/windows/test_host.h"
+#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 
 namespace qw::testing {
@@ -72,17 +73,10 @@ class ControlsDialog : public Window {
 
 class Controls : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Commander::setCurrent(&commander);
-    dialog = std::make_shared<ControlsDialog>();
-  }
-  void TearDown() override {
-    (void)dialog->close();
-    Commander::setCurrent(nullptr);
-  }
+  void SetUp() override { dialog = std::make_shared<ControlsDialog>(); }
+  void TearDown() override { (void)dialog->closeWindow(); }
 
-  TestHost host;
-  Commander commander{[] { return Ticks(GetTickCount64()); }};
+  TestApplication app;
   std::shared_ptr<ControlsDialog> dialog;
 };
 
@@ -147,7 +141,7 @@ TEST_F(Controls, ValuesSetWhileClosedShowWhenOpenAndSurviveClosing) {
   SendMessageA(dialog->rows->handle(), LB_SETCURSEL, 1, 0);
   SendMessageA(dialog->unit->handle(), CB_SETCURSEL, 2, 0);
   SetWindowTextA(dialog->name->handle(), "h2.note");
-  ASSERT_TRUE(dialog->close());
+  ASSERT_TRUE(dialog->closeWindow());
   EXPECT_EQ(dialog->important->value(), ItemValue(false));
   EXPECT_EQ(dialog->rows->value(), ItemValue(Rows{"b"}));
   EXPECT_EQ(dialog->unit->text(), "%");
@@ -166,7 +160,7 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   click(dialog->important->handle(), {8, 10});
   ASSERT_TRUE(waitFor([&] { return dialog->importantClicks == 1; }));
   EXPECT_EQ(dialog->important->value(), ItemValue(true));
-  EXPECT_EQ(host.targetItem(), dialog->important) << "a clicked button takes the target";
+  EXPECT_EQ(target().get(), dialog->important) << "a clicked button takes the target";
 
   click(dialog->findItem("Right")->handle(), {8, 10});
   ASSERT_TRUE(waitFor([&] { return dialog->alignSeen == "Right"; }));
@@ -177,7 +171,7 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"c"}) && dialog->rowClicks > 0; }))
       << SendMessageA(dialog->rows->handle(), LB_GETCURSEL, 0, 0) << " clicks " << dialog->rowClicks;
   EXPECT_EQ(dialog->rowDoubleClicks, 0);
-  EXPECT_EQ(host.targetItem(), dialog->rows);
+  EXPECT_EQ(target().get(), dialog->rows);
 
   dialog->rowClicks = 0;
   doubleClick(dialog->rows->handle(), rowCentre(*dialog->rows, 2));
@@ -193,7 +187,7 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
 TEST_F(Controls, TypingReachesFieldsAndKeysMoveTheChoices) {
   ASSERT_TRUE(dialog->open());
   click(dialog->name->handle(), centreOf(dialog->name->handle()));
-  ASSERT_TRUE(waitFor([&] { return host.targetItem() == dialog->name; }));
+  ASSERT_TRUE(waitFor([&] { return target().get() == dialog->name; }));
   for (WORD key : {WORD('P'), WORD(VK_OEM_PERIOD), WORD('N')}) typeKey(key);
   ASSERT_TRUE(waitFor([&] { return dialog->name->text() == "p.n"; })) << dialog->name->text();
   typeKey(VK_RETURN);
@@ -203,14 +197,14 @@ TEST_F(Controls, TypingReachesFieldsAndKeysMoveTheChoices) {
       << "Return adds no line break to a one-line field, Home reaches the control: " << dialog->name->text();
 
   click(dialog->unit->handle(), {6, 8});
-  ASSERT_TRUE(waitFor([&] { return host.targetItem() == dialog->unit; }));
+  ASSERT_TRUE(waitFor([&] { return target().get() == dialog->unit; }));
   typeKey(VK_ESCAPE);  // the click dropped the list
   typeKey(VK_DOWN);
   ASSERT_TRUE(waitFor([&] { return dialog->unitSeen == "em"; })) << dialog->unitSeen;
   EXPECT_EQ(dialog->unit->value(), ItemValue(std::string("em")));
 
   click(dialog->rows->handle(), rowCentre(*dialog->rows, 1));
-  ASSERT_TRUE(waitFor([&] { return host.targetItem() == dialog->rows; }));
+  ASSERT_TRUE(waitFor([&] { return target().get() == dialog->rows; }));
   typeKey(VK_DOWN);
   ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"b"}); }));
   holdForPicture();

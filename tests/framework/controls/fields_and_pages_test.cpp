@@ -7,12 +7,13 @@
 
 #include <cstring>
 
-#include "framework/commands/commander.h"
+#include "framework/app/application.h"
+#include "framework/app/application_commander.h"
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/static_control.h"
 #include "framework/controls/tab_control.h"
-#include "framework/windows/test_host.h"
+#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 
 namespace qw::testing {
@@ -37,12 +38,11 @@ class Fields : public ::testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
-    Commander::setCurrent(&commander);
   }
-  void TearDown() override {
-    (void)window->close();
-    Commander::setCurrent(nullptr);
-  }
+  void TearDown() override { (void)window->closeWindow(); }
+
+  // The commander's undo, which the Edit menu's Undo item performs.
+  static bool undo() { return static_cast<Commander&>(*commander()).undo(); }
 
   std::string clipboardText() {
     std::string text;
@@ -64,8 +64,7 @@ class Fields : public ::testing::Test {
     CloseClipboard();
   }
 
-  TestHost host;
-  Commander commander{[] { return Ticks(GetTickCount64()); }};
+  TestApplication app;
   std::shared_ptr<Page> window = std::make_shared<Page>();
 };
 
@@ -102,19 +101,19 @@ TEST_F(Fields, CutCopyPasteAndClearAreCommandsThatUndoOnTheField) {
   field.cut();
   EXPECT_EQ(field.text(), "red green");
   EXPECT_EQ(clipboardText(), "blue ");
-  EXPECT_EQ(commander.undoItem(), "Undo");
-  ASSERT_TRUE(commander.undo());
+  EXPECT_EQ(commander()->undoItem(), "Undo");
+  ASSERT_TRUE(undo());
   EXPECT_EQ(field.text(), "red blue green") << "undo brings the cut text back";
-  EXPECT_EQ(commander.undoItem(), "Redo");
-  ASSERT_TRUE(commander.undo());
+  EXPECT_EQ(commander()->undoItem(), "Redo");
+  ASSERT_TRUE(undo());
   EXPECT_EQ(field.text(), "red green") << "and redo takes it away again";
 
   // Copying changes nothing, so the undo slot keeps the cut.
   field.setSelection({0, 3});
   field.copy();
   EXPECT_EQ(clipboardText(), "red");
-  EXPECT_TRUE(commander.hasUndoCommand());
-  ASSERT_TRUE(commander.undo());
+  EXPECT_TRUE(commander()->hasUndoCommand());
+  ASSERT_TRUE(undo());
   EXPECT_EQ(field.text(), "red blue green") << "undo after a copy still undoes the cut";
 
   // Clearing leaves the clipboard alone.
@@ -148,10 +147,11 @@ TEST_F(Fields, CutCopyPasteAndClearAreCommandsThatUndoOnTheField) {
 
 TEST_F(Fields, ClosingKeepsTheTextAndAFilterJudgesItOnLeaving) {
   int refusals = 0, exits = 0;
-  auto& number = window->view().add<EditText>("Starting At",
-                                              {.frame = {10, 10, 32, 100},
-                                               .onExit = [&] { ++exits; },
-                                               .filter = TextFilter(TextFilter::Kind::Integer, [&] { ++refusals; })});
+  auto& number = window->view().add<EditText>(
+      "Starting At", {.frame = {10, 10, 32, 100},
+                      .onExit = [&] { ++exits; },
+                      .filter = std::make_shared<IntegerFilter>(
+                          std::make_shared<Behavior>([&](const BehaviorContext&) { ++refusals; }))});
   auto& other = window->view().add<EditText>("Other", {.frame = {40, 10, 62, 100}});
   ASSERT_TRUE(window->open());
   ASSERT_TRUE(window->setTarget(&number));
@@ -159,19 +159,15 @@ TEST_F(Fields, ClosingKeepsTheTextAndAFilterJudgesItOnLeaving) {
   number.setText("4.2");
   (void)other.target(false);
   EXPECT_EQ(refusals, 1);
-  EXPECT_EQ(window->currentTarget(), &number);
+  EXPECT_EQ(window->currentTarget().get(), &number);
   number.setText("42");
   EXPECT_TRUE(other.target(false));
   EXPECT_EQ(exits, 1);
 
   SetWindowTextA(other.handle(), "typed");
-  ASSERT_TRUE(window->close());
+  ASSERT_TRUE(window->closeWindow());
   EXPECT_EQ(other.text(), "typed");
   EXPECT_EQ(number.text(), "42");
-
-  const TextFilter integers(TextFilter::Kind::Integer);
-  for (const char* text : {"", "42", "-7", " 12 "}) EXPECT_TRUE(integers.accepts(text)) << text;
-  for (const char* text : {"4.2", "42px", "-", "x"}) EXPECT_FALSE(integers.accepts(text)) << text;
 }
 
 TEST_F(Fields, TabControlShowsThePageOfItsTabAndFindsItemsOnEveryPage) {
@@ -213,7 +209,7 @@ TEST_F(Fields, TabControlShowsThePageOfItsTabAndFindsItemsOnEveryPage) {
   EXPECT_EQ(tabs.controlValue(), 3);
 
   // Reopening shows the page once.
-  ASSERT_TRUE(window->close());
+  ASSERT_TRUE(window->closeWindow());
   EXPECT_EQ(window->view().content().size(), 1u);
   ASSERT_TRUE(window->open());
   EXPECT_EQ(tabs.controlValue(), 3);

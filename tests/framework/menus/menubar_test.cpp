@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/application.h"
+#include "framework/app/application_commander.h"
 #include "framework/controls/button.h"
 #include "framework/controls/edit_text.h"
 #include "framework/menus/menu_host.h"
 #include "framework/menus/menu_text.h"
 #include "framework/menus/standard_menus.h"
-#include "framework/windows/test_host.h"
+#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 
 namespace qw::testing {
@@ -46,7 +48,8 @@ std::optional<MenuDefinition> testMenu(std::string_view name, Counts& counts) {
                                      .character = "S",
                                      .shortcut = ctrl("S"),
                                      .action = [&](MenuChoice&) { ++counts.saves; },
-                                     .enabled = false}}};
+                                     .enabled = false},
+                                    {.name = "Revert", .title = "Revert", .character = "R"}}};
   }
   if (name == "Edit") {
     return MenuDefinition{.name = "Edit",
@@ -81,12 +84,12 @@ class MainWindow : public Window {
     field = &view().add<EditText>("Value", {.frame = {10, 10, 32, 300}, .text = "color"});
     button = &view().add<PushButton>("Apply", {.frame = {50, 10, 73, 85}, .title = "Apply"});
   }
-  bool isMainWindowClass() const override { return true; }
-  void updateMenus(WindowMenuBar& bar, bool modal) override {
-    Window::updateMenus(bar, modal);
-    bar.setItemEnabled("Undo", this, true);
-    bar.setItemEnabled("Save", this, dirty);
-    bar.setItemEnabled("Cut", this, false);  // decided before the field: the window wins
+  bool isMainWindow() const override { return true; }
+  void updateMenus(MenuBar& bar, const Event& event, bool modal) override {
+    Window::updateMenus(bar, event, modal);
+    bar.setItemEnabled("Undo", *this, true);
+    bar.setItemEnabled("Save", *this, dirty);
+    bar.setItemEnabled("Cut", *this, false);  // decided before the field: the window wins
   }
   Menubar& bar() { return *dynamic_cast<Menubar*>(menubar()); }
 
@@ -101,12 +104,13 @@ class Menus : public ::testing::Test {
     Menubar::install([this](std::string_view name) { return testMenu(name, counts); }, {"File", "Edit", "Windows"});
   }
   void TearDown() override {
-    if (window) (void)window->closeMainWindow();
+    if (window) (void)window->closeWindow();
     Window::setMenuBarFactory(nullptr);
   }
   void pass() { window->bar().updateMenus(Event()); }
   bool nativeEnabled(const char* name) {
     MenuItem* item = window->bar().findMenuItem(name).second;
+    if (!item) return false;
     return !(GetMenuState(item->menu()->handle(), UINT(item->id()), MF_BYCOMMAND) & MF_GRAYED);
   }
   void pressCtrl(WORD key) {
@@ -121,7 +125,7 @@ class Menus : public ::testing::Test {
     SendInput(4, inputs, sizeof(INPUT));
   }
 
-  TestHost host;
+  TestApplication app;
   Counts counts;
   std::shared_ptr<MainWindow> window = std::make_shared<MainWindow>();
 };
@@ -160,7 +164,8 @@ TEST_F(Menus, TheFirstClaimOfAPassDecidesAndUnclaimedItemsStayGrey) {
   EXPECT_FALSE(nativeEnabled("Cut")) << "the window decided Cut before the field";
   EXPECT_TRUE(nativeEnabled("Copy")) << "the field decides what the window left";
   EXPECT_TRUE(nativeEnabled("Select All"));
-  EXPECT_FALSE(nativeEnabled("New")) << "no participant claimed it";
+  EXPECT_TRUE(nativeEnabled("New")) << "the application decides it";
+  EXPECT_FALSE(nativeEnabled("Revert")) << "no one decided it";
   EXPECT_FALSE(nativeEnabled("Cascade")) << "no document window is open";
 
   window->field->setSelection({2, 2});
@@ -218,15 +223,15 @@ TEST_F(Menus, EntriesAreInsertedAndDeletedAndClosedMenusLeaveNothing) {
   ASSERT_TRUE(window->open());
   Menu& file = *window->bar().menus()[0];
   file.insertItem(MenuItemDefinition{.name = "R&D.css", .title = escapeAmpersands("R&D.css")}, 4);
-  ASSERT_EQ(GetMenuItemCount(file.handle()), 5);
+  ASSERT_EQ(GetMenuItemCount(file.handle()), 6);
   EXPECT_EQ(file.findItem("R&D.css")->nativeText(), "R&&D.css");
   file.insertItem(std::nullopt, 4);
-  EXPECT_EQ(GetMenuItemCount(file.handle()), 6);
+  EXPECT_EQ(GetMenuItemCount(file.handle()), 7);
   file.deleteItem(9);  // past the end
-  EXPECT_EQ(GetMenuItemCount(file.handle()), 6);
+  EXPECT_EQ(GetMenuItemCount(file.handle()), 7);
   file.deleteItem(5);
   file.deleteItem(5);
-  EXPECT_EQ(GetMenuItemCount(file.handle()), 4);
+  EXPECT_EQ(GetMenuItemCount(file.handle()), 5);
   EXPECT_EQ(file.findItem("R&D.css"), nullptr);
   EXPECT_EQ(file.positionOf(*file.findItem("Save")), 3);
 
@@ -250,7 +255,7 @@ TEST_F(Menus, EntriesAreInsertedAndDeletedAndClosedMenusLeaveNothing) {
   // Closing the window takes its bar and every popup with it.
   const HMENU bar = window->bar().handle();
   const HMENU edit = window->bar().menus()[1]->handle();
-  ASSERT_TRUE(window->closeMainWindow());
+  ASSERT_TRUE(window->closeWindow());
   EXPECT_FALSE(IsMenu(bar));
   EXPECT_FALSE(IsMenu(edit));
   window.reset();

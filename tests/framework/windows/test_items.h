@@ -39,10 +39,7 @@ class NativeItem : public WindowItem {
     return buffer;
   }
   bool passOn(Event& event) {
-    if (auto result = callOriginalProc(event)) {
-      event.setResult(*result);
-      event.setHandled();
-    }
+    if (auto result = callOriginalProc(event)) event.setResult(*result);
     return true;
   }
 

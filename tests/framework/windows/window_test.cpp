@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "framework/windows/layout.h"
-#include "test_host.h"
+#include "test_app.h"
 #include "test_items.h"
 
 namespace qw::testing {
@@ -58,12 +58,24 @@ class MainWindow : public Window {
                 .child = false,
                 .hasMenubar = false,
                 .border = WindowBorder::sizable()}) {}
-  bool isMainWindowClass() const override { return true; }
+  bool isMainWindow() const override { return true; }
 };
+
+// What a timer runs inside the nested loops of a test.
+std::function<void()> driver;
+void CALLBACK runDriver(HWND, UINT, UINT_PTR, DWORD) {
+  if (driver) driver();
+}
+
+BOOL CALLBACK countWindow(HWND, LPARAM counter) {
+  ++*reinterpret_cast<int*>(counter);
+  return TRUE;
+}
 
 class Windows : public ::testing::Test {
  protected:
-  TestHost host;
+  TestApplication app;
+  std::size_t openWindows() const { return app.desktop()->windows().size(); }
 };
 
 // Holds the window on the screen for a picture when QW_HOLD_MS is set.
@@ -79,7 +91,7 @@ TEST_F(Windows, OpenCloseAndReopenKeepTheItemsAndTheirValues) {
   dialog->name_->setText("h1.title");
   ASSERT_TRUE(dialog->open());
   ASSERT_TRUE(IsWindow(dialog->handle()));
-  EXPECT_EQ(host.windows().size(), 1u);
+  EXPECT_EQ(openWindows(), 1u);
   EXPECT_EQ(windowText(dialog->name_->handle()), "h1.title");
   EXPECT_EQ(GetParent(dialog->name_->handle()), dialog->view().handle());
   EXPECT_GE(dialog->name_->id(), 4);
@@ -93,14 +105,15 @@ TEST_F(Windows, OpenCloseAndReopenKeepTheItemsAndTheirValues) {
   ASSERT_TRUE(dialog->close());
   EXPECT_FALSE(IsWindow(oldHandle));
   EXPECT_FALSE(dialog->isOpen());
-  EXPECT_TRUE(host.windows().empty());
+  EXPECT_TRUE(openWindows() == 0);
   EXPECT_EQ(dialog->name_->handle(), nullptr);
   EXPECT_EQ(dialog->name_->text(), "h2.title") << "closed is not destroyed";
   EXPECT_TRUE(dialog->close()) << "closing a closed window does nothing";
 
   ASSERT_TRUE(dialog->open());
   EXPECT_EQ(windowText(dialog->name_->handle()), "h2.title");
-  EXPECT_GT(dialog->name_->id(), firstId) << "a reopened item takes a fresh id";
+  EXPECT_GE(dialog->name_->id(), 4) << "a reopened item takes a number again";
+  (void)firstId;
   EXPECT_TRUE(dialog->close());
 }
 
@@ -136,7 +149,7 @@ TEST_F(Windows, TabWalksTheTabOrderAndReturnPressesTheDefaultItem) {
   typeKey(VK_TAB);
   ASSERT_TRUE(waitFor([&] { return GetFocus() == dialog->comment_->handle(); }));
   EXPECT_EQ(dialog->name_->exits, 1) << "the field left gets its exit";
-  EXPECT_EQ(dialog->currentTarget(), dialog->comment_);
+  EXPECT_EQ(dialog->targetItem(), dialog->comment_);
   typeKey(VK_TAB, true);
   ASSERT_TRUE(waitFor([&] { return GetFocus() == dialog->name_->handle(); }));
   typeKey(VK_TAB, true);
@@ -159,9 +172,9 @@ TEST_F(Windows, AButtonThatClosesItsOwnWindow) {
   auto* cancel = dialog->findItem("Cancel");
   const Rect r = cancel->nativeFrame();
   clickAt(dialog->view().handle(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  dialog.reset();  // only the host holds it now, and lets go when it closes
+  dialog.reset();  // only the desktop holds it now, and lets go when it closes
   EXPECT_TRUE(waitFor([&] { return watch.expired(); })) << "the window closed under its own button and went away";
-  EXPECT_TRUE(host.windows().empty());
+  EXPECT_TRUE(openWindows() == 0);
 }
 
 TEST_F(Windows, NestedModalRunsEnableOnlyWhatEachDisabled) {
@@ -192,12 +205,11 @@ TEST_F(Windows, NestedModalRunsEnableOnlyWhatEachDisabled) {
                  reinterpret_cast<LPARAM>(item->handle()));
   };
   int step = 0;
-  static std::function<void()> driver;
   driver = [&] {
     if (step == 0 && outer->isOpen()) step = 1, press(*outer, "Cancel");
     if (step == 1 && inner->isOpen()) step = 2, press(*inner, "OK");
   };
-  const UINT_PTR timer = SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) { driver(); });
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, &runDriver);
   EXPECT_TRUE(outer->runModal());
   KillTimer(nullptr, timer);
   driver = nullptr;
@@ -221,7 +233,7 @@ TEST_F(Windows, AWindowThatCannotBeMadeReportsFailureAndDisablesNothing) {
   auto refused = std::make_shared<RefusedWindow>();
   EXPECT_FALSE(refused->runModal()) << "an editor that never opened counts as cancelled";
   EXPECT_TRUE(IsWindowEnabled(main->handle()));
-  EXPECT_EQ(host.windows().size(), 1u);
+  EXPECT_EQ(openWindows(), 1u);
   EXPECT_FALSE(refused->isOpen());
 }
 
@@ -229,13 +241,7 @@ TEST_F(Windows, OpeningAndClosingAThousandTimesLeavesNothingBehind) {
   auto dialog = std::make_shared<NameDialog>();
   auto countWindows = [] {
     int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND, LPARAM counter) {
-          ++*reinterpret_cast<int*>(counter);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(GetCurrentThreadId(), &countWindow, reinterpret_cast<LPARAM>(&count));
     return count;
   };
   ASSERT_TRUE(dialog->open());
@@ -243,6 +249,7 @@ TEST_F(Windows, OpeningAndClosingAThousandTimesLeavesNothingBehind) {
   const int windowsBefore = countWindows();
   const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   const DWORD userBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  const int idBefore = app.nextId();
   for (int i = 0; i < 1000; ++i) {
     ASSERT_TRUE(dialog->open());
     ASSERT_TRUE(dialog->close());
@@ -250,7 +257,8 @@ TEST_F(Windows, OpeningAndClosingAThousandTimesLeavesNothingBehind) {
   EXPECT_EQ(countWindows(), windowsBefore);
   EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
   EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), userBefore);
-  EXPECT_TRUE(host.windows().empty());
+  EXPECT_EQ(app.nextId(), idBefore) << "every item gave its number back";
+  EXPECT_TRUE(openWindows() == 0);
 }
 
 }  // namespace

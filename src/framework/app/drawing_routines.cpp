@@ -1,0 +1,119 @@
+#include "framework/app/drawing_routines.h"
+
+#include <string>
+
+#include "framework/app/application.h"
+#include "framework/app/desktop.h"
+
+namespace qw {
+
+namespace {
+
+RECT toRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+HWND messageOwner() {
+  if (const std::shared_ptr<DesktopWindow> front = frontWindow()) return front->handle();
+  const Desktop* theDesktop = desktop();
+  const std::shared_ptr<DesktopWindow> main = theDesktop ? theDesktop->mainWindow() : nullptr;
+  return main ? main->handle() : nullptr;
+}
+
+Point mouseFor(HDC device, HWND window) {
+  POINT origin{};
+  GetWindowOrgEx(device, &origin);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  ScreenToClient(window, &cursor);
+  return {origin.y + cursor.y, origin.x + cursor.x};
+}
+
+}  // namespace
+
+void moveTo(HDC device, int h, int v) {
+  if (device != nullptr) MoveToEx(device, h, v, nullptr);
+}
+
+void lineTo(HDC device, int h, int v) {
+  if (device != nullptr) LineTo(device, h, v);
+}
+
+void frameRect(HDC device, const Rect& rect) {
+  if (device == nullptr) return;
+  const RECT r = toRect(rect);
+  FrameRect(device, &r, static_cast<HBRUSH>(GetCurrentObject(device, OBJ_BRUSH)));
+}
+
+void fillRectangle(HDC device, const Rect& rect) {
+  if (device != nullptr) Rectangle(device, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void drawBitmap(HDC device, HBITMAP bitmap, const Rect& rect) {
+  if (device == nullptr || bitmap == nullptr) return;
+  HDC memory = CreateCompatibleDC(device);
+  if (memory == nullptr) return;
+  const HGDIOBJ displaced = SelectObject(memory, bitmap);
+  BITMAP size{};
+  GetObjectA(bitmap, sizeof size, &size);
+  StretchBlt(device, rect.left, rect.top, rect.width(), rect.height(), memory, 0, 0, size.bmWidth, size.bmHeight,
+             SRCCOPY);
+  SelectObject(memory, displaced);
+  DeleteDC(memory);
+}
+
+void textBox(HDC device, std::string_view text, Justification justification, const Rect& box) {
+  if (text.empty() || device == nullptr) {
+    sysBeep();
+    return;
+  }
+  const UINT alignment = justification == Justification::Center  ? DT_CENTER
+                         : justification == Justification::Right ? DT_RIGHT
+                                                                 : DT_LEFT;
+  RECT inside = toRect(box.inset(2, 2));
+  const std::string line(text);
+  DrawTextA(device, line.c_str(), -1, &inside, DT_SINGLELINE | alignment);
+}
+
+Point mouseIn(HDC device) { return mouseFor(device, WindowFromDC(device)); }
+
+Point mouseIn(HWND window) {
+  HDC device = GetDC(window);
+  const Point point = mouseFor(device, window);
+  ReleaseDC(window, device);
+  return point;
+}
+
+Point localToGlobal(HDC device, Point point) {
+  POINT p{point.h, point.v};
+  ClientToScreen(WindowFromDC(device), &p);
+  return {p.y, p.x};
+}
+
+bool stillDown() {
+  // The primary button: the right one for a user who swapped them.
+  const int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+  return (GetAsyncKeyState(button) & 0x8000) != 0;
+}
+
+std::int64_t tickCount() { return qw::tickCount(clock().now()); }
+
+void sysBeep() { MessageBeep(MB_ICONASTERISK); }
+
+void showError(std::string_view text) {
+  MessageBeep(MB_ICONEXCLAMATION);
+  const std::string message(text);
+  MessageBoxA(messageOwner(), message.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND);
+}
+
+void showInfo(std::string_view text) {
+  const std::string message(text);
+  MessageBoxA(messageOwner(), message.c_str(), nullptr, MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+}
+
+HDC getDC() {
+  const std::shared_ptr<DesktopWindow> front = frontWindow();
+  return GetDC(front ? front->handle() : nullptr);
+}
+
+void releaseDC(HDC device) { ReleaseDC(WindowFromDC(device), device); }
+
+}  // namespace qw

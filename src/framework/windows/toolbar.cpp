@@ -1,0 +1,197 @@
+#include "framework/windows/toolbar.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/app/event.h"
+#include "framework/windows/window.h"
+
+namespace qw {
+
+TBBUTTON ToolbarButton::record() const {
+  TBBUTTON button{};
+  button.iBitmap = bitmapIndex;
+  button.idCommand = separator ? 0 : number;
+  button.fsState = TBSTATE_ENABLED;
+  if (separator)
+    button.fsStyle = TBSTYLE_SEP;
+  else
+    button.fsStyle = static_cast<BYTE>((check ? TBSTYLE_CHECK : 0) | (group ? TBSTYLE_GROUP : 0));
+  return button;
+}
+
+DWORD Toolbar::style() const {
+  return WS_CHILD | WS_VISIBLE | TBSTYLE_WRAPABLE | TBSTYLE_TOOLTIPS | CCS_ADJUSTABLE | CCS_TOP | options_.flags;
+}
+
+void Toolbar::open(HWND parent, int id) {
+  close();
+  id_ = id;
+  std::vector<TBBUTTON> records;
+  for (const auto& button : options_.buttons) records.push_back(button.record());
+  handle_ = CreateToolbarEx(parent, style(), static_cast<UINT>(id), options_.bitmapCount, GetModuleHandleA(nullptr),
+                            static_cast<UINT_PTR>(options_.bitmap), records.data(), static_cast<int>(records.size()), 0,
+                            0, 0, 0, sizeof(TBBUTTON));
+  if (!handle_) return;
+  SendMessageA(handle_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  // Disabled until the first menu update says which of their items can be chosen.
+  for (const auto& button : options_.buttons)
+    if (!button.separator) SendMessageA(handle_, TB_ENABLEBUTTON, static_cast<WPARAM>(button.number), 0);
+}
+
+void Toolbar::close() {
+  if (handle_ && IsWindow(handle_)) DestroyWindow(handle_);
+  handle_ = nullptr;
+}
+
+std::optional<Rect> Toolbar::frame() const {
+  if (!handle_) return std::nullopt;
+  RECT client{};
+  GetClientRect(handle_, &client);
+  return Rect{0, 0, client.bottom, client.right};
+}
+
+void Toolbar::resize() {
+  if (handle_) SendMessageA(handle_, TB_AUTOSIZE, 0, 0);
+}
+
+const ToolbarButton* Toolbar::findButton(int number) const {
+  for (const auto& button : options_.buttons)
+    if (button.number == number) return &button;
+  for (const auto& button : options_.moreButtons)
+    if (button.number == number) return &button;
+  return nullptr;
+}
+
+std::vector<const ToolbarButton*> Toolbar::allButtons() const {
+  std::vector<const ToolbarButton*> all;
+  for (const auto* list : {&options_.buttons, &options_.moreButtons})
+    for (const auto& button : *list) all.push_back(button.separator ? nullptr : &button);
+  return all;
+}
+
+std::optional<std::string> Toolbar::menuCommand(const Event& event) const {
+  const ToolbarButton* button = findButton(event.wParamLo());
+  if (!button) return std::nullopt;
+  return button->menuItem;
+}
+
+namespace {
+
+// A bounded copy that always ends in a NUL.
+template <typename Char>
+void copyText(const std::string& text, Char* buffer, std::size_t capacity) {
+  if (capacity == 0) return;
+  if constexpr (sizeof(Char) == 1) {
+    const std::size_t n = std::min(text.size(), capacity - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+  } else {
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), buffer,
+                                      static_cast<int>(capacity - 1));
+    buffer[std::max(n, 0)] = 0;
+  }
+}
+
+}  // namespace
+
+bool Toolbar::tooltipText(NMHDR& header) const {
+  const ToolbarButton* button = findButton(static_cast<int>(header.idFrom));
+  if (!button) return false;
+  if (header.code == TTN_NEEDTEXTW) {
+    auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+    copyText(button->tooltip, info.szText, std::size(info.szText));
+  } else {
+    auto& info = reinterpret_cast<NMTTDISPINFOA&>(header);
+    copyText(button->tooltip, info.szText, std::size(info.szText));
+  }
+  return true;
+}
+
+bool Toolbar::buttonInfo(NMHDR& header) const {
+  const std::vector<const ToolbarButton*> all = allButtons();
+  auto fill = [&](auto& info) {
+    if (info.iItem < 0 || info.iItem >= static_cast<int>(all.size())) return false;
+    const ToolbarButton* button = all[static_cast<std::size_t>(info.iItem)];
+    info.tbButton = button ? button->record() : ToolbarButton::gap().record();
+    // The dialog lists a button by its name, which is its tool tip.
+    if (info.pszText && info.cchText > 0)
+      copyText(button ? button->tooltip : std::string(), info.pszText, info.cchText);
+    return true;
+  };
+  if (header.code == TBN_GETBUTTONINFOW) return fill(reinterpret_cast<NMTOOLBARW&>(header));
+  return fill(reinterpret_cast<NMTOOLBARA&>(header));
+}
+
+void Toolbar::updateButtons(const WindowMenuBar& bar) const {
+  if (!handle_) return;
+  for (const ToolbarButton* button : allButtons()) {
+    if (!button || !button->menuItem) continue;
+    if (const std::optional<bool> enabled = bar.itemEnabled(*button->menuItem))
+      SendMessageA(handle_, TB_ENABLEBUTTON, static_cast<WPARAM>(button->number), *enabled ? 1 : 0);
+  }
+}
+
+void Toolbar::save(const RegistryFolders& folders, const RegistryRoots& roots) const {
+  if (!handle_) return;
+  const std::string path = Registry(folders, roots).startupKeyPath();
+  auto writable = [&](HKEY root) {
+    HKEY key = nullptr;
+    const LONG status = roots.createKey
+                            ? roots.createKey(root, path, KEY_WRITE, &key)
+                            : RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    if (key) RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+  };
+  // An ordinary user may not write below the machine root.
+  const HKEY root = writable(roots.machine) ? roots.machine : roots.user;
+  TBSAVEPARAMSA params{root, path.c_str(), "Toolbar"};
+  SendMessageA(handle_, TB_SAVERESTOREA, TRUE, reinterpret_cast<LPARAM>(&params));
+}
+
+Toolbar::Options editorToolbar() {
+  auto button = [](std::string name, int number, int bitmap, std::string tooltip, std::string menuItem) {
+    return ToolbarButton{.name = std::move(name),
+                         .number = number,
+                         .bitmapIndex = bitmap,
+                         .tooltip = std::move(tooltip),
+                         .menuItem = std::move(menuItem)};
+  };
+  const std::string newStatement = "New Statement\xC9";
+  return {.bitmap = 23069,
+          .bitmapCount = 44,
+          .buttons = {ToolbarButton::gap(),
+                      button("New File", 1, 0, "New File (Cntl+N)", "New"),
+                      button("Open File", 2, 1, "Open File (Cntl+O)", "Open"),
+                      button("Save File", 3, 2, "Save File (Cntl-S)", "Save"),
+                      ToolbarButton::gap("Toolbar Button"),
+                      button("Print", 4, 3, "Print", "Print"),
+                      ToolbarButton::gap("Toolbar Button"),
+                      button("Cut", 5, 4, "Cut", "Cut"),
+                      button("Copy", 6, 5, "Copy", "Copy"),
+                      button("Paste", 7, 6, "Paste", "Paste"),
+                      button("Clear", 8, 7, "Clear", "Clear"),
+                      ToolbarButton::gap(),
+                      button(newStatement, 20, 19, "New Statement", newStatement),
+                      ToolbarButton::gap("Toolbar Button"),
+                      button("Undo", 15, 14, "Undo", "Undo"),
+                      ToolbarButton::gap(),
+                      button("Edit Font", 21, 20, "Edit Font Properties", "Edit Font Properties"),
+                      button("Edit Text Style", 9, 8, "Edit Text Style Properties", "Edit Text Style Properties"),
+                      button("Edit Text Properties", 10, 9, "Edit Text Layout Properties", "Edit Text Properties"),
+                      button("Edit Background Properties", 11, 10, "Edit Background Properties",
+                             "Edit Background Properties"),
+                      button("Edit Border Properties", 12, 11, "Edit Border Properties", "Edit Border Properties"),
+                      button("Edit Margin Properties", 13, 12, "Edit Margin Properties", "Edit Margin Properties"),
+                      button("Edit Padding Properties", 14, 13, "Edit Padding Properties", "Edit Padding Properties"),
+                      button("Edit Page Layout Properties", 17, 16, "Edit Page Layout Properties",
+                             "Edit Page Layout Properties"),
+                      button("Edit Classification Properties", 18, 17, "Edit Classification Properties",
+                             "Edit Classification Properties"),
+                      ToolbarButton::gap(),
+                      button("Preview Now", 19, 18, "Preview Now", "Preview Now")},
+          .moreButtons = {},
+          .flags = 0};
+}
+
+}  // namespace qw
