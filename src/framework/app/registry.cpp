@@ -96,6 +96,17 @@ bool Registry::setString(std::string_view name, std::string_view value) const {
                         static_cast<DWORD>(data.size() + 1)) == ERROR_SUCCESS;
 }
 
+std::optional<std::string> RegistrySettingStore::read(std::string_view keyPath, std::string_view valueName) {
+  Registry registry({}, roots_);
+  if (!registry.openForReading(std::string(keyPath))) return std::nullopt;
+  return registry.getString(valueName);
+}
+
+bool RegistrySettingStore::write(std::string_view keyPath, std::string_view valueName, std::string_view text) {
+  Registry registry({}, roots_);
+  return registry.openForWriting(std::string(keyPath), valueName) && registry.setString(valueName, text);
+}
+
 std::optional<std::string> getRegistryValue(std::string_view name) {
   Registry registry;
   if (!registry.openForReading(registry.startupKeyPath())) return std::nullopt;

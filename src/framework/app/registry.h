@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "preferences/setting_store.h"
+
 namespace qw {
 
 struct RegistryRoots {
@@ -64,6 +66,18 @@ class Registry {
   RegistryFolders folders_;
   RegistryRoots roots_;
   HKEY key_ = nullptr;
+};
+
+// The preferences' store over the registry: each key path below the roots, with the same
+// fallback and reading order.
+class RegistrySettingStore final : public SettingStore {
+ public:
+  explicit RegistrySettingStore(RegistryRoots roots = RegistryRoots::current()) : roots_(std::move(roots)) {}
+  std::optional<std::string> read(std::string_view keyPath, std::string_view valueName) override;
+  [[nodiscard]] bool write(std::string_view keyPath, std::string_view valueName, std::string_view text) override;
+
+ private:
+  RegistryRoots roots_;
 };
 
 // One value of the start-up key.

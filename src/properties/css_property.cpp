@@ -1,0 +1,135 @@
+#include "properties/css_property.h"
+
+#include "base/text.h"
+#include "properties/content_properties.h"
+#include "properties/font_properties.h"
+#include "properties/property_table.h"
+#include "properties/shorthand_properties.h"
+#include "properties/simple_property.h"
+#include "properties/text_shadow.h"
+
+namespace qw {
+
+namespace {
+
+// An unknown name: kept as read, and written back as "name: value".
+class GenericProperty : public CssProperty {
+ public:
+  GenericProperty(std::string_view name, std::string_view value)
+      : CssProperty(PropertyId::Generic), name_(name), value_(value) {}
+
+  std::string name() const override { return name_; }
+  std::string getValue() const override { return name_ + ": " + value_; }
+  bool setValue(std::string_view value) override {
+    value_ = value;
+    return true;
+  }
+  PropertyPtr clone() const override { return std::make_shared<GenericProperty>(*this); }
+
+ private:
+  std::string name_;
+  std::string value_;
+};
+
+}  // namespace
+
+std::string CssProperty::name() const { return std::string(propertyRow(id_).name); }
+
+std::string CssProperty::getValueText() const { return std::string(propertyToValue(getValue())); }
+
+std::vector<PropertyPtr> CssProperty::expandProperties() const { return {clone()}; }
+
+bool CssProperty::isExpandable() const {
+  switch (id_) {
+    case PropertyId::Font:
+    case PropertyId::Background:
+    case PropertyId::Margin:
+    case PropertyId::Padding:
+    case PropertyId::BorderTopWidth:
+    case PropertyId::BorderRightWidth:
+    case PropertyId::BorderBottomWidth:
+    case PropertyId::BorderLeftWidth:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CssProperty::isBorderEdge() const { return propertyRow(id_).family == Family::BorderEdge; }
+
+bool CssProperty::isColorProperty() const { return id_ == PropertyId::Color || id_ == PropertyId::BackgroundColor; }
+
+BorderEdgeProperty* CssProperty::asBorderEdge() {
+  return isBorderEdge() ? static_cast<BorderEdgeProperty*>(this) : nullptr;
+}
+
+const BorderEdgeProperty* CssProperty::asBorderEdge() const {
+  return isBorderEdge() ? static_cast<const BorderEdgeProperty*>(this) : nullptr;
+}
+
+bool isSameClass(const CssProperty& a, const CssProperty& b) { return a.id() == b.id() && !a.isGeneric(); }
+
+std::string_view propertyName(PropertyId id) { return propertyRow(id).name; }
+
+std::optional<PropertyId> propertyIdOfName(std::string_view name) {
+  for (int i = 0; i < kNamedPropertyCount; ++i) {
+    const auto id = PropertyId(i);
+    if (propertyRow(id).name == name) return id;
+  }
+  return std::nullopt;
+}
+
+PropertyPtr newProperty(PropertyId id) {
+  switch (propertyRow(id).family) {
+    case Family::Simple:
+    case Family::Words:
+      return std::make_shared<SimpleProperty>(id);
+    case Family::BoxShorthand:
+      return std::make_shared<BoxShorthandProperty>(id);
+    case Family::Background:
+      return std::make_shared<BackgroundProperty>();
+    case Family::BorderEdge:
+      return std::make_shared<BorderEdgeProperty>(id);
+    case Family::Font:
+      return std::make_shared<FontProperty>();
+    case Family::FontFamily:
+      return std::make_shared<FontFamilyProperty>();
+    case Family::Content:
+      return std::make_shared<ContentProperty>();
+    case Family::Quotes:
+      return std::make_shared<QuotesProperty>();
+    case Family::Counter:
+      return std::make_shared<CounterProperty>(id);
+    case Family::TextShadow:
+      return std::make_shared<TextShadowProperty>();
+    case Family::Generic:
+      break;
+  }
+  return makeGenericProperty("", "");
+}
+
+PropertyPtr makeGenericProperty(std::string_view name, std::string_view value) {
+  return std::make_shared<GenericProperty>(name, value);
+}
+
+std::optional<ParsedProperty> parseProperty(std::string_view entry) {
+  const auto colon = entry.find(':');
+  if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+  const auto writtenName = trim(entry.substr(0, colon));
+  const auto value = trim(entry.substr(colon + 1));
+  // Custom properties are case-sensitive: var(--Main) does not find --main.
+  const std::string name = writtenName.starts_with("--") ? std::string(writtenName) : lowercase(writtenName);
+  if (const auto id = propertyIdOfName(name)) {
+    auto property = newProperty(*id);
+    const bool whole = property->setValue(value);
+    return ParsedProperty{std::move(property), whole};
+  }
+  return ParsedProperty{makeGenericProperty(name, value), true};
+}
+
+PropertyPtr makeProperty(std::string_view entry) {
+  auto parsed = parseProperty(entry);
+  return parsed ? std::move(parsed->property) : nullptr;
+}
+
+}  // namespace qw

@@ -1,0 +1,135 @@
+#include "properties/font_properties.h"
+
+#include "base/css_split.h"
+#include "base/text.h"
+#include "properties/keywords.h"
+#include "properties/value_recognisers.h"
+
+namespace qw {
+
+namespace {
+
+bool isFontSize(std::string_view word) {
+  return isPercentage(word) || isLength(word) || isZero(word) || isFontSizeKeyword(word) ||
+         equalsIgnoreCase(word, "larger") || equalsIgnoreCase(word, "smaller");
+}
+
+bool isLineHeight(std::string_view word) {
+  return isPercentage(word) || isLength(word) || isNumber(word) || equalsIgnoreCase(word, "normal");
+}
+
+struct FontParts {
+  std::vector<PropertyPtr> properties;
+  bool whole = true;
+};
+
+FontParts expandFont(std::string_view text) {
+  FontParts parts;
+  const auto add = [&parts](PropertyId id, std::string_view value) {
+    auto property = newProperty(id);
+    parts.whole = property->setValue(value) && parts.whole;
+    parts.properties.push_back(std::move(property));
+  };
+  if (trim(text).empty()) {
+    add(PropertyId::FontFamily, "");
+    return parts;
+  }
+  const auto words = splitCss(text, ' ');
+  std::size_t i = 0;
+  // Style, variant and weight come before the size, in any order. "normal" names
+  // whichever of them is left, so it never stands in for a style already given.
+  bool style = false, variant = false, weight = false;
+  std::optional<std::size_t> normalAt;
+  for (; i < words.size(); ++i) {
+    const auto word = words[i];
+    bool* seen = nullptr;
+    PropertyId id{};
+    if (equalsIgnoreCase(word, "normal")) {
+      if (!normalAt) normalAt = parts.properties.size();
+      continue;
+    } else if (isFontStyleKeyword(word)) {
+      seen = &style, id = PropertyId::FontStyle;
+    } else if (isFontVariantKeyword(word)) {
+      seen = &variant, id = PropertyId::FontVariant;
+    } else if (isFontWeightKeyword(word)) {
+      seen = &weight, id = PropertyId::FontWeight;
+    } else {
+      break;
+    }
+    if (*seen) parts.whole = false;
+    *seen = true;
+    add(id, word);
+  }
+  if (normalAt && !style) {
+    auto property = newProperty(PropertyId::FontStyle);
+    (void)property->setValue("normal");
+    parts.properties.insert(parts.properties.begin() + std::ptrdiff_t(*normalAt), std::move(property));
+  }
+  if (i == words.size()) {
+    parts.whole = false;  // no size: a system font, inherit, or something else
+    return parts;
+  }
+  // The size, with the line height after a "/" that may stand apart or touch either word.
+  std::string_view size = words[i++];
+  std::string_view lineHeight;
+  bool slash = false;
+  if (const auto at = size.find('/'); at != std::string_view::npos) {
+    lineHeight = size.substr(at + 1);
+    size = size.substr(0, at);
+    slash = true;
+  } else if (i < words.size() && words[i].starts_with('/')) {
+    lineHeight = words[i++].substr(1);
+    slash = true;
+  }
+  if (slash && lineHeight.empty() && i < words.size()) lineHeight = words[i++];
+  if (!isFontSize(size)) {
+    parts.whole = false;
+    return parts;
+  }
+  add(PropertyId::FontSize, size);
+  if (slash) {
+    if (!isLineHeight(lineHeight)) parts.whole = false;
+    add(PropertyId::LineHeight, lineHeight);
+  }
+  // Everything after the size and line height is the one list of families.
+  const auto rest =
+      i < words.size() ? trim(text.substr(std::size_t(words[i].data() - text.data()))) : std::string_view{};
+  if (rest.empty()) parts.whole = false;
+  add(PropertyId::FontFamily, rest);
+  return parts;
+}
+
+}  // namespace
+
+FontFamilyProperty::FontFamilyProperty() : CssProperty(PropertyId::FontFamily), names_{"serif"} {}
+
+std::string FontFamilyProperty::getValue() const {
+  std::vector<std::string> written;
+  for (const auto& name : names_) written.push_back(isOneCssString(name) ? name : quoteFontNameString(name));
+  return "font-family: " + listToString(written, ", ");
+}
+
+bool FontFamilyProperty::setValue(std::string_view value) {
+  names_.clear();
+  for (const auto name : splitCss(value, ',')) names_.emplace_back(trim(name));
+  return true;
+}
+
+PropertyPtr FontFamilyProperty::clone() const { return std::make_shared<FontFamilyProperty>(*this); }
+
+bool FontFamilyProperty::isSystemFont() const { return qw::isSystemFont(listToString(names_, ", ")); }
+
+FontProperty::FontProperty() : CssProperty(PropertyId::Font) {}
+
+std::string FontProperty::getValue() const { return "font: " + text_; }
+
+bool FontProperty::setValue(std::string_view value) {
+  text_ = value;
+  return text_.empty() || expandFont(text_).whole;
+}
+
+PropertyPtr FontProperty::clone() const { return std::make_shared<FontProperty>(*this); }
+
+std::vector<PropertyPtr> FontProperty::expandProperties() const { return expandFont(text_).properties; }
+
+}  // namespace qw

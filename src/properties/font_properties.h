@@ -1,0 +1,43 @@
+// font-family, a list of family names, and the font shorthand, which a declaration
+// replaces by its style, variant, weight, size, line height and family.
+#pragma once
+
+#include <vector>
+
+#include "properties/css_property.h"
+
+namespace qw {
+
+class FontFamilyProperty : public CssProperty {
+ public:
+  FontFamilyProperty();
+
+  std::string getValue() const override;
+  // Names are cut at commas outside strings and trimmed; a quoted name stays as written.
+  bool setValue(std::string_view value) override;
+  PropertyPtr clone() const override;
+
+  const std::vector<std::string>& names() const { return names_; }
+  // Whether the one name is a system font such as "caption".
+  bool isSystemFont() const;
+
+ private:
+  std::vector<std::string> names_;
+};
+
+class FontProperty : public CssProperty {
+ public:
+  FontProperty();
+
+  std::string getValue() const override;
+  // The text is kept as written; the answer says whether it reads as a font shorthand
+  // (words of style, variant and weight, a size, a line height, then the families).
+  bool setValue(std::string_view value) override;
+  PropertyPtr clone() const override;
+  std::vector<PropertyPtr> expandProperties() const override;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace qw
