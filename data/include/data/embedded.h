@@ -6,5 +6,7 @@
 namespace qw::data {
 
 std::string_view messages();
+std::string_view warnings();
+std::string_view explanations();
 
 }  // namespace qw::data

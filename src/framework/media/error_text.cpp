@@ -23,11 +23,15 @@ std::optional<std::string> systemErrorText(long code) {
   return text;
 }
 
+std::optional<std::string> classicFileCodeText(long code) {
+  if (code >= 0) return std::nullopt;
+  const std::string key = "FileCode" + std::to_string(code);
+  if (std::string text = getMessage(key); text != key) return text;
+  return std::nullopt;
+}
+
 std::string errorText(long code) {
-  if (code < 0) {
-    const std::string key = "FileCode" + std::to_string(code);
-    if (std::string text = getMessage(key); text != key) return text;
-  }
+  if (auto text = classicFileCodeText(code)) return *text;
   if (auto text = systemErrorText(code)) return *text;
   return formatMessage("UnknownError", {std::to_string(code)});
 }

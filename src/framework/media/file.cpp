@@ -427,9 +427,10 @@ bool File::writeData(std::string_view bytes) {
   if (faultAt(SaveStep::Replace) || !ReplaceFileA(target->c_str(), sibling.c_str(), backup.c_str(),
                                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     const DWORD code = failureCode();
-    if (GetFileAttributesA(target->c_str()) == INVALID_FILE_ATTRIBUTES &&
-        GetFileAttributesA(backup.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (GetFileAttributesA(target->c_str()) == INVALID_FILE_ATTRIBUTES) {
       MoveFileExA(backup.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH);
+    } else {
+      deleteQuietly(backup);
     }
     return fail(static_cast<long>(code));
   }

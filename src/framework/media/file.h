@@ -102,6 +102,12 @@ class File {
   PathParts extractSpecification() const;
   static std::string makeFileSpecification(std::string_view drive, std::string_view directory, std::string_view name);
 
+  // The open dialog with the filters given: takes the chosen path; false when cancelled.
+  [[nodiscard]] bool getFile(HWND owner, const FileFilters& filters);
+  // The save dialog with the file's own filters, starting from the path or else from the
+  // default name: takes the chosen path; false when cancelled.
+  [[nodiscard]] bool putFile(HWND owner, std::string_view defaultName);
+
   // Opens for the permission, without sharing; an open file stays as it is.
   [[nodiscard]] bool open();
   [[nodiscard]] bool close();

@@ -74,4 +74,18 @@ std::optional<std::string> chooseFileToSave(HWND owner, std::string_view initial
   return std::string(file.data());
 }
 
+bool File::getFile(HWND owner, const FileFilters& filters) {
+  auto path = chooseFileToOpen(owner, filters);
+  if (!path) return false;
+  setSpecification(std::move(*path));
+  return true;
+}
+
+bool File::putFile(HWND owner, std::string_view defaultName) {
+  auto path = chooseFileToSave(owner, specification().empty() ? defaultName : specification(), filters());
+  if (!path) return false;
+  setSpecification(std::move(*path));
+  return true;
+}
+
 }  // namespace qw

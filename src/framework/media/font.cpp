@@ -46,15 +46,15 @@ void Font::useSystem() { leaveStockSelected(currentDevice(), SYSTEM_FONT); }
 
 void Font::useSystemForPrinting() { selectInto(printerDc(), Font()); }
 
-Justification Font::justification() const {
+TextJustification Font::justification() const {
   switch (justification_) {
     case 1:
-      return Justification::Centered;
+      return TextJustification::Centered;
     case -1:
     case 2:
-      return Justification::Right;
+      return TextJustification::Right;
     default:
-      return Justification::Left;
+      return TextJustification::Left;
   }
 }
 

@@ -31,7 +31,7 @@ inline constexpr int kBoldWeight = 800;
 enum class FontStyleCode { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 // How drawn text lines up in its frame, in the values DrawTextA takes.
-enum class Justification { Left = 0, Centered = 1, Right = 2 };
+enum class TextJustification { Left = 0, Centered = 1, Right = 2 };
 
 class Font {
  public:
@@ -68,7 +68,7 @@ class Font {
   const FontStyle& style() const { return style_; }
   RgbColor color() const { return color_; }
   int orientation() const { return orientation_; }
-  Justification justification() const;
+  TextJustification justification() const;
 
   void setName(std::string name) { name_ = std::move(name); }
   // A negative size changes nothing; 0 asks for the default height.

@@ -106,7 +106,7 @@ void Text::setFont(std::shared_ptr<Font> font) {
   font_ = std::move(font);
 }
 
-Justification Text::justification() const { return font_ ? font_->justification() : Justification::Left; }
+TextJustification Text::justification() const { return font_ ? font_->justification() : TextJustification::Left; }
 
 void Text::setJustification(int value) {
   if (font_) font_->setJustification(value);

@@ -64,7 +64,7 @@ class Text : public Graphic {
   const std::shared_ptr<Font>& font() const { return font_; }
   // Closes the old font and opens the new one.
   void setFont(std::shared_ptr<Font> font);
-  Justification justification() const;
+  TextJustification justification() const;
   void setJustification(int value);
   // The font's use(), or the system font without one.
   void useFont() const;

@@ -147,6 +147,28 @@ TEST_F(Canvas, SelectionsDeleteOnlyWhatTheyMade) {
   EXPECT_EQ(GetObjectType(pen), 0u);
 }
 
+TEST_F(Canvas, PrintingDrawsIntoThePrinterDevice) {
+  WindowDc screen(nullptr);
+  BitmapHandle paper(CreateCompatibleBitmap(screen.get(), 120, 60));
+  DcHandle printer = makeCompatibleDc(nullptr);
+  HDC device = printer.get();
+  SelectObject(device, paper.get());
+  PatBlt(device, 0, 0, 120, 60, WHITENESS);
+  setPrinterDc(std::move(printer));
+
+  Text text("WWW", std::make_shared<Font>("Arial", -14));
+  text.print({0, 0, 30, 120}, true);
+  Line line({0, 0}, {0, 5});
+  line.print({40, 0, 41, 120}, true);  // fitted to the frame first
+  int inked = 0;
+  for (int x = 0; x < 120; ++x) inked += GetPixel(device, x, 7) != RGB(255, 255, 255);
+  EXPECT_GT(inked, 3);
+  EXPECT_EQ(GetPixel(device, 60, 40), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(dc(), 60, 40), kGreen);  // nothing on the screen's device
+  EXPECT_EQ(line.endPoints().first, (Point{40, 0}));
+  setPrinterDc(DcHandle());
+}
+
 TEST_F(Canvas, ASizeAppliedAtOnceSelectsANewPen) {
   Pen pen;
   pen.setSize(3);
@@ -240,9 +262,11 @@ TEST(Font, StyleAndSizeSteps) {
 
   const struct {
     int value;
-    Justification justification;
-  } justifications[] = {
-      {0, Justification::Left}, {1, Justification::Centered}, {-1, Justification::Right}, {2, Justification::Right}};
+    TextJustification justification;
+  } justifications[] = {{0, TextJustification::Left},
+                        {1, TextJustification::Centered},
+                        {-1, TextJustification::Right},
+                        {2, TextJustification::Right}};
   for (const auto& j : justifications) {
     font.setJustification(j.value);
     EXPECT_EQ(font.justification(), j.justification) << j.value;
@@ -256,9 +280,9 @@ TEST(Text, SettingTheTextAndTheFont) {
   text.setValue("12");
   EXPECT_EQ(text.text(), "12");
   text.setJustification(-1);
-  EXPECT_EQ(text.justification(), Justification::Right);
+  EXPECT_EQ(text.justification(), TextJustification::Right);
   text.setFont(nullptr);
-  EXPECT_EQ(text.justification(), Justification::Left);
+  EXPECT_EQ(text.justification(), TextJustification::Left);
   EXPECT_TRUE(Line().hasRegion());
   EXPECT_FALSE(Text().hasRegion());
 }
