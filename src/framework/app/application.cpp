@@ -1,12 +1,16 @@
 #include "framework/app/application.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "base/messages.h"
 
 #include "framework/app/application_commander.h"
 #include "framework/app/clipboard.h"
 #include "framework/app/desktop.h"
 #include "framework/app/menu_bar.h"
 #include "framework/commands/command.h"
+#include "framework/media/printer.h"
 
 namespace qw {
 
@@ -35,6 +39,7 @@ void Application::initial() {
 void Application::open() {
   foreground_ = true;
   active_ = true;
+  openPrinter();
   currentSession_ = 0;
   commander_ = std::make_shared<ApplicationCommander>(*this);
   commander_->open(environment_.idleMilliseconds);
@@ -42,6 +47,12 @@ void Application::open() {
   pushApplication(this);
   openDesktop();
   openClipboard();
+}
+
+void Application::openPrinter() {
+  printer_ = std::make_unique<Printer>();
+  const std::shared_ptr<DesktopWindow> main = desktop_ ? desktop_->mainWindow() : nullptr;
+  printer_->open(main ? main->handle() : nullptr);
 }
 
 void Application::openDesktop() {
@@ -65,8 +76,71 @@ bool Application::run() {
 }
 
 bool Application::quit() {
+  // A copy: a closing document may remove itself.
+  for (const auto& document : std::vector(documents_)) {
+    if (!document->close()) return false;
+  }
   active_ = false;
   return true;
+}
+
+bool Application::removeDocument(const GenericDocument& document) {
+  return std::erase_if(documents_, [&](const auto& held) { return held.get() == &document; }) > 0;
+}
+
+bool Application::mayReplaceMainDocument() {
+  if (questions_ == nullptr) return false;
+  if (documents_.empty()) return true;
+  GenericDocument& first = *documents_.front();
+  if (!first.isInMainWindow() || !first.isDirty()) return true;
+  const std::string answer = questions_->verify(getMessage("SaveChangedDocument"));
+  if (answer == "No") {
+    first.setDirty(false);
+    return true;
+  }
+  return answer == "Yes" && first.save();
+}
+
+bool Application::newDocument() {
+  if (!mayReplaceMainDocument() || mainDocuments_.empty()) return false;
+  const DocumentKind* kind = &mainDocuments_.front();
+  if (mainDocuments_.size() > 1) {
+    std::vector<std::string> names;
+    for (const DocumentKind& each : mainDocuments_) names.push_back(each.name);
+    std::sort(names.begin(), names.end());
+    const auto chosen = questions_->choose(getMessage("SelectDocumentType"), names);
+    const auto found = std::find_if(mainDocuments_.begin(), mainDocuments_.end(),
+                                    [&](const DocumentKind& each) { return chosen && each.name == *chosen; });
+    if (found == mainDocuments_.end()) return false;
+    kind = &*found;
+  }
+  const std::shared_ptr<GenericDocument> document = kind->make();
+  if (!document) return false;
+  document->makeNew(*this);
+  return true;
+}
+
+std::shared_ptr<GenericDocument> Application::openOneDocument(std::optional<std::string> path) {
+  if (!mayReplaceMainDocument() || mainDocuments_.empty()) return nullptr;
+  std::vector<std::shared_ptr<GenericDocument>> candidates;
+  FileFilters filters;
+  for (const DocumentKind& kind : mainDocuments_) {
+    candidates.push_back(kind.make());
+    if (!candidates.back()) return nullptr;
+    for (const FileFilter& filter : candidates.back()->file().filters()) filters.push_back(filter);
+  }
+  if (!path) path = questions_->chooseFile(filters);
+  if (!path) return nullptr;
+  for (const auto& document : std::vector(documents_)) {
+    if (document->file().specification() == *path) {
+      document->bringToFront();
+      return document;
+    }
+  }
+  const std::shared_ptr<GenericDocument>& document = candidates.front();
+  document->file().setSpecification(*path);
+  if (!document->open(*this)) return nullptr;
+  return document;
 }
 
 void Application::close() {
@@ -77,6 +151,8 @@ void Application::close() {
   if (theDesktop) theDesktop->close();
   if (theClipboard) theClipboard->close();
   if (theCommander) theCommander->close();
+  if (printer_) printer_->close();
+  printer_.reset();
   target_.reset();
   clipboard_.reset();
   desktop_.reset();
@@ -166,7 +242,8 @@ std::shared_ptr<DesktopWindow> documentWindow() {
 }
 
 bool isMdi() { return theFrontApplication != nullptr && theFrontApplication->isMdi(); }
-bool is3d() { return theFrontApplication != nullptr && theFrontApplication->is3d(); }
+
+bool is3D() { return theFrontApplication != nullptr && theFrontApplication->is3DInterface(); }
 
 const Clock& clock() {
   static const SystemClock systemClock;

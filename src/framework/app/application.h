@@ -14,6 +14,7 @@
 
 #include "framework/app/cursors.h"
 #include "framework/app/environment.h"
+#include "framework/app/generic_document.h"
 #include "framework/app/responder.h"
 
 namespace qw {
@@ -25,6 +26,7 @@ class ApplicationCommander;
 class Desktop;
 class DesktopWindow;
 class MenuBar;
+class Printer;
 
 class Application : public Responder {
  public:
@@ -34,16 +36,16 @@ class Application : public Responder {
   // The whole life: open, perform the initial command, run until the application is no
   // longer active, close.
   void initial();
-  // Makes the cursors, the commander (which starts the idle timer), makes this the current
-  // application, then opens the desktop and the clipboard.
+  // Makes the cursors, the printer's settings and the commander (which starts the idle
+  // timer), makes this the current application, then opens the desktop and the clipboard.
   virtual void open();
   // Performs the initial command, when there is one.
   void postInitial();
   // One step of the run loop: waits for one message and handles it. False, without waiting,
   // once the application is no longer active.
   [[nodiscard]] bool run();
-  // Ends the run; the program's application asks its documents first and answers false when
-  // one refuses, leaving the application active.
+  // Closes the documents and ends the run; answers false when one refuses, leaving the
+  // application active.
   virtual bool quit();
   // Closes and drops what the application owns.
   void close();
@@ -59,9 +61,9 @@ class Application : public Responder {
   int sessionNumber() { return ++currentSession_; }
   bool isMdi() const { return mdi_; }
   void setMdi(bool mdi) { mdi_ = mdi; }
-  // Controls and views take the sunken, grey look of the system's dialogs.
-  bool is3d() const { return threeD_; }
-  void set3d(bool threeD) { threeD_ = threeD; }
+  // Whether edit fields, lists, graphic items and view backgrounds take the sunken 3D look.
+  bool is3DInterface() const { return threeD_; }
+  void set3DInterface(bool threeD) { threeD_ = threeD; }
   // The creator code written into data files.
   std::uint32_t signature() const { return signature_; }
 
@@ -76,8 +78,24 @@ class Application : public Responder {
   ApplicationCommander* commander() const { return commander_.get(); }
   Desktop* desktop() const { return desktop_.get(); }
   Clipboard* clipboard() const { return clipboard_.get(); }
+  Printer* printer() const { return printer_.get(); }
   Cursors& cursors() { return cursors_; }
   const Environment& environment() const { return environment_; }
+
+  // The generic document operations (see generic_document.h). Without questions, nothing
+  // is asked and no document made.
+  void addDocument(std::shared_ptr<GenericDocument> document) { documents_.push_back(std::move(document)); }
+  // False when the document is not one of the application's.
+  bool removeDocument(const GenericDocument& document);
+  const std::vector<std::shared_ptr<GenericDocument>>& documents() const { return documents_; }
+  void setMainDocuments(std::vector<DocumentKind> kinds) { mainDocuments_ = std::move(kinds); }
+  void setDocumentQuestions(DocumentQuestions* questions) { questions_ = questions; }
+  // A new document of the only kind, or of the kind the user chooses; false when the user
+  // cancels or there is no kind.
+  bool newDocument();
+  // The document of the file, asked for when there is none: the open one that has the same
+  // path, or a new document of the first kind opened on it. Null when cancelled or failed.
+  std::shared_ptr<GenericDocument> openOneDocument(std::optional<std::string> path = std::nullopt);
 
   // The command performed once before the first run step.
   void setInitialCommand(std::shared_ptr<Command> command) { initialCommand_ = std::move(command); }
@@ -92,6 +110,8 @@ class Application : public Responder {
  protected:
   virtual void openDesktop();
   virtual void openClipboard();
+  // The print settings, for dialogs owned by the main window when there is one.
+  void openPrinter();
   void setDesktop(std::shared_ptr<Desktop> desktop) { desktop_ = std::move(desktop); }
   void setClipboard(std::shared_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
 
@@ -110,6 +130,14 @@ class Application : public Responder {
   std::shared_ptr<ApplicationCommander> commander_;
   std::shared_ptr<Desktop> desktop_;
   std::shared_ptr<Clipboard> clipboard_;
+  std::unique_ptr<Printer> printer_;
+  std::vector<std::shared_ptr<GenericDocument>> documents_;
+  std::vector<DocumentKind> mainDocuments_;
+  DocumentQuestions* questions_ = nullptr;
+
+  // Offers a changed document in the main window for saving; false when the user cancels
+  // or the save fails.
+  bool mayReplaceMainDocument();
 };
 
 // The current application; null before it opens and after it closes.
@@ -133,7 +161,8 @@ void setTarget(Responder* target);
 // The window of the current document: the active MDI document window, or the front window.
 std::shared_ptr<DesktopWindow> documentWindow();
 bool isMdi();
-bool is3d();
+// The current application's 3D look; false without one.
+bool is3D();
 // The program's clock: the application's, or the system's.
 const Clock& clock();
 

@@ -227,6 +227,13 @@ void Desktop::suspend() {
   if (const std::shared_ptr<DesktopWindow> front = frontWindow()) front->suspend();
 }
 
+std::unique_ptr<ScreenDrawing> Desktop::setUpDrawing() const {
+  if (currentDevice() == nullptr) return nullptr;
+  return std::make_unique<ScreenDrawing>();
+}
+
+Rect Screen::bounds() const { return {0, 0, GetSystemMetrics(SM_CYFULLSCREEN), GetSystemMetrics(SM_CXFULLSCREEN)}; }
+
 Rect Desktop::bounds() const {
   RECT screen{};
   GetWindowRect(GetDesktopWindow(), &screen);

@@ -17,11 +17,29 @@
 #include "base/geometry.h"
 #include "framework/app/desktop_window.h"
 #include "framework/app/responder.h"
+#include "framework/media/device.h"
 
 namespace qw {
 
 class Event;
 class MenuBar;
+
+// A display. The program knows the primary one only.
+struct Screen {
+  // The client area of a full-screen window on it, from (0, 0).
+  Rect bounds() const;
+  static std::vector<Screen> screens() { return {Screen{}}; }
+};
+
+// The whole screen as the current device, for the scope's lifetime.
+class ScreenDrawing {
+ public:
+  ScreenDrawing() : screen_(nullptr), current_(screen_.get()) {}
+
+ private:
+  WindowDc screen_;
+  CurrentDevice current_;
+};
 
 class Desktop : public Responder {
  public:
@@ -100,6 +118,9 @@ class Desktop : public Responder {
 
   // The whole screen.
   Rect bounds() const;
+  // Drawing goes to the screen instead of the current device while the scope lives; nothing
+  // when no device is current.
+  std::unique_ptr<ScreenDrawing> setUpDrawing() const;
 
  private:
   WindowList windows_;

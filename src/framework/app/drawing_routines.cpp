@@ -60,14 +60,14 @@ void drawBitmap(HDC device, HBITMAP bitmap, const Rect& rect) {
   DeleteDC(memory);
 }
 
-void textBox(HDC device, std::string_view text, Justification justification, const Rect& box) {
+void textBox(HDC device, std::string_view text, TextJustification justification, const Rect& box) {
   if (text.empty() || device == nullptr) {
     sysBeep();
     return;
   }
-  const UINT alignment = justification == Justification::Center  ? DT_CENTER
-                         : justification == Justification::Right ? DT_RIGHT
-                                                                 : DT_LEFT;
+  const UINT alignment = justification == TextJustification::Centered ? DT_CENTER
+                         : justification == TextJustification::Right  ? DT_RIGHT
+                                                                      : DT_LEFT;
   RECT inside = toRect(box.inset(2, 2));
   const std::string line(text);
   DrawTextA(device, line.c_str(), -1, &inside, DT_SINGLELINE | alignment);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "framework/media/font.h"
 
 namespace qw {
 
@@ -23,10 +24,9 @@ void fillRectangle(HDC device, const Rect& rect);
 // The whole bitmap stretched into the rectangle; the bitmap stays its owner's.
 void drawBitmap(HDC device, HBITMAP bitmap, const Rect& rect);
 
-enum class Justification { Left, Center, Right };
 // One line of text, 2 pixels inside the box and clipped to it, in the device's font and
 // colour; an empty text, or no device, beeps instead.
-void textBox(HDC device, std::string_view text, Justification justification, const Rect& box);
+void textBox(HDC device, std::string_view text, TextJustification justification, const Rect& box);
 
 // The mouse in the logical coordinates of the device's window (its origin included), or of
 // a window.

@@ -59,7 +59,7 @@ void tellOwner(const Desktop* theDesktop, Event& event, Call call) {
   }
 }
 
-LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool twin) {
   Event event(window, message, wParam, lParam, clock().now());
   const Desktop* theDesktop = desktop();
   if (message == WM_MDIACTIVATE) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.activate(e); });
@@ -73,7 +73,8 @@ LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
   }
 
-  event.setType(eventTypeOf(window, message, wParam));
+  const bool destroying = message == WM_DESTROY || message == WM_NCDESTROY;
+  event.setType(twin && message == WM_DESTROY ? EventType::None : eventTypeOf(window, message, wParam));
   ApplicationCommander* theCommander = commander();
   // A typed message for a window the program does not know (yet, or any more) still needs
   // the system: an unanswered WM_PAINT would come back for ever.
@@ -82,21 +83,31 @@ LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     theCommander->eventHandler().doEvent(event);
     return event.result();
   }
+  if (twin && destroying) return 0;
   event.setType(EventType::None);
   const LRESULT result = defaultProcessing(event);
   if (message == WM_NCHITTEST && result == HTMENU && theCommander != nullptr) theCommander->postMenuUpdate();
   return result;
 }
 
-}  // namespace
-
-LRESULT CALLBACK kitWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+template <bool twin>
+LRESULT guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Nothing may unwind into the system's code.
   try {
-    return handle(window, message, wParam, lParam);
+    return handle(window, message, wParam, lParam, twin);
   } catch (...) {
     return DefWindowProcA(window, message, wParam, lParam);
   }
+}
+
+}  // namespace
+
+LRESULT CALLBACK kitWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return guarded<false>(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK kitWindowProcedureTwin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return guarded<true>(window, message, wParam, lParam);
 }
 
 }  // namespace qw

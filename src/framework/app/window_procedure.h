@@ -14,6 +14,9 @@ namespace qw {
 class Event;
 
 LRESULT CALLBACK kitWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The same, except that WM_DESTROY and WM_NCDESTROY get no type and no default processing:
+// they answer 0. No window class of the program uses it.
+LRESULT CALLBACK kitWindowProcedureTwin(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // What an untyped message gets: a subclassed control's previous procedure, the MDI child or
 // frame default, or DefWindowProcA. Handlers of typed messages call it when they want the

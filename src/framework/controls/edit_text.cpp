@@ -50,7 +50,7 @@ DWORD EditText::style() const {
   return style;
 }
 
-DWORD EditText::extendedStyle() const { return is3d() ? WS_EX_CLIENTEDGE : 0; }
+DWORD EditText::extendedStyle() const { return is3D() ? WS_EX_CLIENTEDGE : 0; }
 
 void EditText::open(Container& owner) {
   WindowItem::open(owner);

@@ -25,7 +25,7 @@ DWORD ScrollList::style() const {
   return style | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
 }
 
-DWORD ScrollList::extendedStyle() const { return is3d() ? WS_EX_CLIENTEDGE : 0; }
+DWORD ScrollList::extendedStyle() const { return is3D() ? WS_EX_CLIENTEDGE : 0; }
 
 void ScrollList::fill() {
   for (const auto& text : items_) send(LB_ADDSTRING, 0, LPARAM(text.c_str()));

@@ -438,6 +438,22 @@ bool File::writeData(std::string_view bytes) {
   return true;
 }
 
+std::optional<RestoredArchive> File::readObject() {
+  const auto data = readLongBlock();
+  if (!data) return std::nullopt;
+  const auto map = readLongBlock();
+  if (!map) return std::nullopt;
+  RestoredArchive restored = restoreValue(*data, *map);
+  if (!error(restored.code)) return std::nullopt;
+  return restored;
+}
+
+bool File::writeObject(const ArchiveGraph& graph, ArchiveRef root) {
+  const auto blocks = archiveValue(graph, root);
+  if (!blocks) return error(ERROR_INVALID_DATA);
+  return writeLongBlock(blocks->data) && writeLongBlock(blocks->map);
+}
+
 std::int64_t secondsSince1904(const SYSTEMTIME& localTime) {
   FILETIME fileTime{};
   if (!SystemTimeToFileTime(&localTime, &fileTime)) return 0;

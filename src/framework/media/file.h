@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/object_archive.h"
 #include "framework/media/handle.h"
 
 namespace qw {
@@ -134,6 +135,10 @@ class File {
   [[nodiscard]] bool writeLongBlock(std::string_view block) { return writeDataBlock(4, block); }
   std::optional<std::string> readSome(std::int64_t position, std::size_t count);
   [[nodiscard]] bool writeSome(std::int64_t position, std::string_view bytes);
+  // An archived value at the mark: its records and its name map, each a long block. Reading
+  // a damaged archive fails with kDamagedArchive.
+  std::optional<RestoredArchive> readObject();
+  [[nodiscard]] bool writeObject(const ArchiveGraph& graph, ArchiveRef root);
 
   // A data file: the whole file. A text file: from the mark to the end, with text codes.
   std::optional<std::string> read();

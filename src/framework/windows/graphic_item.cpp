@@ -37,7 +37,24 @@ void GraphicItem::setGraphic(std::shared_ptr<Drawable> graphic) {
   redraw(true);
 }
 
-bool GraphicItem::isTransparent() const { return is3d() || WindowItem::isTransparent(); }
+std::shared_ptr<Font> GraphicItem::font() const {
+  const auto* text = dynamic_cast<const Text*>(graphic_.get());
+  return text ? text->font() : nullptr;
+}
+
+void GraphicItem::setFont(std::shared_ptr<Font> font) {
+  auto* text = dynamic_cast<Text*>(graphic_.get());
+  if (!text || !font) return;
+  text->setFont(std::move(font));
+  redraw(true);
+}
+
+const Pen* GraphicItem::pen() const {
+  const auto* graphic = dynamic_cast<const Graphic*>(graphic_.get());
+  return graphic && graphic->pen ? &*graphic->pen : nullptr;
+}
+
+bool GraphicItem::isTransparent() const { return is3D() || WindowItem::isTransparent(); }
 
 ItemValue GraphicItem::value() const { return graphic_ ? ItemValue(graphic_->value()) : ItemValue(); }
 

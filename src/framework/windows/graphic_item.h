@@ -8,6 +8,8 @@
 #include <string>
 
 #include "framework/media/drawable.h"
+#include "framework/media/font.h"
+#include "framework/media/pen.h"
 #include "framework/windows/window_item.h"
 
 namespace qw {
@@ -45,6 +47,11 @@ class GraphicItem : public WindowItem {
   // Transparent always in the three-dimensional look.
   bool isTransparent() const override;
   bool hasFont() const { return graphic_ && graphic_->hasFont(); }
+  // The font of a text, none for any other graphic; a new one repaints the item.
+  std::shared_ptr<Font> font() const;
+  void setFont(std::shared_ptr<Font> font);
+  // The pen of a line or a text; none without one.
+  const Pen* pen() const;
 
   // The graphic's value as a text; setting it repaints the graphic's area without erasing.
   ItemValue value() const override;

@@ -43,7 +43,8 @@ class MainToolbarWindow : public Window {
 
  private:
   std::unique_ptr<Toolbar> toolbar_;
-  RegistryFolders folders_;
+  // The editor's own folders, below which the preferences live too.
+  RegistryFolders folders_{"\\Harbourlight", "\\Quillwork", "\\1.8\\"};
 };
 
 }  // namespace qw

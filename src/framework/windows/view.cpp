@@ -505,7 +505,7 @@ void View::eraseBackground(HDC dc) {
     return;
   }
   if (isTransparent()) return;
-  const bool threeD = is3d();
+  const bool threeD = is3D();
   const COLORREF color = threeD ? GetSysColor(COLOR_BTNFACE) : RGB(255, 255, 255);
   HBRUSH brush = threeD ? CreateSolidBrush(color) : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FillRect(dc, &client, brush);

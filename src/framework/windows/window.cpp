@@ -281,7 +281,8 @@ std::optional<Point> Window::stack(Point location) const {
 }
 
 Point Window::location() const {
-  if (!handle_) return options_.location;
+  // A minimised window is at the icon's place, which is not its own.
+  if (!handle_ || IsIconic(handle_)) return options_.location;
   RECT r;
   GetWindowRect(handle_, &r);
   POINT corner{r.left, r.top};

@@ -128,5 +128,26 @@ TEST(Desktop, IdsStayBelowTheMdiRangeAndAreReused) {
   EXPECT_EQ(desktop.uniqueId(), std::nullopt);
 }
 
+TEST(Desktop, TheScreenAndDrawingOnIt) {
+  const std::vector<Screen> screens = Screen::screens();
+  ASSERT_EQ(screens.size(), 1u);
+  const Rect screen = screens[0].bounds();
+  EXPECT_EQ(screen.topLeft(), (Point{0, 0}));
+  EXPECT_FALSE(screen.isEmpty());
+
+  Desktop desktop;
+  EXPECT_EQ(desktop.setUpDrawing(), nullptr) << "nothing to redirect without a current device";
+  const DcHandle memory = makeCompatibleDc(nullptr);
+  CurrentDevice drawing(memory.get());
+  {
+    const auto onScreen = desktop.setUpDrawing();
+    ASSERT_NE(onScreen, nullptr);
+    EXPECT_NE(currentDevice(), memory.get());
+    const HWND owner = WindowFromDC(currentDevice());
+    EXPECT_TRUE(owner == nullptr || owner == GetDesktopWindow()) << "the whole screen's device";
+  }
+  EXPECT_EQ(currentDevice(), memory.get());
+}
+
 }  // namespace
 }  // namespace qw

@@ -94,27 +94,27 @@ TEST(DrawingRoutines, BitmapsAreStretchedIntoTheRectangleAndStayTheirOwners) {
 
 TEST(DrawingRoutines, TextBoxIsOneClippedLineInsideTheBox) {
   const Rect box{10, 10, 30, 90};
-  auto draw = [&](Justification justification, const char* text) {
+  auto draw = [&](TextJustification justification, const char* text) {
     auto canvas = std::make_unique<Canvas>();
     SelectObject(canvas->dc(), GetStockObject(DEFAULT_GUI_FONT));
     textBox(canvas->dc(), text, justification, box);
     return canvas;
   };
   int firstRow = 0;
-  auto leftCanvas = draw(Justification::Left, "Wide");
+  auto leftCanvas = draw(TextJustification::Left, "Wide");
   for (int y = 0; y < 100 && firstRow == 0; ++y)
     if (leftCanvas->inkedColumns(y).first >= 0) firstRow = y;
   ASSERT_GT(firstRow, 0);
   int row = firstRow + 3;
   const auto left = leftCanvas->inkedColumns(row);
-  const auto center = draw(Justification::Center, "Wide")->inkedColumns(row);
-  const auto right = draw(Justification::Right, "Wide")->inkedColumns(row);
+  const auto center = draw(TextJustification::Centered, "Wide")->inkedColumns(row);
+  const auto right = draw(TextJustification::Right, "Wide")->inkedColumns(row);
   EXPECT_GE(left.first, 12);
   EXPECT_LT(left.first, center.first);
   EXPECT_LT(center.first, right.first);
   EXPECT_LE(right.second, 87) << "two pixels inside the right edge";
 
-  auto longText = draw(Justification::Left, "A line far too long to fit into the box at all, by far");
+  auto longText = draw(TextJustification::Left, "A line far too long to fit into the box at all, by far");
   for (int y = 0; y < 100; ++y) {
     const auto ink = longText->inkedColumns(y);
     if (ink.first < 0) continue;

@@ -125,5 +125,22 @@ TEST(WindowProcedure, HitTestOnTheMenuBarQueuesOneMenuUpdate) {
   EXPECT_TRUE(app->commander()->isMenuUpdatePending());
 }
 
+TEST(WindowProcedure, TheTwinRoutesLikeTheFirstAndLeavesDestructionAlone) {
+  OpenApplication app;
+  auto window = app->openWindow({.name = "Twin"});
+  SetWindowLongPtrA(window->handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&kitWindowProcedureTwin));
+  int commands = 0;
+  window->onEvent = [&](const std::string& call, Event&) { commands += call == "onCommand"; };
+  SendMessageA(window->handle(), WM_COMMAND, 1, 0);
+  EXPECT_EQ(commands, 1);
+  HWND stray = CreateWindowExA(0, app->desktop()->className().c_str(), "Stray", WS_OVERLAPPED, 0, 0, 50, 50, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(stray, nullptr);
+  EXPECT_EQ(kitWindowProcedureTwin(stray, WM_GETTEXTLENGTH, 0, 0), 5) << "untyped messages get default processing";
+  EXPECT_EQ(kitWindowProcedureTwin(stray, WM_NCDESTROY, 0, 0), 0);
+  EXPECT_EQ(kitWindowProcedureTwin(stray, WM_DESTROY, 0, 0), 0);
+  DestroyWindow(stray);
+}
+
 }  // namespace
 }  // namespace qw

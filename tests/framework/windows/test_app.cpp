@@ -1,5 +1,6 @@
 #include "test_app.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace qw::testing {
@@ -78,6 +79,13 @@ std::string windowText(HWND window) {
   char buffer[512] = {};
   GetWindowTextA(window, buffer, sizeof buffer);
   return buffer;
+}
+
+void holdForPicture() {
+  if (const char* hold = std::getenv("QW_HOLD_MS")) {
+    const DWORD until = GetTickCount() + std::strtoul(hold, nullptr, 10);
+    waitFor([&] { return GetTickCount() > until; });
+  }
 }
 
 }  // namespace qw::testing

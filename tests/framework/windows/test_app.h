@@ -11,6 +11,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
+#include "framework/windows/window_item.h"
 
 namespace qw::testing {
 
@@ -22,6 +23,10 @@ class TestApplication : public Application {
 
   // The number the next opened item would take; it goes back at once.
   int nextId();
+  // The open windows, in the order they opened.
+  Desktop::WindowList windows() const { return desktop()->windows(); }
+  // The item that keys go to; none when the target is a window or the desktop.
+  WindowItem* targetItem() const { return dynamic_cast<WindowItem*>(target().get()); }
 };
 
 // Runs the application's loop until the condition holds or about ten seconds have passed.
@@ -31,5 +36,7 @@ void typeKey(WORD key, bool shift = false);
 void typeChord(WORD modifier, WORD key);
 void clickAt(HWND window, POINT client, bool twice = false);
 std::string windowText(HWND window);
+// Holds what is on the screen for a picture when QW_HOLD_MS is set.
+void holdForPicture();
 
 }  // namespace qw::testing

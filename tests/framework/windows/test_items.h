@@ -1,5 +1,5 @@
 // Plain native controls as window items, enough to test windows and views before the
-// program's own controls are at hand: a label, a one-line field and a push button.
+// program's own controls are at hand: a label, a one-line field, a push button and a list.
 #pragma once
 
 #include <string>
@@ -52,6 +52,7 @@ class TestLabel : public NativeItem {
   struct Options {
     Rect frame{};
     std::string text{};
+    std::optional<Resize> resize{};
   };
   TestLabel(std::string name, const Options& options) : NativeItem(std::move(name)) {
     applyOptions(options);
@@ -139,6 +140,28 @@ class TestButton : public NativeItem {
     if (event.wParamHi() == BN_CLICKED) postClick(event);
   }
   bool pressDefault(Event& event) override { return postClick(event); }
+};
+
+// A list box that posts its click behaviour on the press and, marked as a double click, on
+// its own double-click notification.
+class TestList : public NativeItem {
+ public:
+  struct Options {
+    Rect frame{};
+    ItemBehavior onClick{};
+  };
+  TestList(std::string name, const Options& options) : NativeItem(std::move(name)) { applyOptions(options); }
+  void open(Container& owner) override {
+    NativeItem::open(owner);
+    create("LISTBOX", true);
+    for (const char* row : {"h1", "h2", "p"}) SendMessageA(handle_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+  }
+  DWORD style() const override { return NativeItem::style() | LBS_NOTIFY | WS_BORDER; }
+  void onCommand(Event& event) override {
+    if (event.wParamHi() != LBN_DBLCLK) return;
+    event.setDoubleDown(true);
+    postClick(event);
+  }
 };
 
 }  // namespace qw::testing

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "framework/windows/layout.h"
 #include "test_app.h"
 #include "test_items.h"
@@ -77,14 +75,6 @@ class Windows : public ::testing::Test {
   TestApplication app;
   std::size_t openWindows() const { return app.desktop()->windows().size(); }
 };
-
-// Holds the window on the screen for a picture when QW_HOLD_MS is set.
-void holdForPicture() {
-  if (const char* hold = std::getenv("QW_HOLD_MS")) {
-    const DWORD until = GetTickCount() + std::strtoul(hold, nullptr, 10);
-    waitFor([&] { return GetTickCount() > until; });
-  }
-}
 
 TEST_F(Windows, OpenCloseAndReopenKeepTheItemsAndTheirValues) {
   auto dialog = std::make_shared<NameDialog>();

@@ -1,0 +1,364 @@
+// Document windows in the MDI client, resize rules, drawn buttons and outline dragging,
+// under Wine with real input where the user would give it.
+#include <gtest/gtest.h>
+
+#include "framework/media/device.h"
+#include "framework/media/graphic.h"
+#include "framework/windows/draggor.h"
+#include "framework/windows/graphic_item.h"
+#include "framework/windows/main_toolbar_window.h"
+#include "framework/windows/mdi_view.h"
+#include "framework/windows/multiple_view.h"
+#include "test_app.h"
+#include "test_items.h"
+
+namespace qw::testing {
+namespace {
+
+class Document : public Window {
+ public:
+  explicit Document(std::string name)
+      : Window({.name = std::move(name),
+                .title = "Sheet",
+                .location = {10, 20},
+                .size = {200, 260},
+                .maximumSize = {800, 800},
+                .hasMenubar = false,
+                .border = WindowBorder::sizable()}) {
+    list_ = &view().add<TestLabel>("List", {.frame = {10, 10, 150, 200}, .text = "rows", .resize = Resize::stretch()});
+    button_ =
+        &view().add<TestLabel>("Button", {.frame = {155, 10, 175, 80}, .text = "OK", .resize = Resize::moveDown()});
+  }
+  TestLabel* list_;
+  TestLabel* button_;
+};
+
+class Mdi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.setMdi(true);
+    main = std::make_shared<MainToolbarWindow>(
+        [] {
+          auto options = MainToolbarWindow::defaults();
+          options.hasMenubar = false;
+          options.size = {500, 700};
+          return options;
+        }(),
+        std::make_unique<Toolbar>(editorToolbar()));
+    ASSERT_TRUE(main->open());
+  }
+  TestApplication app;
+  std::shared_ptr<MainToolbarWindow> main;
+};
+
+TEST_F(Mdi, DocumentWindowsLiveInTheClientAndKeepTheirPlace) {
+  auto first = std::make_shared<Document>("First");
+  auto second = std::make_shared<Document>("Second");
+  ASSERT_TRUE(first->open());
+  ASSERT_TRUE(second->open());
+  HWND client = main->view().handle();
+  EXPECT_EQ(GetParent(first->handle()), client);
+  EXPECT_EQ(GetParent(second->handle()), client);
+  ASSERT_TRUE(waitFor([&] { return app.desktop()->frontWindow() == second; })) << "the last opened is in front";
+  EXPECT_EQ(main->activeChild(), second);
+  first->bringToFront();
+  ASSERT_TRUE(waitFor([&] { return app.desktop()->frontWindow() == first; }));
+  holdForPicture();
+
+  // Placement is kept in the client's coordinates: reopening does not move the window down
+  // by the height of the toolbar.
+  first->setLocation({30, 40});
+  first->resetBounds();
+  EXPECT_EQ(first->location(), (Point{30, 40}));
+  ASSERT_TRUE(first->close());
+  EXPECT_EQ(first->location(), (Point{30, 40}));
+  ASSERT_TRUE(first->open());
+  EXPECT_EQ(first->location(), (Point{30, 40}));
+
+  // Minimised, the window keeps the place and size it had.
+  const Size before = first->size();
+  ShowWindow(first->handle(), SW_MINIMIZE);
+  first->resetBounds();
+  EXPECT_EQ(first->size(), before);
+  EXPECT_EQ(first->location(), (Point{30, 40}));
+  ShowWindow(first->handle(), SW_RESTORE);
+
+  ASSERT_TRUE(second->close());
+  EXPECT_EQ(app.desktop()->windows().size(), 2u);
+  ASSERT_TRUE(first->close());
+  EXPECT_EQ(app.desktop()->windows().size(), 1u);
+}
+
+TEST_F(Mdi, ItemsFollowTheWindowsSizeByTheirRules) {
+  auto document = std::make_shared<Document>("Sized");
+  ASSERT_TRUE(document->open());
+  const Rect list = document->list_->frame(), button = document->button_->frame();
+  document->setSize({document->size().height + 40, document->size().width + 30});
+  EXPECT_EQ(document->list_->frame(), (Rect{list.top, list.left, list.bottom + 40, list.right + 30})) << "stretches";
+  EXPECT_EQ(document->button_->frame(), (Rect{button.top + 40, button.left, button.bottom + 40, button.right}))
+      << "moves down";
+  RECT r;
+  GetWindowRect(document->list_->handle(), &r);
+  EXPECT_EQ(r.bottom - r.top, list.height() + 40) << "the native control moved with it";
+  ASSERT_TRUE(document->close());
+}
+
+// A window with a drawn button and a drawn label.
+class Pad : public Window {
+ public:
+  Pad()
+      : Window({.name = "Pad",
+                .location = {100, 100},
+                .size = {200, 260},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {
+    button_ = &view().add<GraphicItem>("Bevel", {.frame = {20, 20, 52, 52},
+                                                 .onClick = [this] { ++clicks; },
+                                                 .graphic = std::make_shared<Text>("B"),
+                                                 .button = true});
+    label_ = &view().add<GraphicItem>(
+        "Label",
+        {.frame = {20, 100, 52, 200}, .onClick = [this] { ++labelClicks; }, .graphic = std::make_shared<Text>("L")});
+  }
+  GraphicItem* button_;
+  GraphicItem* label_;
+  int clicks = 0;
+  int labelClicks = 0;
+};
+
+void mouse(HWND window, POINT client, DWORD flags) {
+  ClientToScreen(window, &client);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = client.x * 65536 / GetSystemMetrics(SM_CXSCREEN) + 1;
+  input.mi.dy = client.y * 65536 / GetSystemMetrics(SM_CYSCREEN) + 1;
+  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+  SendInput(1, &input, sizeof input);
+}
+
+TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
+  TestApplication app;
+  auto pad = std::make_shared<Pad>();
+  ASSERT_TRUE(pad->open());
+  HWND view = pad->view().handle();
+  auto pump = [&](int ms) {
+    const DWORD until = GetTickCount() + ms;
+    waitFor([&] { return GetTickCount() > until; });
+  };
+  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "pressed";
+  EXPECT_TRUE(pad->button_->hasCapture());
+  mouse(view, {150, 150}, 0);
+  ASSERT_TRUE(waitFor([&] { return !pad->button_->isInverted(); })) << "follows the pointer out";
+  mouse(view, {30, 30}, 0);
+  ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "and back in";
+  mouse(view, {30, 30}, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(waitFor([&] { return pad->clicks == 1; }));
+  EXPECT_FALSE(pad->button_->isInverted());
+  EXPECT_FALSE(pad->button_->hasCapture());
+
+  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); }));
+  mouse(view, {150, 150}, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture(); }));
+  EXPECT_EQ(pad->clicks, 1) << "released outside: nothing";
+  EXPECT_FALSE(pad->button_->isInverted());
+
+  // A release that no press of the button began, as after a double click that opened the
+  // window, posts nothing.
+  SendMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(36, 36));
+  pump(50);
+  EXPECT_EQ(pad->clicks, 1);
+
+  // Another window takes the mouse during a press: the press ends, and its release does
+  // nothing.
+  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(waitFor([&] { return pad->button_->hasCapture(); }));
+  ReleaseCapture();
+  mouse(view, {34, 34}, 0);
+  ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture() && !pad->button_->isInverted(); }));
+  mouse(view, {34, 34}, MOUSEEVENTF_LEFTUP);
+  pump(50);
+  EXPECT_EQ(pad->clicks, 1);
+
+  mouse(view, {150, 36}, MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(waitFor([&] { return pad->labelClicks == 1; })) << "a plain item acts on the press";
+  mouse(view, {150, 36}, MOUSEEVENTF_LEFTUP);
+  pump(50);
+  EXPECT_EQ(pad->labelClicks, 1);
+  ASSERT_TRUE(pad->close());
+}
+
+TEST(GraphicItems, TakeTheirValueAndFontFromTheGraphic) {
+  TestApplication app;
+  GraphicItem label("Label", {.transparent = false, .graphic = std::make_shared<Text>("Name:")});
+  EXPECT_EQ(label.text(), "Name:");
+  label.setValue(std::string("Value:"));
+  EXPECT_EQ(std::get<std::string>(label.value()), "Value:");
+  app.set3DInterface(true);
+  EXPECT_TRUE(label.isTransparent()) << "always in the three-dimensional look";
+  app.set3DInterface(false);
+  EXPECT_FALSE(label.isTransparent());
+  auto font = std::make_shared<Font>();
+  label.setFont(font);
+  EXPECT_EQ(label.font(), font);
+  EXPECT_EQ(label.pen(), nullptr);
+
+  GraphicItem empty;
+  EXPECT_EQ(empty.text(), "");
+  EXPECT_EQ(empty.font(), nullptr);
+  empty.setFont(font);
+  EXPECT_EQ(empty.font(), nullptr) << "no graphic, no font";
+}
+
+// A window with a list whose double click opens an editor or closes the window.
+class Chooser : public Window {
+ public:
+  Chooser()
+      : Window({.name = "Chooser",
+                .location = {100, 100},
+                .size = {200, 200},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {
+    list_ = &view().add<TestList>("Rows", {.frame = {10, 10, 120, 150}, .onClick = [this](const ItemAction& action) {
+                                             (action.doubleClick() ? doubles : singles)++;
+                                             if (action.doubleClick() && closeOnDouble) (void)close();
+                                           }});
+  }
+  TestList* list_;
+  int singles = 0;
+  int doubles = 0;
+  bool closeOnDouble = false;
+};
+
+TEST(WindowItems, ADoubleClickPostsOnceAndNothingAfterItsWindowClosed) {
+  TestApplication app;
+  for (bool closing : {false, true}) {
+    auto chooser = std::make_shared<Chooser>();
+    chooser->closeOnDouble = closing;
+    ASSERT_TRUE(chooser->open());
+    clickAt(chooser->list_->handle(), {20, 5}, true);
+    ASSERT_TRUE(waitFor([&] { return chooser->doubles > 0; }));
+    const DWORD until = GetTickCount() + 100;
+    waitFor([&] { return GetTickCount() > until; });
+    EXPECT_EQ(chooser->doubles, 1) << (closing ? "closing" : "staying") << ": the double click is posted once";
+    EXPECT_EQ(chooser->singles, 1) << "the first press posts as a single click";
+    EXPECT_EQ(chooser->isOpen(), !closing);
+    if (chooser->isOpen()) {
+      ASSERT_TRUE(chooser->close());
+    }
+  }
+}
+
+// Two pages of fields, of which the multiple view shows one.
+class Pages : public Window {
+ public:
+  Pages()
+      : Window({.name = "Pages",
+                .location = {100, 100},
+                .size = {200, 260},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {
+    pages_ = &view().add<MultipleView>("Pages", {.frame = {10, 10, 110, 210}, .initialView = "First"});
+    for (const char* name : {"First", "Second"}) {
+      auto page = std::make_shared<View>(name, View::Options{.frame = {0, 0, 100, 200}});
+      page->add<TestField>(std::string(name) + " Field", {.frame = {10, 10, 32, 150}, .text = name});
+      pages_->add(page);
+    }
+  }
+  MultipleView* pages_;
+};
+
+TEST(MultipleViews, ShowOneChildAndParkTheOthers) {
+  TestApplication app;
+  auto pages = std::make_shared<Pages>();
+  ASSERT_TRUE(pages->open());
+  auto* first = pages->findItem("First");
+  auto* second = pages->findItem("Second");
+  EXPECT_EQ(pages->pages_->currentView(), "First");
+  EXPECT_TRUE(IsWindowVisible(first->handle()));
+  EXPECT_FALSE(IsWindowVisible(second->handle()));
+
+  pages->findItem("First Field")->setText("edited");
+  ASSERT_TRUE(pages->pages_->setCurrentView("Second"));
+  EXPECT_EQ(pages->pages_->currentView(), "Second");
+  EXPECT_EQ(second->frame().topLeft(), (Point{0, 0})) << "the child on show sits at the corner";
+  EXPECT_EQ(first->frame().topLeft(), MultipleView::kParking);
+  EXPECT_TRUE(IsWindowVisible(second->handle()));
+  EXPECT_FALSE(IsWindowVisible(first->handle()));
+
+  ASSERT_TRUE(pages->pages_->setCurrentView("First"));
+  EXPECT_EQ(pages->findItem("First Field")->text(), "edited") << "a hidden page keeps its values";
+  ASSERT_TRUE(pages->close());
+  ASSERT_TRUE(pages->open());
+  EXPECT_EQ(pages->pages_->currentView(), "First");
+  ASSERT_TRUE(pages->close());
+}
+
+TEST(Dragging, PinAndSnapPoints) {
+  const Rect box{0, 0, 10, 10};
+  EXPECT_EQ(pinRect(box, {10, 10}), (Point{10, 10})) << "the bottom-right edge counts as inside";
+  EXPECT_EQ(pinRect(box, {12, -3}), (Point{10, 0}));
+  EXPECT_EQ(pinRect(box, {5, 5}), (Point{5, 5}));
+  EXPECT_EQ(snapToGrid({17, 26}, Point{10, 10}), (Point{20, 30}));
+  EXPECT_EQ(snapToGrid({15, 25}, Point{10, 10}), (Point{20, 20})) << "halves go to the even step";
+  EXPECT_EQ(snapToGrid({-25, -35}, Point{10, 10}), (Point{-20, -40}));
+  EXPECT_EQ(snapToGrid({17, 26}, std::nullopt), (Point{17, 26}));
+}
+
+// A drag along a scripted path of mouse points.
+class ScriptedDraggor : public Draggor {
+ public:
+  std::vector<Point> path;
+  std::vector<bool> drawnAt;
+  NextPoint nextPoint() override {
+    drawnAt.push_back(frameDrawn());
+    const Point p = path[step_];
+    ++step_;
+    return {true, p, step_ < path.size()};
+  }
+
+ private:
+  std::size_t step_ = 0;
+};
+
+TEST(Dragging, TheRegionFollowsTheMouseWithinItsLimits) {
+  TestApplication app;
+  auto pad = std::make_shared<Pad>();
+  ASSERT_TRUE(pad->open());
+  const WindowDc dc(pad->view().handle());
+  const CurrentDevice current(dc.get());
+
+  struct Case {
+    const char* what;
+    Draggor::Restriction restriction;
+    std::vector<Point> path;
+    Point moved;
+  } cases[] = {
+      {"no movement", Draggor::Restriction::Free, {{20, 20}}, {0, 0}},
+      {"free", Draggor::Restriction::Free, {{25, 22}, {40, 30}}, {20, 10}},
+      {"horizontal only", Draggor::Restriction::Horizontal, {{60, 35}}, {0, 15}},
+      {"pinned at the limit", Draggor::Restriction::Vertical, {{175, 20}}, {120, 0}},
+      {"released outside", Draggor::Restriction::Free, {{40, 30}, {-50, 30}}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    ScriptedDraggor drag;
+    drag.open({0, 0, 180, 180}, CreateRectRgn(10, 10, 60, 60), {20, 20}, c.restriction);
+    drag.path = c.path;
+    EXPECT_EQ(drag.doDrag(), c.moved) << c.what;
+    EXPECT_FALSE(drag.frameDrawn()) << c.what << ": the outline is gone at the end";
+    EXPECT_FALSE(drag.drawnAt.front()) << c.what << ": not drawn before the first move";
+  }
+  ScriptedDraggor decide;
+  decide.open({0, 0, 180, 180}, CreateRectRgn(10, 10, 60, 60), decide.mouseDownLocation(),
+              Draggor::Restriction::Decide);
+  decide.computeDragRestriction();
+  EXPECT_NE(decide.restriction(), Draggor::Restriction::Decide);
+  ASSERT_TRUE(pad->close());
+}
+
+}  // namespace
+}  // namespace qw::testing
