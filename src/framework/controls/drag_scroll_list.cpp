@@ -49,7 +49,8 @@ void KvDragScrollList::processClick(Point where, Event& event) {
   // The outline is drawn in the list's own window, in its client coordinates.
   const WindowDc dc(handle_);
   const CurrentDevice current(dc.get());
-  const Point press = mouseIn(dc.get());
+  // Where the button went down, in the list's own coordinates: the mouse may have moved on.
+  const Point press = event.hwnd() == handle_ ? event.mousePoint() : mouseIn(dc.get());
   const int row = whichItem(press);
   if (row < 1) return;
   RowNumbers dragged = selection();

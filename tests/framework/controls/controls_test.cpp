@@ -155,6 +155,7 @@ TEST_F(Controls, ValuesSetWhileClosedShowWhenOpenAndSurviveClosing) {
 
 TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   ASSERT_TRUE(dialog->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
   EXPECT_EQ(dialog->align->chosen(), "Left") << "with no value the first button is chosen";
 
   click(dialog->important->handle(), {8, 10});
@@ -186,6 +187,7 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
 
 TEST_F(Controls, TypingReachesFieldsAndKeysMoveTheChoices) {
   ASSERT_TRUE(dialog->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
   click(dialog->name->handle(), centreOf(dialog->name->handle()));
   ASSERT_TRUE(waitFor([&] { return target().get() == dialog->name; }));
   for (WORD key : {WORD('P'), WORD(VK_OEM_PERIOD), WORD('N')}) typeKey(key);

@@ -42,7 +42,10 @@ void mouseTo(HWND window, POINT client, DWORD button = 0) {
 
 class DragList : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(window->open()); }
+  void SetUp() override {
+    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
+  }
   void TearDown() override { (void)window->closeWindow(); }
 
   POINT rowCentre(int row) const {

@@ -191,6 +191,7 @@ TEST_F(Menus, ChosenItemsRunOnlyWhenEnabled) {
 
 TEST_F(Menus, AShortcutIsJudgedOnTheStateOfTheMomentNotOfTheLastPass) {
   ASSERT_TRUE(window->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
   clickAt(window->button->handle(), {5, 5});
   ASSERT_TRUE(waitFor([&] { return GetFocus() == window->button->handle(); }));
   settle();
@@ -202,6 +203,7 @@ TEST_F(Menus, AShortcutIsJudgedOnTheStateOfTheMomentNotOfTheLastPass) {
 
 TEST_F(Menus, CtrlZInAFieldUndoesTheFieldOnly) {
   ASSERT_TRUE(window->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
   clickAt(window->field->handle(), {5, 5});
   ASSERT_TRUE(waitFor([&] { return GetFocus() == window->field->handle(); }));
   settle();
