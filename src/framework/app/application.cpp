@@ -10,6 +10,7 @@
 #include "framework/app/desktop.h"
 #include "framework/app/menu_bar.h"
 #include "framework/commands/command.h"
+#include "framework/media/error_text.h"
 #include "framework/media/printer.h"
 
 namespace qw {
@@ -37,6 +38,8 @@ void Application::initial() {
 }
 
 void Application::open() {
+  // Every error number the program reports is named the same way from here on.
+  installErrorNamer();
   foreground_ = true;
   active_ = true;
   openPrinter();

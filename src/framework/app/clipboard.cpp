@@ -4,6 +4,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
+#include "framework/media/handle.h"
 
 namespace qw {
 
@@ -41,27 +42,19 @@ void Clipboard::open() {
 void Clipboard::close() { registeredFormats_.clear(); }
 
 bool Clipboard::putText(bool emptyFirst, std::string_view text) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
-  if (block == nullptr) return false;
-  if (char* bytes = static_cast<char*>(GlobalLock(block))) {
-    std::memcpy(bytes, text.data(), text.size());
-    bytes[text.size()] = '\0';
-    GlobalUnlock(block);
-  } else {
-    GlobalFree(block);
-    return false;
-  }
+  GlobalMemoryHandle block(GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1));
+  if (!block) return false;
+  char* bytes = static_cast<char*>(GlobalLock(block.get()));
+  if (bytes == nullptr) return false;
+  std::memcpy(bytes, text.data(), text.size());
+  bytes[text.size()] = '\0';
+  GlobalUnlock(block.get());
   OpenClipboardScope scope(ownerWindow());
-  if (!scope.open) {
-    GlobalFree(block);
-    return false;
-  }
+  if (!scope.open) return false;
   if (emptyFirst) EmptyClipboard();
+  if (SetClipboardData(CF_TEXT, block.get()) == nullptr) return false;
   // The system owns the block once it has taken it.
-  if (SetClipboardData(CF_TEXT, block) == nullptr) {
-    GlobalFree(block);
-    return false;
-  }
+  (void)block.release();
   return true;
 }
 

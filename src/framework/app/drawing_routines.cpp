@@ -4,12 +4,12 @@
 
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
+#include "framework/media/device.h"
+#include "framework/media/graphic_resource.h"
 
 namespace qw {
 
 namespace {
-
-RECT toRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 HWND messageOwner() {
   if (const std::shared_ptr<DesktopWindow> front = frontWindow()) return front->handle();
@@ -39,7 +39,7 @@ void lineTo(HDC device, int h, int v) {
 
 void frameRect(HDC device, const Rect& rect) {
   if (device == nullptr) return;
-  const RECT r = toRect(rect);
+  const RECT r = toRECT(rect);
   FrameRect(device, &r, static_cast<HBRUSH>(GetCurrentObject(device, OBJ_BRUSH)));
 }
 
@@ -47,18 +47,7 @@ void fillRectangle(HDC device, const Rect& rect) {
   if (device != nullptr) Rectangle(device, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-void drawBitmap(HDC device, HBITMAP bitmap, const Rect& rect) {
-  if (device == nullptr || bitmap == nullptr) return;
-  HDC memory = CreateCompatibleDC(device);
-  if (memory == nullptr) return;
-  const HGDIOBJ displaced = SelectObject(memory, bitmap);
-  BITMAP size{};
-  GetObjectA(bitmap, sizeof size, &size);
-  StretchBlt(device, rect.left, rect.top, rect.width(), rect.height(), memory, 0, 0, size.bmWidth, size.bmHeight,
-             SRCCOPY);
-  SelectObject(memory, displaced);
-  DeleteDC(memory);
-}
+void drawBitmap(HDC device, HBITMAP bitmap, const Rect& rect) { copyBitmap(device, bitmap, rect, true); }
 
 void textBox(HDC device, std::string_view text, TextJustification justification, const Rect& box) {
   if (text.empty() || device == nullptr) {
@@ -68,7 +57,7 @@ void textBox(HDC device, std::string_view text, TextJustification justification,
   const UINT alignment = justification == TextJustification::Centered ? DT_CENTER
                          : justification == TextJustification::Right  ? DT_RIGHT
                                                                       : DT_LEFT;
-  RECT inside = toRect(box.inset(2, 2));
+  RECT inside = toRECT(box.inset(2, 2));
   const std::string line(text);
   DrawTextA(device, line.c_str(), -1, &inside, DT_SINGLELINE | alignment);
 }
@@ -76,10 +65,8 @@ void textBox(HDC device, std::string_view text, TextJustification justification,
 Point mouseIn(HDC device) { return mouseFor(device, WindowFromDC(device)); }
 
 Point mouseIn(HWND window) {
-  HDC device = GetDC(window);
-  const Point point = mouseFor(device, window);
-  ReleaseDC(window, device);
-  return point;
+  const WindowDc device(window);
+  return mouseFor(device.get(), window);
 }
 
 Point localToGlobal(HDC device, Point point) {

@@ -1,5 +1,6 @@
 #include "framework/app/registry.h"
 
+#include <utility>
 #include <vector>
 
 #include "framework/app/application.h"
@@ -8,17 +9,17 @@ namespace qw {
 
 namespace {
 
-HKEY openExisting(HKEY root, const std::string& path, REGSAM access) {
+RegistryKeyHandle openExisting(HKEY root, const std::string& path, REGSAM access) {
   HKEY key = nullptr;
-  return RegOpenKeyExA(root, path.c_str(), 0, access, &key) == ERROR_SUCCESS ? key : nullptr;
+  return RegistryKeyHandle(RegOpenKeyExA(root, path.c_str(), 0, access, &key) == ERROR_SUCCESS ? key : nullptr);
 }
 
-HKEY create(const RegistryRoots& roots, HKEY root, const std::string& path, REGSAM access) {
+RegistryKeyHandle create(const RegistryRoots& roots, HKEY root, const std::string& path, REGSAM access) {
   HKEY key = nullptr;
   const LONG result = roots.createKey ? roots.createKey(root, path, access, &key)
                                       : RegCreateKeyExA(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
                                                         nullptr, &key, nullptr);
-  return result == ERROR_SUCCESS ? key : nullptr;
+  return RegistryKeyHandle(result == ERROR_SUCCESS ? key : nullptr);
 }
 
 bool holdsValue(HKEY key, std::string_view name) {
@@ -45,42 +46,40 @@ std::string Registry::startupKeyPath() const {
 bool Registry::openForReading(const std::string& path) {
   close();
   key_ = openExisting(roots_.user, path, KEY_READ);
-  if (key_ == nullptr) key_ = openExisting(roots_.machine, path, KEY_READ);
-  return key_ != nullptr;
+  if (!key_) key_ = openExisting(roots_.machine, path, KEY_READ);
+  return isOpen();
 }
 
 bool Registry::openForWriting(const std::string& path, std::string_view valueName) {
   close();
-  if (HKEY user = openExisting(roots_.user, path, KEY_READ | KEY_WRITE)) {
-    if (holdsValue(user, valueName)) {
-      key_ = user;
-      return true;
-    }
-    RegCloseKey(user);
+  if (RegistryKeyHandle user = openExisting(roots_.user, path, KEY_READ | KEY_WRITE);
+      user && holdsValue(user.get(), valueName)) {
+    key_ = std::move(user);
+    return true;
   }
   key_ = create(roots_, roots_.machine, path, KEY_READ | KEY_WRITE);
-  if (key_ == nullptr) key_ = create(roots_, roots_.user, path, KEY_READ | KEY_WRITE);
-  return key_ != nullptr;
+  if (!key_) key_ = create(roots_, roots_.user, path, KEY_READ | KEY_WRITE);
+  return isOpen();
 }
 
 bool Registry::close() {
-  if (key_ == nullptr) return false;
-  RegCloseKey(key_);
-  key_ = nullptr;
+  if (!key_) return false;
+  key_.reset();
   return true;
 }
 
 std::optional<std::string> Registry::getString(std::string_view name) const {
-  if (key_ == nullptr) return std::nullopt;
+  if (!key_) return std::nullopt;
   const std::string valueName(name);
   DWORD type = 0;
   DWORD size = 0;
-  if (RegQueryValueExA(key_, valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
+  if (RegQueryValueExA(key_.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    return std::nullopt;
   if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
   // One byte more than stored, so that a value written without its NUL still ends.
   std::vector<char> buffer(size + 1, '\0');
   DWORD read = size;
-  if (RegQueryValueExA(key_, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &read) !=
+  if (RegQueryValueExA(key_.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &read) !=
       ERROR_SUCCESS)
     return std::nullopt;
   if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
@@ -89,10 +88,10 @@ std::optional<std::string> Registry::getString(std::string_view name) const {
 }
 
 bool Registry::setString(std::string_view name, std::string_view value) const {
-  if (key_ == nullptr) return false;
+  if (!key_) return false;
   const std::string valueName(name);
   const std::string data(value);
-  return RegSetValueExA(key_, valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+  return RegSetValueExA(key_.get(), valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
                         static_cast<DWORD>(data.size() + 1)) == ERROR_SUCCESS;
 }
 

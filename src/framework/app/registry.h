@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/media/handle.h"
 #include "preferences/setting_store.h"
 
 namespace qw {
@@ -51,7 +52,7 @@ class Registry {
   [[nodiscard]] bool openForWriting(const std::string& path, std::string_view valueName);
   // Closes the open key; false when none was open.
   bool close();
-  bool isOpen() const { return key_ != nullptr; }
+  bool isOpen() const { return static_cast<bool>(key_); }
 
   // A string value of the open key, whole and terminated; nothing when it is missing or is
   // not a string.
@@ -65,7 +66,7 @@ class Registry {
  private:
   RegistryFolders folders_;
   RegistryRoots roots_;
-  HKEY key_ = nullptr;
+  RegistryKeyHandle key_;
 };
 
 // The preferences' store over the registry: each key path below the roots, with the same

@@ -13,6 +13,11 @@ constexpr std::uint32_t rgbToColorRef(RgbColor c) {
   return (std::uint32_t{c.red} >> 8) | (std::uint32_t{c.green} & 0xFF00u) | ((std::uint32_t{c.blue} << 8) & 0xFF0000u);
 }
 
+// The colour reference of a colour whose components are 0 to 255: red in the low byte.
+constexpr std::uint32_t makeColorRef(RgbColor color) {
+  return (color.red & 0xFFu) | ((color.green & 0xFFu) << 8) | ((color.blue & 0xFFu) << 16);
+}
+
 // Each byte x of the COLORREF becomes x * 256 + 255, and 0 stays 0, so that white comes back
 // as full white.
 constexpr RgbColor colorRefToRgb(std::uint32_t colorRef) {

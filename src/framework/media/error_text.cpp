@@ -5,16 +5,16 @@
 #include "base/errors.h"
 #include "base/messages.h"
 #include "base/text.h"
+#include "framework/media/error_names.h"
 
 namespace qw {
 
 std::optional<std::string> systemErrorText(long code) {
-  if (code <= 0) return std::nullopt;
   char* buffer = nullptr;
   // The text may hold inserts such as %1, which are left as they are.
   const DWORD length =
       FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, static_cast<DWORD>(code), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                     nullptr, static_cast<DWORD>(code), MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT),
                      reinterpret_cast<char*>(&buffer), 0, nullptr);
   if (length == 0 || !buffer) return std::nullopt;
   std::string text(trim(std::string_view(buffer, length)));
@@ -32,8 +32,7 @@ std::optional<std::string> classicFileCodeText(long code) {
 
 std::string errorText(long code) {
   if (auto text = classicFileCodeText(code)) return *text;
-  if (auto text = systemErrorText(code)) return *text;
-  return formatMessage("UnknownError", {std::to_string(code)});
+  return numberToError(code);
 }
 
 void installErrorNamer() { setErrorNamer(&errorText); }

@@ -11,9 +11,8 @@ namespace qw {
 std::optional<std::string> systemErrorText(long code);
 // The program's text for a classic file code (kDiskFull and the others of file.h).
 std::optional<std::string> classicFileCodeText(long code);
-// The text for any code: a classic file code, then the system's message, else
-// "Unknown # " and the number. A program that knows more names installs its own namer
-// that asks classicFileCodeText() first.
+// The text for any code: a classic file code, then the system's message, then the code's
+// symbolic name, else "Unknown # " and the number.
 std::string errorText(long code);
 // Makes the error store name its numbers with errorText().
 void installErrorNamer();

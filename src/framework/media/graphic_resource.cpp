@@ -130,14 +130,16 @@ void Picture::load() {
 }
 
 void Picture::doDraw(HDC dc, const Rect& rectangle) {
-  HBITMAP bitmap = handle();
-  if (!bitmap) return;
-  const Rect r = drawRect(rectangle);
+  if (HBITMAP bitmap = handle()) copyBitmap(dc, bitmap, drawRect(rectangle), map());
+}
+
+void copyBitmap(HDC dc, HBITMAP bitmap, const Rect& rectangle, bool stretch) {
+  if (dc == nullptr || bitmap == nullptr) return;
   DcHandle memory = makeCompatibleDc(dc);
   if (!memory) return;
   Selection selected(memory.get(), bitmap);
-  const Xywh to = rectToXywh(r);
-  if (map()) {
+  const Xywh to = rectToXywh(rectangle);
+  if (stretch) {
     BITMAP info{};
     GetObjectA(bitmap, sizeof info, &info);
     StretchBlt(dc, to.x, to.y, to.width, to.height, memory.get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);

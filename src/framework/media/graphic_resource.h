@@ -101,6 +101,10 @@ class Picture : public GraphicResource {
   BitmapHandle bitmap_;
 };
 
+// The whole bitmap stretched into the rectangle, or its top left part copied at its own
+// size. Nothing without a device or a bitmap.
+void copyBitmap(HDC dc, HBITMAP bitmap, const Rect& rectangle, bool stretch);
+
 // DIB headers.
 bool isWin30Dib(std::span<const std::byte> header);
 int dibNumberOfColors(std::span<const std::byte> header);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "base/errors.h"
+#include "framework/media/file.h"
 #include "framework/media/printer.h"
 
 namespace qw {
@@ -24,6 +26,30 @@ TEST(Application, HoldsThePrintSettingsAndTheLookWhileOpen) {
   app->close();
   EXPECT_EQ(app->printer(), nullptr);
   EXPECT_FALSE(is3D()) << "no application, no 3D look";
+}
+
+TEST(Application, NamesEveryErrorNumberOnceOpen) {
+  setErrorNamer(nullptr);
+  auto app = std::make_shared<testing::TestApplication>();
+  app->open();
+  // A classic file code wins over the expansion error of the same number; the system's text
+  // comes before the symbolic name; a number no one knows is said as it is.
+  const struct {
+    long code;
+    std::string expected;
+  } cases[] = {{kOtherFileError, "The file could not be read or written."},
+               {kFileNotOpen, "The file is not open."},
+               {-8, "LZERROR_UNKNOWNALG"},
+               {-12345, "Unknown # -12345"}};
+  for (const auto& c : cases) {
+    setLastError(c.code);
+    EXPECT_EQ(lastError(), c.expected) << c.code;
+  }
+  setLastError(ERROR_FILE_NOT_FOUND);
+  EXPECT_NE(lastError().find("not"), std::string::npos) << lastError();
+  EXPECT_EQ(lastError().find('\n'), std::string::npos) << "no line break of the system's own";
+  app->close();
+  clearLastError();
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "framework/app/behavior.h"
 #include "framework/app/color_choice.h"
 #include "framework/app/cursors.h"
-#include "framework/app/error_names.h"
 #include "framework/app/text_filter.h"
+#include "framework/media/error_names.h"
 
 namespace qw {
 namespace {
@@ -96,6 +96,7 @@ TEST(ErrorNames, SystemTextsThenNamesThenTheNumber) {
   EXPECT_EQ(numberToError(-8), "LZERROR_UNKNOWNALG");
   EXPECT_EQ(numberToError(-12345), "Unknown # -12345");
   EXPECT_EQ(errorName(0), "NO_ERROR");
+  EXPECT_NE(numberToError(0), "NO_ERROR") << "the system has a text for success";
   EXPECT_EQ(errorName(6118), "ERROR_NO_BROWSER_SERVERS_FOUND");
   EXPECT_EQ(errorName(1441), "ERROR_HWNDS_HAVE_DIFFERENT_PARENT");
   EXPECT_EQ(errorName(77777), std::nullopt);

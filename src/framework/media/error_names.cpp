@@ -1,6 +1,6 @@
 // The symbolic names of error codes, for the codes the system has no text for: the LZ
 // expansion errors, then the system error names, numbered by the SDK's headers.
-#include "framework/app/error_names.h"
+#include "framework/media/error_names.h"
 
 #include <windows.h>
 
@@ -8,6 +8,10 @@
 #include <rpcnterr.h>
 
 #include <iterator>
+#include <utility>
+
+#include "base/messages.h"
+#include "framework/media/error_text.h"
 
 namespace qw {
 
@@ -615,19 +619,10 @@ std::optional<std::string_view> errorName(long code) {
   return std::nullopt;
 }
 
-}  // namespace qw
-
-namespace qw {
-
 std::string numberToError(long code) {
-  char text[256] = {};
-  // The system's texts may hold inserts (%1), which are left as they are.
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, static_cast<DWORD>(code),
-                     MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT), text, sizeof text, nullptr);
-  if (length != 0) return std::string(text, length);
+  if (std::optional<std::string> text = systemErrorText(code)) return *std::move(text);
   if (const std::optional<std::string_view> name = errorName(code)) return std::string(*name);
-  return "Unknown # " + std::to_string(code);
+  return formatMessage("UnknownError", {std::to_string(code)});
 }
 
 }  // namespace qw
