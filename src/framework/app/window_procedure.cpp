@@ -8,6 +8,7 @@
 #include "framework/app/desktop.h"
 #include "framework/app/event.h"
 #include "framework/app/event_handler.h"
+#include "framework/app/menu_bar.h"
 
 namespace qw {
 
@@ -63,6 +64,14 @@ LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool twi
   const Desktop* theDesktop = desktop();
   if (message == WM_MDIACTIVATE) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.activate(e); });
   if (message == WM_NCHITTEST) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.hitTest(e); });
+
+  // The main window's menu is about to open, or one of its shortcuts to be judged: its
+  // items are brought up to date first, so that what changed since the last idle pass counts.
+  if (message == WM_INITMENU && theDesktop != nullptr) {
+    if (const auto main = theDesktop->mainWindow(); main && main->handle() == window) {
+      if (MenuBar* bar = main->menuBar()) bar->updateMenus(event);
+    }
+  }
 
   const bool destroying = message == WM_DESTROY || message == WM_NCDESTROY;
   event.setType(twin && message == WM_DESTROY ? EventType::None : eventTypeOf(window, message, wParam));

@@ -1,0 +1,216 @@
+// The native controls in a real window, driven by real input: values before, during and
+// after the native window, and the click behaviours the user's actions post.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "framework/app/application.h"
+#include "framework/app/application_commander.h"
+#include "framework/controls/button.h"
+#include "framework/controls/combo_box.h"
+#include "framework/controls/edit_text.h"
+#include "framework/controls/scroll_list.h"
+#include "framework/controls/static_control.h"
+#include "framework/windows/layout.h"
+#include "framework/windows/test_app.h"
+#include "framework/windows/window.h"
+
+namespace qw::testing {
+namespace {
+
+// A dialog built as the editor's are, with one control of each kind and a count of what
+// their behaviours saw.
+class ControlsDialog : public Window {
+ public:
+  ControlsDialog()
+      : Window({.name = "Controls",
+                .title = "Controls",
+                .location = {60, 60},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog(),
+                .tabOrder = {"Name", "Important", "Rows", "Unit", "OK"},
+                .defaultItem = "OK"}) {
+    Column column = Column::inside();
+    auto name = column.labeled();
+    label = &view().add<StaticControl>("Name Label", {.frame = name.label, .text = "Selector:"});
+    this->name = &view().add<EditText>("Name", {.frame = name.control, .wrap = false});
+    important = &view().add<CheckBox>("Important", {.frame = column.next(), .title = "!important"});
+    important->onClick([this] { ++importantClicks; });
+    align = &view().add<RadioSet>("Align", {.frame = column.next(2 * kLineHeight)});
+    align->add<RadioButton>("Left", {.frame = {0, 0, kLineHeight, 120}, .title = "Left"});
+    align->add<RadioButton>("Right", {.frame = {kLineHeight, 0, 2 * kLineHeight, 120}, .title = "Right"});
+    align->onClick([this] { alignSeen = align->chosen(); });
+    rows = &view().add<ScrollList>("Rows",
+                                   {.frame = column.next(90), .items = {"a", "b", "c", "d", "e"}, .multiple = false});
+    rows->onClick([this](const ItemAction& action) {
+      ++rowClicks;
+      if (action.doubleClick()) ++rowDoubleClicks;
+    });
+    auto unit = column.labeled();
+    view().add<StaticControl>("Unit Label", {.frame = unit.label, .text = "Unit:"});
+    this->unit = &view().add<ComboBox>(
+        "Unit", {.frame = {unit.control.top, unit.control.left, unit.control.top + 120, unit.control.left + 80},
+                 .items = {"px", "em", "%"},
+                 .value = "px"});
+    this->unit->onClick([this] { unitSeen = this->unit->text(); });
+    Row buttons = column.buttonRow();
+    ok = &view().add<PushButton>("OK", {.frame = buttons.right(kButtonSize), .title = "OK"});
+    ok->onClick([this] { ++okClicks; });
+    sizeToContent();
+  }
+
+  StaticControl* label;
+  EditText* name;
+  CheckBox* important;
+  RadioSet* align;
+  ScrollList* rows;
+  ComboBox* unit;
+  PushButton* ok;
+  int importantClicks = 0, rowClicks = 0, rowDoubleClicks = 0, okClicks = 0;
+  std::string alignSeen, unitSeen;
+};
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override { dialog = std::make_shared<ControlsDialog>(); }
+  void TearDown() override { (void)dialog->closeWindow(); }
+
+  TestApplication app;
+  std::shared_ptr<ControlsDialog> dialog;
+};
+
+POINT centreOf(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Waits until the input sent so far has been handled, so that the next click is not taken
+// as the second half of a double click or lost in a press still being tracked.
+void settle() {
+  waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
+}
+
+void click(HWND window, POINT at) {
+  settle();
+  clickAt(window, at);
+}
+
+void doubleClick(HWND window, POINT at) {
+  settle();
+  clickAt(window, at);
+  clickAt(window, at);
+}
+
+POINT rowCentre(const ScrollList& list, int row) {
+  RECT r{};
+  SendMessageA(list.handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void holdForPicture() {
+  if (const char* hold = std::getenv("QW_HOLD_MS")) {
+    const DWORD until = GetTickCount() + std::strtoul(hold, nullptr, 10);
+    waitFor([&] { return GetTickCount() > until; });
+  }
+}
+
+TEST_F(Controls, ValuesSetWhileClosedShowWhenOpenAndSurviveClosing) {
+  dialog->important->setValue(true);
+  dialog->align->setValue(std::string("Right"));
+  dialog->rows->setValue(Rows{"d"});
+  dialog->unit->setValue(std::string("em"));
+  dialog->name->setValue(std::string("h1.title"));
+  dialog->label->setText("Rule:");
+  ASSERT_TRUE(dialog->open());
+
+  EXPECT_EQ(SendMessageA(dialog->important->handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageA(dialog->findItem("Right")->handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageA(dialog->findItem("Left")->handle(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(dialog->rows->handle(), LB_GETCURSEL, 0, 0), 3);
+  EXPECT_EQ(windowText(dialog->unit->handle()), "em");
+  EXPECT_EQ(windowText(dialog->name->handle()), "h1.title");
+  EXPECT_EQ(windowText(dialog->label->handle()), "Rule:");
+  EXPECT_EQ(GetWindowLongA(dialog->ok->handle(), GWL_STYLE) & 0xF, BS_DEFPUSHBUTTON) << "OK is the default item";
+  EXPECT_TRUE(GetWindowLongA(dialog->findItem("Left")->handle(), GWL_STYLE) & WS_GROUP) << "the set's first button";
+  EXPECT_FALSE(GetWindowLongA(dialog->findItem("Right")->handle(), GWL_STYLE) & WS_GROUP);
+
+  // The user's changes, made on the native controls, are what closing keeps.
+  SendMessageA(dialog->important->handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+  SendMessageA(dialog->rows->handle(), LB_SETCURSEL, 1, 0);
+  SendMessageA(dialog->unit->handle(), CB_SETCURSEL, 2, 0);
+  SetWindowTextA(dialog->name->handle(), "h2.note");
+  ASSERT_TRUE(dialog->closeWindow());
+  EXPECT_EQ(dialog->important->value(), ItemValue(false));
+  EXPECT_EQ(dialog->rows->value(), ItemValue(Rows{"b"}));
+  EXPECT_EQ(dialog->unit->text(), "%");
+  EXPECT_EQ(dialog->name->text(), "h2.note") << "a field that never had the keyboard keeps its text too";
+
+  ASSERT_TRUE(dialog->open());
+  EXPECT_EQ(SendMessageA(dialog->rows->handle(), LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(windowText(dialog->unit->handle()), "%");
+  EXPECT_EQ(windowText(dialog->name->handle()), "h2.note");
+}
+
+TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
+  ASSERT_TRUE(dialog->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
+  EXPECT_EQ(dialog->align->chosen(), "Left") << "with no value the first button is chosen";
+
+  click(dialog->important->handle(), {8, 10});
+  ASSERT_TRUE(waitFor([&] { return dialog->importantClicks == 1; }));
+  EXPECT_EQ(dialog->important->value(), ItemValue(true));
+  EXPECT_EQ(target().get(), dialog->important) << "a clicked button takes the target";
+
+  click(dialog->findItem("Right")->handle(), {8, 10});
+  ASSERT_TRUE(waitFor([&] { return dialog->alignSeen == "Right"; }));
+  EXPECT_EQ(dialog->align->value(), ItemValue(std::string("Right")));
+  EXPECT_EQ(dialog->findItem("Left")->value(), ItemValue(false));
+
+  click(dialog->rows->handle(), rowCentre(*dialog->rows, 3));
+  ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"c"}) && dialog->rowClicks > 0; }))
+      << SendMessageA(dialog->rows->handle(), LB_GETCURSEL, 0, 0) << " clicks " << dialog->rowClicks;
+  EXPECT_EQ(dialog->rowDoubleClicks, 0);
+  EXPECT_EQ(target().get(), dialog->rows);
+
+  dialog->rowClicks = 0;
+  doubleClick(dialog->rows->handle(), rowCentre(*dialog->rows, 2));
+  ASSERT_TRUE(waitFor([&] { return dialog->rowDoubleClicks > 0; }));
+  settle();
+  EXPECT_EQ(dialog->rowDoubleClicks, 1) << "one double click is reported once";
+  EXPECT_EQ(dialog->rows->value(), ItemValue(Rows{"b"}));
+
+  click(dialog->ok->handle(), centreOf(dialog->ok->handle()));
+  ASSERT_TRUE(waitFor([&] { return dialog->okClicks == 1; }));
+}
+
+TEST_F(Controls, TypingReachesFieldsAndKeysMoveTheChoices) {
+  ASSERT_TRUE(dialog->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
+  click(dialog->name->handle(), centreOf(dialog->name->handle()));
+  ASSERT_TRUE(waitFor([&] { return target().get() == dialog->name; }));
+  for (WORD key : {WORD('P'), WORD(VK_OEM_PERIOD), WORD('N')}) typeKey(key);
+  ASSERT_TRUE(waitFor([&] { return dialog->name->text() == "p.n"; })) << dialog->name->text();
+  typeKey(VK_RETURN);
+  typeKey(VK_HOME);
+  typeKey('X');
+  ASSERT_TRUE(waitFor([&] { return dialog->name->text() == "xp.n"; }))
+      << "Return adds no line break to a one-line field, Home reaches the control: " << dialog->name->text();
+
+  click(dialog->unit->handle(), {6, 8});
+  ASSERT_TRUE(waitFor([&] { return target().get() == dialog->unit; }));
+  typeKey(VK_ESCAPE);  // the click dropped the list
+  typeKey(VK_DOWN);
+  ASSERT_TRUE(waitFor([&] { return dialog->unitSeen == "em"; })) << dialog->unitSeen;
+  EXPECT_EQ(dialog->unit->value(), ItemValue(std::string("em")));
+
+  click(dialog->rows->handle(), rowCentre(*dialog->rows, 1));
+  ASSERT_TRUE(waitFor([&] { return target().get() == dialog->rows; }));
+  typeKey(VK_DOWN);
+  ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"b"}); }));
+  holdForPicture();
+}
+
+}  // namespace
+}  // namespace qw::testing

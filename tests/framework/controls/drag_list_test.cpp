@@ -1,0 +1,115 @@
+// Rows dragged to a new place with the real mouse, and where a drop puts them.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "framework/app/application.h"
+#include "framework/controls/drag_scroll_list.h"
+#include "framework/windows/test_app.h"
+#include "framework/windows/window.h"
+
+namespace qw::testing {
+namespace {
+
+class ListWindow : public Window {
+ public:
+  ListWindow()
+      : Window({.name = "Rows",
+                .title = "Rows",
+                .location = {60, 60},
+                .size = {260, 220},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {
+    list = &view().add<KvDragScrollList>(
+        "Group List", {.frame = {10, 10, 200, 180}, .items = {"a", "b", "c", "d", "e"}, .multiple = false});
+    list->onMove([this] { moves.push_back(list->items()); });
+  }
+  KvDragScrollList* list;
+  std::vector<Rows> moves;
+};
+
+void mouseTo(HWND window, POINT client, DWORD button = 0) {
+  ClientToScreen(window, &client);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = client.x * 65536 / GetSystemMetrics(SM_CXSCREEN) + 1;
+  input.mi.dy = client.y * 65536 / GetSystemMetrics(SM_CYSCREEN) + 1;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+  SendInput(1, &input, sizeof input);
+}
+
+class DragList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window->open());
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
+  }
+  void TearDown() override { (void)window->closeWindow(); }
+
+  POINT rowCentre(int row) const {
+    RECT r{};
+    SendMessageA(window->list->handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  // Presses on one row and lets go over another point, the way a hand would: the list's
+  // own loop follows the mouse while the button is held, so the moves come from another
+  // thread once the press has been taken.
+  void drag(POINT from, POINT to) {
+    pressed = false;
+    HWND list = window->list->handle();
+    std::thread hand([&, list] {
+      while (!pressed) Sleep(1);
+      for (int step = 1; step <= 8; ++step) {
+        mouseTo(list, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        Sleep(10);
+      }
+      mouseTo(list, to, MOUSEEVENTF_LEFTUP);
+    });
+    mouseTo(list, from);
+    mouseTo(list, from, MOUSEEVENTF_LEFTDOWN);
+    const bool done = waitFor([&] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && pressed; });
+    hand.join();
+    waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+    EXPECT_TRUE(done);
+  }
+
+  TestApplication app;
+  std::shared_ptr<ListWindow> window = std::make_shared<ListWindow>();
+  std::atomic<bool> pressed = false;
+};
+
+TEST_F(DragList, ADraggedRowLandsBelowTheRowUnderTheMouse) {
+  window->list->onClick([this] { pressed = true; });
+  drag(rowCentre(2), rowCentre(4));
+  ASSERT_EQ(window->moves.size(), 1u) << "the move behaviour runs once";
+  EXPECT_EQ(window->list->items(), (Rows{"a", "c", "d", "b", "e"}));
+  EXPECT_EQ(window->list->selection(), (RowNumbers{4}));
+
+  drag(rowCentre(4), rowCentre(2));
+  EXPECT_EQ(window->list->items(), (Rows{"a", "c", "b", "d", "e"}));
+  EXPECT_EQ(window->list->selection(), (RowNumbers{3}));
+
+  // Just above the first row: the dragged row becomes the first.
+  const POINT top = rowCentre(1);
+  drag(rowCentre(3), {top.x, top.y - 10});
+  EXPECT_EQ(window->list->items(), (Rows{"b", "a", "c", "d", "e"}));
+  EXPECT_EQ(window->list->selection(), (RowNumbers{1}));
+}
+
+TEST_F(DragList, SmallMovesAndTheScrollBarsBandMoveNothing) {
+  window->list->onClick([this] { pressed = true; });
+  const POINT second = rowCentre(2);
+  drag(second, {second.x, second.y + 2});
+  EXPECT_TRUE(window->moves.empty());
+  EXPECT_EQ(window->list->items(), (Rows{"a", "b", "c", "d", "e"}));
+
+  EXPECT_EQ(window->list->whichItem({-5, 4}), 0) << "above the rows";
+  EXPECT_EQ(window->list->whichItem({1000, 4}), 5) << "below the rows";
+  window->list->setItems({});
+  EXPECT_EQ(window->list->whichItem({5, 4}), 0) << "an empty list";
+}
+
+}  // namespace
+}  // namespace qw::testing
