@@ -1,0 +1,132 @@
+#include "document/css_declaration.h"
+
+#include <algorithm>
+
+#include "base/css_split.h"
+#include "base/text.h"
+#include "document/css_text.h"
+
+namespace qw {
+
+namespace {
+
+// An entry that a property class could not hold without change: a priority, a comment or
+// an escape (the hacks of old browsers) anywhere outside its strings.
+bool mustStayAsWritten(std::string_view entry) {
+  for (std::size_t i = 0; i < entry.size(); i = skipCssUnit(entry, i)) {
+    const char c = entry[i];
+    if (c == '!' || c == '\\' || entry.substr(i, 2) == "/*") return true;
+  }
+  return false;
+}
+
+PropertyPtr asWritten(std::string_view entry) {
+  const auto colon = findCss(entry, ':');
+  if (colon == std::string_view::npos) return makeGenericProperty(entry, "");
+  return makeGenericProperty(stripTrailingWhitespace(entry.substr(0, colon)), trim(entry.substr(colon + 1)));
+}
+
+PropertyPtr readEntry(std::string_view entry) {
+  if (mustStayAsWritten(entry)) return asWritten(entry);
+  auto parsed = parseProperty(entry);
+  if (!parsed) return asWritten(entry);
+  if (!parsed->tookWhole) return asWritten(entry);
+  return std::move(parsed->property);
+}
+
+// The last of a border edge's group: a full edge sets all three parts, a width-only side
+// its width alone.
+void mergeEdges(const std::vector<CssProperty*>& group) {
+  std::string width, style, color;
+  bool widthOnly = true;
+  for (auto* member : group) {
+    auto* edge = member->asBorderEdge();
+    if (!edge->isWidthOnly()) {
+      width = edge->getWidthValue();
+      style = edge->getStyleValue();
+      color = edge->getColorValue();
+      widthOnly = false;
+    } else if (!edge->getWidthValue().empty()) {
+      width = edge->getWidthValue();
+    }
+  }
+  auto* last = group.back()->asBorderEdge();
+  if (widthOnly) return;
+  (void)last->setWidth(width);
+  (void)last->setStyle(style);
+  (void)last->setColor(color);
+  last->setWidthOnly(false);
+}
+
+}  // namespace
+
+CssDeclaration::CssDeclaration(const CssDeclaration& other) {
+  properties_.reserve(other.properties_.size());
+  for (const auto& property : other.properties_) properties_.push_back(property->clone());
+}
+
+CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
+  if (this != &other) *this = CssDeclaration(other);
+  return *this;
+}
+
+void CssDeclaration::setText(std::string_view text) {
+  std::vector<PropertyPtr> read;
+  for (auto piece : splitCss(text, ';')) {
+    const auto entry = trim(piece);
+    if (entry.empty()) continue;
+    auto property = readEntry(entry);
+    if (property->isExpandable()) {
+      for (auto& part : property->expandProperties()) read.push_back(std::move(part));
+    } else {
+      read.push_back(std::move(property));
+    }
+  }
+  // A repeated property stands once, at the place of its last occurrence, as the last
+  // one wins in a browser. Generic properties are never merged: each is its own text.
+  std::vector<bool> dropped(read.size(), false);
+  for (std::size_t i = read.size(); i-- > 0;) {
+    if (dropped[i] || read[i]->isGeneric()) continue;
+    std::vector<CssProperty*> group;
+    for (std::size_t j = 0; j <= i; ++j) {
+      if (dropped[j] || !isSameClass(*read[j], *read[i])) continue;
+      group.push_back(read[j].get());
+      if (j != i) dropped[j] = true;
+    }
+    if (group.size() > 1 && read[i]->isBorderEdge()) mergeEdges(group);
+  }
+  properties_.clear();
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (!dropped[i]) properties_.push_back(std::move(read[i]));
+  }
+}
+
+void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
+  const auto at = std::find(properties_.begin(), properties_.end(), property);
+  const bool empty = property->getValueText().empty();
+  if (at == properties_.end()) {
+    if (!empty) properties_.push_back(property);
+  } else if (empty) {
+    properties_.erase(at);
+  }
+}
+
+std::string entryText(const CssProperty& property) {
+  // A generic entry without a value was written without a colon: it stays so.
+  if (property.isGeneric() && property.getValueText().empty()) return property.name();
+  return property.getValue();
+}
+
+void CssDeclaration::write(std::string& out, std::string_view indent) const {
+  for (const auto& property : properties_) {
+    out += indent;
+    const auto text = entryText(*property);
+    out += text;
+    // A comment left open, half typed, would swallow the rest of the sheet.
+    if (endsInOpenComment(text)) out += " */";
+    out += ';';
+    out += kReturn;
+  }
+}
+
+}  // namespace qw

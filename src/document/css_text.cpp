@@ -1,0 +1,106 @@
+#include "document/css_text.h"
+
+#include "base/css_split.h"
+#include "base/text.h"
+
+namespace qw {
+
+namespace {
+
+// The end of an unquoted url( ... ) whose "(" is at `open`, or 0 when the function is not
+// url or its argument is quoted.
+std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
+  if (open < 3 || !equalsIgnoreCase(text.substr(open - 3, 3), "url")) return 0;
+  if (open >= 4 && (isAsciiLetterOrHyphen(text[open - 4]) || isAsciiDigit(text[open - 4]))) return 0;
+  std::size_t i = open + 1;
+  while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
+  if (i < text.size() && (text[i] == '"' || text[i] == '\'')) return 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == ')') {
+      return i + 1;
+    }
+  }
+  return text.size();
+}
+
+}  // namespace
+
+std::string collapseCssWhitespace(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool openString = false;  // the last unit was a string that a line end closes
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (isWhitespace(static_cast<unsigned char>(c))) {
+      std::size_t end = i;
+      while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
+      if (openString) {
+        out.append(text.substr(i, end - i));
+      } else {
+        out += ' ';
+      }
+      openString = false;
+      i = end;
+      continue;
+    }
+    openString = false;
+    if (c == '"' || c == '\'') {
+      const auto unit = measureCssUnit(text, i);
+      out.append(text.substr(i, unit.end - i));
+      openString = !unit.closed && unit.end < text.size();
+      i = unit.end;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const auto end = skipCssUnit(text, i);
+      out.append(text.substr(i, end - i));
+      i = end;
+    } else if (c == '\\') {
+      // A hexadecimal escape eats one whitespace character (CR LF counting as one).
+      std::size_t end = i + 1;
+      while (end < text.size() && end < i + 7 && isAsciiHex(static_cast<unsigned char>(text[end]))) ++end;
+      if (end == i + 1) end = std::min(i + 2, text.size());
+      out.append(text.substr(i, end - i));
+      if (end > i + 1 && isAsciiHex(static_cast<unsigned char>(text[i + 1])) && end < text.size() &&
+          isWhitespace(static_cast<unsigned char>(text[end]))) {
+        out += ' ';
+        end += text.substr(end, 2) == "\r\n" ? 2 : 1;
+      }
+      i = end;
+    } else if (c == '(') {
+      if (const auto end = skipUnquotedUrl(text, i)) {
+        out.append(text.substr(i, end - i));
+        i = end;
+      } else {
+        out += c;
+        ++i;
+      }
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+bool endsInOpenComment(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto unit = measureCssUnit(text, i);
+    if (text.substr(i, 2) == "/*" && !unit.closed) return true;
+    const auto end = unit.end;
+    if (text[i] == '(' || text[i] == '[' || text[i] == '{') {
+      ++i;  // look inside brackets too: a comment may be open in an open bracket
+    } else {
+      i = end;
+    }
+  }
+  return false;
+}
+
+bool isBinaryText(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  return text.find('\0') != std::string_view::npos;
+}
+
+}  // namespace qw
