@@ -15,7 +15,7 @@ namespace {
 bool mustStayAsWritten(std::string_view entry) {
   for (std::size_t i = 0; i < entry.size(); i = skipCssUnit(entry, i)) {
     const char c = entry[i];
-    if (c == '!' || c == '\\' || entry.substr(i, 2) == "/*") return true;
+    if (c == '!' || c == '\\' || c == '{' || entry.substr(i, 2) == "/*") return true;
   }
   return false;
 }
@@ -113,8 +113,11 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
 
 std::string entryText(const CssProperty& property) {
   // A generic entry without a value was written without a colon: it stays so.
-  if (property.isGeneric() && property.getValueText().empty()) return property.name();
-  return property.getValue();
+  auto text = property.getValue();
+  if (property.isGeneric() && text.size() == property.name().size() + 2 && text.ends_with(": ")) {
+    text.resize(text.size() - 2);
+  }
+  return text;
 }
 
 void CssDeclaration::write(std::string& out, std::string_view indent) const {

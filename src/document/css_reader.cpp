@@ -46,7 +46,13 @@ std::string fontFaceText(std::string_view inside) {
     const auto entry = trim(piece);
     if (entry.empty()) continue;
     text += '\t';
-    text += entry;
+    if (const auto colon = findCss(entry, ':'); colon != std::string_view::npos) {
+      text += stripTrailingWhitespace(entry.substr(0, colon));
+      text += ": ";
+      text += trim(entry.substr(colon + 1));
+    } else {
+      text += entry;
+    }
     if (endsInOpenComment(entry)) text += " */";
     text += ';';
     text += kReturn;
@@ -77,7 +83,7 @@ StatementPtr readAtRule(std::string_view text, std::size_t start, const Statemen
   // An @rule cut off by the end of the text is closed as the browser closes it.
   if (hasBlock && !span.closed) {
     if (endsInOpenComment(whole)) whole += " */";
-    whole += '}';
+    whole += missingClosers(whole, span.open - start);
   }
   return std::make_shared<CssAtRule>(whole);
 }
@@ -142,7 +148,8 @@ SheetPrefix splitSheetPrefix(std::string_view text) {
   // Browsers read @charset only when it stands first, spelt exactly so.
   if (text.substr(at).starts_with("@charset \"")) {
     const auto close = text.find("\";", at + 10);
-    if (close != std::string_view::npos && text.substr(at, close - at).find_first_of("\r\n") == std::string_view::npos) {
+    if (close != std::string_view::npos &&
+        text.substr(at, close - at).find_first_of("\r\n") == std::string_view::npos) {
       at = close + 2;
     }
   }

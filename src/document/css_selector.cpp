@@ -123,7 +123,11 @@ std::string chainExplanation(std::string_view text) {
 std::string ordinal(long n) {
   const long tens = n % 100;
   const long ones = n % 10;
-  const char* suffix = (tens >= 11 && tens <= 13) ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
+  const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                       : ones == 1                ? "st"
+                       : ones == 2                ? "nd"
+                       : ones == 3                ? "rd"
+                                                  : "th";
   return std::to_string(n) + suffix;
 }
 
@@ -144,7 +148,8 @@ bool isAnchorForm(std::string_view element) {
   return element.size() == 1 || element[1] == '.' || element[1] == '#' || element[1] == '[';
 }
 
-std::unique_ptr<CssSelector> classifyPseudo(std::string_view qualifier, std::string_view pseudo, std::string_view text) {
+std::unique_ptr<CssSelector> classifyPseudo(std::string_view qualifier, std::string_view pseudo,
+                                            std::string_view text) {
   const auto name = lowercase(pseudo);
   if (pseudo.find(':', 1) != std::string_view::npos) return std::make_unique<CssGenericSelector>(text);
   if (name == "first-child") return std::make_unique<CssFirstChildSelector>(qualifier, text);
@@ -628,8 +633,7 @@ void CssAtPageSelector::rebuild() {
 }
 
 std::string CssAtPageSelector::explanation() const {
-  const auto pages =
-      fillTemplate("^0 ^1", {page_.empty() ? getMessage("all") : page_, getMessage("pages")});
+  const auto pages = fillTemplate("^0 ^1", {page_.empty() ? getMessage("all") : page_, getMessage("pages")});
   const auto named = name_.empty() ? std::string() : getMessage("with the name") + " " + quoted(name_);
   return std::string(trim(fillTemplate("^0 ^1 ^2", {getMessage("Applies to"), pages, named})));
 }

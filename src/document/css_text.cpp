@@ -85,17 +85,41 @@ std::string collapseCssWhitespace(std::string_view text) {
 }
 
 bool endsInOpenComment(std::string_view text) {
+  // Strings, comments and escapes are skipped whole; brackets are walked into, since a
+  // comment may be left open inside one.
   for (std::size_t i = 0; i < text.size();) {
-    const auto unit = measureCssUnit(text, i);
-    if (text.substr(i, 2) == "/*" && !unit.closed) return true;
-    const auto end = unit.end;
-    if (text[i] == '(' || text[i] == '[' || text[i] == '{') {
-      ++i;  // look inside brackets too: a comment may be open in an open bracket
+    const char c = text[i];
+    if (c == '"' || c == '\'' || c == '\\' || text.substr(i, 2) == "/*") {
+      const auto unit = measureCssUnit(text, i);
+      if (c == '/' && !unit.closed) return true;
+      i = unit.end;
     } else {
-      i = end;
+      ++i;
     }
   }
   return false;
+}
+
+std::string missingClosers(std::string_view text, std::size_t open) {
+  std::string expected;
+  for (std::size_t i = open; i < text.size();) {
+    const char c = text[i];
+    if (c == '"' || c == '\'' || c == '\\' || text.substr(i, 2) == "/*") {
+      i = measureCssUnit(text, i).end;
+      continue;
+    }
+    ++i;
+    if (c == '(' || c == '[' || c == '{') {
+      expected += c == '(' ? ')' : c == '[' ? ']' : '}';
+    } else if (!expected.empty() && c == expected.back()) {
+      expected.pop_back();
+      if (expected.empty()) return {};
+    } else if (const auto at = expected.rfind(c); at != std::string::npos) {
+      expected.resize(at);
+      if (expected.empty()) return {};
+    }
+  }
+  return {expected.rbegin(), expected.rend()};
 }
 
 bool isBinaryText(std::string_view text) {

@@ -15,6 +15,10 @@ std::string collapseCssWhitespace(std::string_view text);
 // True when the text ends inside a comment that was never closed.
 bool endsInOpenComment(std::string_view text);
 
+// The brackets to add, innermost first, to close the bracket that opens at `open` and
+// everything left open inside it; empty when it is closed.
+std::string missingClosers(std::string_view text, std::size_t open);
+
 // True when the text is not 8-bit text: it holds a NUL byte or opens with a UTF-16 byte
 // order mark.
 bool isBinaryText(std::string_view text);

@@ -12,8 +12,7 @@ namespace qw {
 namespace {
 
 bool isTagEnd(std::string_view html, std::size_t at) {
-  return at >= html.size() || isWhitespace(static_cast<unsigned char>(html[at])) || html[at] == '>' ||
-         html[at] == '/';
+  return at >= html.size() || isWhitespace(static_cast<unsigned char>(html[at])) || html[at] == '>' || html[at] == '/';
 }
 
 // The end of the tag that opens at `at`: after its ">", skipping quoted attribute values.
