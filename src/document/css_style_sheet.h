@@ -73,6 +73,14 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   bool browserCompatibilityProblem(std::string_view subject) const;
 
   // ---- statements
+  // One row of the flat list, and the @media rule that holds it (nullptr at the top).
+  struct FlatRow {
+    StatementPtr statement;
+    std::shared_ptr<CssAtMediaRule> media;
+  };
+  const std::vector<FlatRow>& flatRows() const;
+  // The statement of row n, or nullptr.
+  StatementPtr statementAt(int n) const;
   // The flat list: each @media rule followed by the statements it holds.
   StatementList statements() const;
   const StatementList& mainStatements() const { return statements_; }
@@ -107,6 +115,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   void reorderStatement(int to, int from);
 
   // ---- for statement tasks
+  StatementClipboard* clipboard() const { return services_.clipboard; }
   StatementTree tree() const;
   void setTree(const StatementTree& tree, const std::vector<int>& selection);
   std::vector<int> selection() const;
@@ -137,6 +146,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   std::string htmlText_;
   std::optional<std::int64_t> fileTime_;
   mutable std::optional<std::string> text_;
+  mutable std::optional<std::vector<FlatRow>> rows_;
 };
 
 // The 21 kinds of statement offered for a new statement, in the order they are offered.
