@@ -34,7 +34,8 @@ std::vector<Row> selectedRows(const CssStyleSheet& sheet, const std::vector<int>
     if (n < 1 || n > int(all.size())) continue;
     const auto& row = all[std::size_t(n - 1)];
     // A statement inside a selected @media rule goes with the rule.
-    if (row.media && std::find(selection.begin(), selection.end(), sheet.rowsOf({row.media}).front()) != selection.end()) {
+    if (row.media &&
+        std::find(selection.begin(), selection.end(), sheet.rowsOf({row.media}).front()) != selection.end()) {
       continue;
     }
     rows.push_back(row);

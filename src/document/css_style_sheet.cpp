@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "document/css_reader.h"
 #include "document/css_statement_task.h"
+#include "document/css_text.h"
 #include "document/html_document.h"
 #include "document/sheet_content.h"
 #include "framework/commands/commander.h"
@@ -17,7 +18,9 @@ namespace qw {
 
 namespace {
 
-bool hasHtmlExtension(std::string_view path) { return endsWithIgnoreCase(path, ".htm") || endsWithIgnoreCase(path, ".html"); }
+bool hasHtmlExtension(std::string_view path) {
+  return endsWithIgnoreCase(path, ".htm") || endsWithIgnoreCase(path, ".html");
+}
 
 std::string fileNameOf(std::string_view path) {
   const auto slash = path.find_last_of("/\\");
@@ -73,7 +76,8 @@ bool CssStyleSheet::open() {
   }
   clearLastError();
   if (!readData()) {
-    showFailure("Can't Open Style Sheet");
+    // Declining to edit a page's style is no failure to report.
+    if (!declined_) showFailure("Can't Open Style Sheet");
     return false;
   }
   openWindow();
@@ -83,12 +87,13 @@ bool CssStyleSheet::open() {
 }
 
 bool CssStyleSheet::readData() {
+  declined_ = false;
   auto text = services_.files->read(path_);
   if (!text) return false;
   bool html = false;
   if (isHtmlDocument(*text)) {
     if (!services_.dialogs->askYesNo(formatMessage("Open HTML Document?", {name()}), getMessage("Open HTML Title"))) {
-      setLastErrorMessage("");
+      declined_ = true;
       return false;
     }
     html = true;
@@ -224,7 +229,7 @@ bool CssStyleSheet::revert() {
   const auto selection = this->selection();
   clearLastError();
   if (!readData()) {
-    showFailure("Can't Open Style Sheet");
+    if (!declined_) showFailure("Can't Open Style Sheet");
     return false;
   }
   forgetUndo();
@@ -362,7 +367,8 @@ void CssStyleSheet::changeSelectedSelector(std::string_view text) {
   } else if (auto* rule = dynamic_cast<CssRuleSet*>(statement.get())) {
     rule->setSelector(CssSelector::fromText(text));
   } else if (auto* media = dynamic_cast<CssAtMediaRule*>(statement.get())) {
-    media->setValue(startsWithIgnoreCase(trim(text), "@media") ? std::string(trim(text)) : "@media " + std::string(text));
+    media->setValue(startsWithIgnoreCase(trim(text), "@media") ? std::string(trim(text))
+                                                               : "@media " + std::string(text));
   } else if (!dynamic_cast<CssAtFontFaceRule*>(statement.get())) {
     statement->setValue(text);
   }
@@ -558,7 +564,8 @@ void CssStyleSheet::reorderStatement(int to, int from) {
 StatementTree CssStyleSheet::tree() const {
   StatementTree tree{statements_, {}};
   for (const auto& statement : statements_) {
-    if (auto media = std::dynamic_pointer_cast<CssAtMediaRule>(statement)) tree.media.emplace_back(media, media->statements());
+    if (auto media = std::dynamic_pointer_cast<CssAtMediaRule>(statement))
+      tree.media.emplace_back(media, media->statements());
   }
   return tree;
 }
@@ -576,7 +583,8 @@ std::vector<int> CssStyleSheet::rowsOf(const StatementList& statements) const {
   std::vector<int> result;
   const auto rows = flatRows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (std::find(statements.begin(), statements.end(), rows[i].statement) != statements.end()) result.push_back(int(i) + 1);
+    if (std::find(statements.begin(), statements.end(), rows[i].statement) != statements.end())
+      result.push_back(int(i) + 1);
   }
   return result;
 }
@@ -593,21 +601,34 @@ void CssStyleSheet::forgetUndo() {
 // ---- kinds of statement
 
 const std::vector<std::string>& selectorTypes() {
-  static const std::vector<std::string> types{
-      "HTML Element Selector",  "Class Selector",       "ID Selector",          "Contextual Selector",
-      "Link Pseudo Class Selector", "Dynamic Pseudo Class Selector", "Language Pseudo Class Selector",
-      "Pseudo Element Selector", "Selector Group",     "Child Selector",       "Adjacent Selector",
-      "First Child Selector",   "Attribute Selector",   "Row and Column Selector", "Any Selector",
-      "Comment",                "HTML Comment Tag",     "@import Rule",         "@page Rule",
-      "@media Rule",            "@font-face Rule"};
+  static const std::vector<std::string> types{"HTML Element Selector",
+                                              "Class Selector",
+                                              "ID Selector",
+                                              "Contextual Selector",
+                                              "Link Pseudo Class Selector",
+                                              "Dynamic Pseudo Class Selector",
+                                              "Language Pseudo Class Selector",
+                                              "Pseudo Element Selector",
+                                              "Selector Group",
+                                              "Child Selector",
+                                              "Adjacent Selector",
+                                              "First Child Selector",
+                                              "Attribute Selector",
+                                              "Row and Column Selector",
+                                              "Any Selector",
+                                              "Comment",
+                                              "HTML Comment Tag",
+                                              "@import Rule",
+                                              "@page Rule",
+                                              "@media Rule",
+                                              "@font-face Rule"};
   return types;
 }
 
 const std::vector<std::string>& changeableSelectorTypes() {
-  static const std::vector<std::string> types{"HTML Element Selector",      "Class Selector",
-                                              "ID Selector",                "Contextual Selector",
-                                              "Link Pseudo Class Selector", "Pseudo Element Selector",
-                                              "Selector Group"};
+  static const std::vector<std::string> types{
+      "HTML Element Selector",      "Class Selector",          "ID Selector",   "Contextual Selector",
+      "Link Pseudo Class Selector", "Pseudo Element Selector", "Selector Group"};
   return types;
 }
 

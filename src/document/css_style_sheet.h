@@ -143,6 +143,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   std::optional<Rect> windowRect_;
   bool dirty_ = false;
   bool embedded_ = false;
+  bool declined_ = false;
   std::string htmlText_;
   std::optional<std::int64_t> fileTime_;
   mutable std::optional<std::string> text_;
