@@ -246,6 +246,7 @@ std::unique_ptr<CssSelector> classifySimple(std::string_view plain, std::string_
 
 std::unique_ptr<CssSelector> CssSelector::fromText(std::string_view text) {
   const auto plain = plainText(text);
+  if (startsWithIgnoreCase(plain, "@page")) return CssAtPageSelector::fromText(text);
   if (findTop(plain, ',') != std::string_view::npos) return std::make_unique<CssGroupSelector>(text);
   const auto chain = splitChain(plain);
   if (chain.parts.size() > 1) {
@@ -260,7 +261,6 @@ std::unique_ptr<CssSelector> CssSelector::fromText(std::string_view text) {
     if (adjacent) return std::make_unique<CssAdjacentSelector>(text);
     return std::make_unique<CssContextualSelector>(text);
   }
-  if (startsWithIgnoreCase(plain, "@page")) return CssAtPageSelector::fromText(text);
   if (chain.parts.size() == 1 && chain.parts.front() != plain) {
     // A lone combinator such as "> p" is not a simple selector.
     return std::make_unique<CssGenericSelector>(text);
@@ -347,7 +347,8 @@ std::string CssIdSelector::explanation() const {
 
 std::string CssGroupSelector::explanation() const {
   std::vector<std::string> parts;
-  for (auto piece : splitCss(plainText(value()), ',')) {
+  const auto plain = plainText(value());
+  for (auto piece : splitCss(plain, ',')) {
     const auto part = trim(piece);
     if (part.empty()) continue;
     auto explained = CssSelector::fromText(part)->explanation();
