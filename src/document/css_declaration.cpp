@@ -10,19 +10,44 @@ namespace qw {
 
 namespace {
 
+bool isNameByte(char c) { return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_'; }
+
+// The functions that CSS1 and CSS2 values are written with; a property class knows no other.
+bool isKnownFunction(std::string_view name) {
+  for (auto known : {"url", "rgb", "rect", "attr", "counter", "counters"}) {
+    if (equalsIgnoreCase(name, known)) return true;
+  }
+  return false;
+}
+
 // An entry that a property class could not hold without change: a priority, a comment or
-// an escape (the hacks of old browsers) anywhere outside its strings.
+// an escape (the hacks of old browsers), a nested block, a function of later CSS, or a
+// url() that a browser rejects for the blanks inside it.
 bool mustStayAsWritten(std::string_view entry) {
   for (std::size_t i = 0; i < entry.size(); i = skipCssUnit(entry, i)) {
     const char c = entry[i];
     if (c == '!' || c == '\\' || c == '{' || entry.substr(i, 2) == "/*") return true;
+    if (c != '(') continue;
+    std::size_t n = i;
+    while (n > 0 && isNameByte(entry[n - 1])) --n;
+    const auto name = entry.substr(n, i - n);
+    if (!isKnownFunction(name)) return true;
+    if (equalsIgnoreCase(name, "url")) {
+      const auto inside = trim(entry.substr(i + 1, skipCssUnit(entry, i) - i - 2));
+      if (!inside.empty() && inside.front() != '"' && inside.front() != '\'' &&
+          inside.find_first_of(" \t\r\n") != std::string_view::npos) {
+        return true;
+      }
+    }
   }
   return false;
 }
 
 PropertyPtr asWritten(std::string_view entry) {
   const auto colon = findCss(entry, ':');
-  if (colon == std::string_view::npos) return makeGenericProperty(entry, "");
+  // An entry without a colon is held as a value without a name (no name ever comes out
+  // empty otherwise), and is written back alone.
+  if (colon == std::string_view::npos) return makeGenericProperty("", entry);
   return makeGenericProperty(stripTrailingWhitespace(entry.substr(0, colon)), trim(entry.substr(colon + 1)));
 }
 
@@ -112,12 +137,8 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
 }
 
 std::string entryText(const CssProperty& property) {
-  // A generic entry without a value was written without a colon: it stays so.
-  auto text = property.getValue();
-  if (property.isGeneric() && text.size() == property.name().size() + 2 && text.ends_with(": ")) {
-    text.resize(text.size() - 2);
-  }
-  return text;
+  if (property.isGeneric() && property.name().empty()) return property.getValueText();
+  return property.getValue();
 }
 
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
