@@ -55,7 +55,24 @@ CssUnitEnd skipAtom(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-std::size_t skipCssUnit(std::string_view text, std::size_t pos) { return measureCssUnit(text, pos).end; }
+std::size_t skipCssUnit(std::string_view text, std::size_t pos) {
+  // Most bytes start no unit of their own.
+  if (pos < text.size()) {
+    switch (text[pos]) {
+      case '"':
+      case '\'':
+      case '/':
+      case '\\':
+      case '(':
+      case '[':
+      case '{':
+        break;
+      default:
+        return pos + 1;
+    }
+  }
+  return measureCssUnit(text, pos).end;
+}
 
 CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return {text.size(), true};

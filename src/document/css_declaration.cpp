@@ -45,10 +45,11 @@ bool mustStayAsWritten(std::string_view entry) {
 
 PropertyPtr asWritten(std::string_view entry) {
   const auto colon = findCss(entry, ':');
-  // An entry without a colon is held as a value without a name (no name ever comes out
-  // empty otherwise), and is written back alone.
-  if (colon == std::string_view::npos) return makeGenericProperty("", entry);
-  return makeGenericProperty(stripTrailingWhitespace(entry.substr(0, colon)), trim(entry.substr(colon + 1)));
+  // An entry without a name before a colon is held whole as a value without a name (no
+  // name ever comes out empty otherwise), and is written back alone.
+  const auto name = colon == std::string_view::npos ? std::string_view() : trim(entry.substr(0, colon));
+  if (name.empty()) return makeGenericProperty("", entry);
+  return makeGenericProperty(name, trim(entry.substr(colon + 1)));
 }
 
 PropertyPtr readEntry(std::string_view entry) {
@@ -146,8 +147,7 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
     out += indent;
     const auto text = entryText(*property);
     out += text;
-    // A comment left open, half typed, would swallow the rest of the sheet.
-    if (endsInOpenComment(text)) out += " */";
+    out += closingSuffix(text);
     out += ';';
     out += kReturn;
   }

@@ -53,7 +53,7 @@ std::string fontFaceText(std::string_view inside) {
     } else {
       text += entry;
     }
-    if (endsInOpenComment(entry)) text += " */";
+    text += closingSuffix(entry);
     text += ';';
     text += kReturn;
   }
@@ -81,10 +81,7 @@ StatementPtr readAtRule(std::string_view text, std::size_t start, const Statemen
   }
   std::string whole(trim(text.substr(start, span.end - start)));
   // An @rule cut off by the end of the text is closed as the browser closes it.
-  if (hasBlock && !span.closed) {
-    if (endsInOpenComment(whole)) whole += " */";
-    whole += missingClosers(whole, span.open - start);
-  }
+  if (hasBlock && !span.closed) whole += closingSuffix(whole);
   return std::make_shared<CssAtRule>(whole);
 }
 

@@ -101,7 +101,7 @@ void CssRuleSet::write(std::string& out, std::string_view indent) const {
   out += indent;
   const auto& selector = selector_->value();
   out += selector;
-  if (endsInOpenComment(selector)) out += " */";
+  out += closingSuffix(selector);
   if (!hasBlock_) return;
   out += selector.empty() ? "{" : " {";
   out += kReturn;
@@ -203,9 +203,10 @@ void CssAtRule::setValue(std::string_view text) {
 
 void CssAtRule::write(std::string& out, std::string_view indent) const {
   out += indent;
+  const auto start = out.size();
   if (raw_) {
     out += *raw_;
-    if (endsInOpenComment(*raw_)) out += " */";
+    out += closingSuffix(*raw_);
     return;
   }
   out += '@';
@@ -222,7 +223,7 @@ void CssAtRule::write(std::string& out, std::string_view indent) const {
     out += ' ';
     out += *block_;
   } else {
-    if (endsInOpenComment(out)) out += " */";
+    out += closingSuffix(std::string_view(out).substr(start));
     out += ';';
   }
 }
@@ -294,7 +295,7 @@ std::string CssAtFontFaceRule::descriptors() const {
 
 void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
   writeIndented(out, text_, indent);
-  if (endsInOpenComment(text_)) out += " */";
+  out += closingSuffix(text_);
 }
 
 std::string CssAtFontFaceRule::explanation() const { return getMessage("At Rule Explanation"); }

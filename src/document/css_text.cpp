@@ -30,7 +30,7 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
 std::string collapseCssWhitespace(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  bool openString = false;  // the last unit was a string that a line end closes
+  bool openString = false;  // the last unit was an open string or a lone backslash: a line end ends it
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -56,6 +56,14 @@ std::string collapseCssWhitespace(std::string_view text) {
       const auto end = skipCssUnit(text, i);
       out.append(text.substr(i, end - i));
       i = end;
+    } else if (c == '\\' && i + 1 < text.size() &&
+               (text[i + 1] == '\n' || text[i + 1] == '\r' || text[i + 1] == '\f')) {
+      // A backslash before a line end escapes nothing; the line end stays one, since a
+      // blank in its place would be escaped.
+      out += c;
+      openString = true;
+      ++i;
+      continue;
     } else if (c == '\\') {
       // A hexadecimal escape eats one whitespace character (CR LF counting as one).
       std::size_t end = i + 1;
@@ -100,9 +108,9 @@ bool endsInOpenComment(std::string_view text) {
   return false;
 }
 
-std::string missingClosers(std::string_view text, std::size_t open) {
+std::string missingClosers(std::string_view text, std::size_t from) {
   std::string expected;
-  for (std::size_t i = open; i < text.size();) {
+  for (std::size_t i = from; i < text.size();) {
     const char c = text[i];
     if (c == '"' || c == '\'' || c == '\\' || text.substr(i, 2) == "/*") {
       i = measureCssUnit(text, i).end;
@@ -113,13 +121,31 @@ std::string missingClosers(std::string_view text, std::size_t open) {
       expected += c == '(' ? ')' : c == '[' ? ']' : '}';
     } else if (!expected.empty() && c == expected.back()) {
       expected.pop_back();
-      if (expected.empty()) return {};
     } else if (const auto at = expected.rfind(c); at != std::string::npos) {
       expected.resize(at);
-      if (expected.empty()) return {};
     }
   }
   return {expected.rbegin(), expected.rend()};
+}
+
+std::string closingSuffix(std::string_view text) {
+  if (text.find_first_of("\"'\\/([{") == std::string_view::npos) return {};
+  std::string suffix;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"' || c == '\'' || c == '\\' || text.substr(i, 2) == "/*") {
+      const auto unit = measureCssUnit(text, i);
+      if (!unit.closed && unit.end == text.size()) {
+        // A comment is closed; a string or an escape is ended by a line end, as a
+        // browser ends it, so that what follows is not taken into it.
+        suffix = c == '/' ? " */" : std::string(kReturn);
+      }
+      i = unit.end;
+    } else {
+      ++i;
+    }
+  }
+  return suffix + missingClosers(text, 0);
 }
 
 bool isBinaryText(std::string_view text) {

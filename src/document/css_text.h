@@ -15,9 +15,13 @@ std::string collapseCssWhitespace(std::string_view text);
 // True when the text ends inside a comment that was never closed.
 bool endsInOpenComment(std::string_view text);
 
-// The brackets to add, innermost first, to close the bracket that opens at `open` and
-// everything left open inside it; empty when it is closed.
-std::string missingClosers(std::string_view text, std::size_t open);
+// The brackets to add, innermost first, to close every bracket left open from `from` on.
+std::string missingClosers(std::string_view text, std::size_t from);
+
+// What to write after a piece of text (an entry, a selector, an @rule) so that nothing it
+// left open takes in what follows it: the end of a comment, a line end after an open
+// string or a lone backslash, and the missing closing brackets.
+std::string closingSuffix(std::string_view text);
 
 // True when the text is not 8-bit text: it holds a NUL byte or opens with a UTF-16 byte
 // order mark.

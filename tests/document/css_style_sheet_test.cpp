@@ -185,7 +185,7 @@ TEST_F(SheetTest, TheValueFieldLosesNoHalfTypedText) {
       {2, "/* note, longer", "/* note, longer */"},
       {3, "@import url(a.css) pri", "@import url(a.css) pri;"},
       {3, "@imp", "@imp;"},
-      {4, "@font-face {\r\n\tsrc: url(", "@font-face {\r\n\tsrc: url("},
+      {4, "@font-face {\r\n\tsrc: url(", "@font-face {\r\n\tsrc: url()}"},
   };
   for (const auto& c : cases) {
     view().selected = {c.row};

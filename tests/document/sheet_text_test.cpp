@@ -80,6 +80,15 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
   }
 }
 
+// Inputs the fuzzer found: whatever is left open, the second save writes the first again.
+TEST(SheetText, ASecondSaveChangesNoByte) {
+  for (std::string_view in : {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css",
+                              "a{x:rgb(1}b{}", "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/"}) {
+    const auto once = save(in);
+    EXPECT_EQ(save(once), once) << in;
+  }
+}
+
 TEST(SheetText, ReadsTheHeaderBackAndKeepsWhatMustStandFirst) {
   const auto saved = save("\xEF\xBB\xBF@charset \"UTF-8\";a{}");
   EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF@charset \"UTF-8\";\r\n/* Quillwork style sheet")) << saved;
