@@ -219,11 +219,11 @@ void CssAtRule::write(std::string& out, std::string_view indent) const {
     out += ' ';
     out += media();
   }
+  out += closingSuffix(std::string_view(out).substr(start));
   if (block_) {
     out += ' ';
     out += *block_;
   } else {
-    out += closingSuffix(std::string_view(out).substr(start));
     out += ';';
   }
 }
@@ -252,8 +252,10 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
   out += indent;
   out += "@media";
   if (!media_.empty()) {
+    const auto media = this->media();
     out += ' ';
-    out += media();
+    out += media;
+    out += closingSuffix(media);
   }
   out += " {";
   out += kReturn;

@@ -303,6 +303,22 @@ bool CssStyleSheet::browserCompatibilityProblem(std::string_view subject) const 
   return isCompatibilityProblem(browsers, subject);
 }
 
+void CssStyleSheet::issueCompatibilityWarning(std::string_view subject) {
+  if (!view_) return;
+  std::vector<CompatibilityWarning> warnings;
+  for (const auto& browser : targetedBrowsers()) {
+    if (auto warning = getCompatibilityWarning(browser, subject)) warnings.push_back(std::move(*warning));
+  }
+  view_->showCompatibilityWarnings(warnings);
+}
+
+void CssStyleSheet::explainProperty(std::string_view name) {
+  if (!view_) return;
+  if (const auto explanation = getPropertyExplanation(name)) {
+    view_->showPropertyExplanation(explanation->name, explanation->text);
+  }
+}
+
 // ---- statements
 
 const std::vector<CssStyleSheet::FlatRow>& CssStyleSheet::flatRows() const {

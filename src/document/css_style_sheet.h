@@ -71,6 +71,10 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   // True when any targeted browser lists the subject (a property, a selector kind or an
   // @rule) among its problems.
   bool browserCompatibilityProblem(std::string_view subject) const;
+  // Shows what each targeted browser lacks of the subject.
+  void issueCompatibilityWarning(std::string_view subject);
+  // Shows the article on a property.
+  void explainProperty(std::string_view name);
 
   // ---- statements
   // One row of the flat list, and the @media rule that holds it (nullptr at the top).

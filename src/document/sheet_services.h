@@ -12,6 +12,7 @@
 
 #include "base/geometry.h"
 #include "document/css_statement.h"
+#include "properties/compatibility.h"
 
 namespace qw {
 
@@ -39,8 +40,13 @@ class SheetView {
   // The statement fields show the current statement again.
   virtual void updateWindow() = 0;
   // The selected statement changed, or was changed: the property page, the palettes and
-  // the live preview follow it. `properties` is the rule's, or nullptr for other statements.
+  // the live preview follow it; nullptr when nothing is selected.
   virtual void statementSelected(const CssStatement* current) = 0;
+  // The "Browser Compatability" palette, opened or brought to the front, shows the warnings
+  // of the targeted browsers, one entry for each.
+  virtual void showCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings) = 0;
+  // The "Property Explanation" palette, opened or brought to the front, explains a property.
+  virtual void showPropertyExplanation(std::string_view name, std::string_view explanation) = 0;
 };
 
 // The questions and choices the document puts to the user.

@@ -33,6 +33,8 @@ class FakeView : public SheetView {
     ++selections;
     shown = current;
   }
+  void showCompatibilityWarnings(const std::vector<CompatibilityWarning>& list) override { warnings = list; }
+  void showPropertyExplanation(std::string_view name, std::string_view) override { explained = std::string(name); }
 
   std::vector<std::string> rows;
   std::vector<int> selected;
@@ -44,6 +46,8 @@ class FakeView : public SheetView {
   int updates = 0;
   int selections = 0;
   const CssStatement* shown = nullptr;
+  std::vector<CompatibilityWarning> warnings;
+  std::string explained;
 };
 
 class FakeDialogs : public SheetDialogs {

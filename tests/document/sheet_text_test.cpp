@@ -82,8 +82,9 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
 
 // Inputs the fuzzer found: whatever is left open, the second save writes the first again.
 TEST(SheetText, ASecondSaveChangesNoByte) {
-  for (std::string_view in : {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css",
-                              "a{x:rgb(1}b{}", "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/"}) {
+  for (std::string_view in :
+       {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css", "a{x:rgb(1}b{}",
+        "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)", "@media 'x\n{a{}}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }

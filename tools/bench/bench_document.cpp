@@ -60,6 +60,8 @@ class FirstRule : public qw::SheetView {
   bool close() override { return true; }
   void updateWindow() override {}
   void statementSelected(const qw::CssStatement*) override {}
+  void showCompatibilityWarnings(const std::vector<qw::CompatibilityWarning>&) override {}
+  void showPropertyExplanation(std::string_view, std::string_view) override {}
 };
 
 class Dialogs : public qw::SheetDialogs {
