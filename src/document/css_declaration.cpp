@@ -21,12 +21,16 @@ bool isKnownFunction(std::string_view name) {
 }
 
 // An entry that a property class could not hold without change: a priority, a comment or
-// an escape (the hacks of old browsers), a nested block, a function of later CSS, or a
-// url() that a browser rejects for the blanks inside it.
+// an escape (the hacks of old browsers), a nested block, a function of later CSS, a url()
+// that a browser rejects for the blanks inside it, or strings that are not plain.
 bool mustStayAsWritten(std::string_view entry) {
+  // A colon inside a string is no separator.
+  if (entry.find(':') != findCss(entry, ':')) return true;
   for (std::size_t i = 0; i < entry.size(); i = skipCssUnit(entry, i)) {
     const char c = entry[i];
     if (c == '!' || c == '\\' || c == '{' || entry.substr(i, 2) == "/*") return true;
+    // A string left open at a line end, which a browser reads to that line end only.
+    if ((c == '"' || c == '\'') && !measureCssUnit(entry, i).closed) return true;
     if (c != '(') continue;
     std::size_t n = i;
     while (n > 0 && isNameByte(entry[n - 1])) --n;

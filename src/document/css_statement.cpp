@@ -1,5 +1,7 @@
 #include "document/css_statement.h"
 
+#include <algorithm>
+
 #include "base/css_split.h"
 #include "base/messages.h"
 #include "base/text.h"
@@ -279,8 +281,16 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
 }
 
 void CssAtMediaRule::setValue(std::string_view text) {
-  auto head = trim(text);
-  if (startsWithIgnoreCase(head, "@media")) setMedia(trim(head.substr(6)));
+  const auto head = trim(text);
+  if (startsWithIgnoreCase(head, "@media") && head.find('{') == std::string_view::npos) {
+    setMedia(trim(head.substr(6)));
+    return;
+  }
+  for (const auto& statement : typed_) {
+    statements_.erase(std::remove(statements_.begin(), statements_.end(), statement), statements_.end());
+  }
+  typed_ = readStatements(collapseCssWhitespace(text), true);
+  statements_.insert(statements_.end(), typed_.begin(), typed_.end());
 }
 
 std::string CssAtMediaRule::explanation() const { return getMessage("At Rule Explanation"); }

@@ -163,7 +163,9 @@ class CssAtMediaRule : public CssStatement {
   const StatementList& statements() const { return statements_; }
 
   void write(std::string& out, std::string_view indent) const override;
-  // The value field shows nothing of an @media rule; its head is its name.
+  // "@media ..." sets the media. The value field shows nothing of an @media rule; what is
+  // typed there becomes statements at its end, each key's text taking the place of the
+  // last one's, so nothing typed is lost.
   void setValue(std::string_view text) override;
   std::string name() const override { return "@media " + media(); }
   std::string explanation() const override;
@@ -172,6 +174,7 @@ class CssAtMediaRule : public CssStatement {
  private:
   std::vector<std::string> media_;
   StatementList statements_;
+  StatementList typed_;
 };
 
 // @font-face, held as one text.

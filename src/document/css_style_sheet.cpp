@@ -393,9 +393,15 @@ void CssStyleSheet::changeSelectedSelector(std::string_view text) {
 
 void CssStyleSheet::changeSelectedProperties(std::string_view text) {
   const auto statement = currentStatement();
-  if (!statement || dynamic_cast<CssAtMediaRule*>(statement.get())) return;
+  if (!statement) return;
   statement->setValue(text);
   makeDirty();
+  if (dynamic_cast<CssAtMediaRule*>(statement.get())) {
+    // What was typed into an @media rule became statements of its own.
+    forgetUndo();
+    statementsChanged();
+    fillWindow(selection());
+  }
 }
 
 void CssStyleSheet::insertStatement(StatementPtr statement) {

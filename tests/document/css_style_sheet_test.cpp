@@ -192,6 +192,17 @@ TEST_F(SheetTest, TheValueFieldLosesNoHalfTypedText) {
     sheet->changeSelectedProperties(c.typed);
     EXPECT_EQ(sheet->statementValue(c.row), c.written) << c.typed;
   }
+
+  // Typed into an @media rule, the text becomes its last statements, key by key.
+  auto media = open("/m.css", "@media print{a{}}");
+  view().selected = {1};
+  media->changeSelectedProperties("b { col");
+  media->changeSelectedProperties("b { color: red } c");
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"@media print", "a", "b", "c"}));
+  EXPECT_EQ(view().selected, std::vector<int>{1});
+  media->changeSelectedSelector("@media screen, PRINT");
+  EXPECT_EQ(view().rows.size(), 4u);
+  EXPECT_EQ(media->statementName(1), "@media screen, PRINT");
 }
 
 TEST_F(SheetTest, StatementTasksUndoAndRedo) {

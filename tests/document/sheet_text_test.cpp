@@ -84,7 +84,7 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
 TEST(SheetText, ASecondSaveChangesNoByte) {
   for (std::string_view in :
        {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css", "a{x:rgb(1}b{}",
-        "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)", "@media 'x\n{a{}}"}) {
+        "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)", "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
