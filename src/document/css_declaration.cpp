@@ -47,12 +47,22 @@ bool mustStayAsWritten(std::string_view entry) {
   return false;
 }
 
+// A name that reads the same however it is spaced: letters, digits, "-", "_", the "*" of
+// old hacks, and bytes of 128 and above.
+bool isPlainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (!isNameByte(c) && c != '*' && static_cast<unsigned char>(c) < 128) return false;
+  }
+  return true;
+}
+
 PropertyPtr asWritten(std::string_view entry) {
   const auto colon = findCss(entry, ':');
-  // An entry without a name before a colon is held whole as a value without a name (no
-  // name ever comes out empty otherwise), and is written back alone.
+  // An entry without a plain name before a colon is held whole, as a value without a name
+  // (no name ever comes out empty otherwise), and is written back alone.
   const auto name = colon == std::string_view::npos ? std::string_view() : trim(entry.substr(0, colon));
-  if (name.empty()) return makeGenericProperty("", entry);
+  if (!isPlainName(name)) return makeGenericProperty("", entry);
   return makeGenericProperty(name, trim(entry.substr(colon + 1)));
 }
 

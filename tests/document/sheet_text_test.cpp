@@ -40,7 +40,7 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       // Comments, priorities, hacks, escapes and strings stay in place.
       {"a{color:red !important}", "a {|\tcolor: red !important;|}"},
       {"a{*zoom:1;color:red\\9}", "a {|\t*zoom: 1;|\tcolor: red\\9;|}"},
-      {"a{/* c */color:red}", "a {|\t/* c */color: red;|}"},
+      {"a{/* c */color:red}", "a {|\t/* c */color:red;|}"},
       {"a{color:red;/* end */}", "a {|\tcolor: red;|\t/* end */;|}"},
       {"a /* x */ b{}", "a /* x */ b {|}"},
       {"a{background:url(data:image/gif;base64,R0lG)}", "a {|\tbackground-image: url(data:image/gif;base64,R0lG);|}"},
@@ -82,9 +82,9 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
 
 // Inputs the fuzzer found: whatever is left open, the second save writes the first again.
 TEST(SheetText, ASecondSaveChangesNoByte) {
-  for (std::string_view in :
-       {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css", "a{x:rgb(1}b{}",
-        "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)", "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}"}) {
+  for (std::string_view in : {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css",
+                              "a{x:rgb(1}b{}", "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)",
+                              "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}", "{@o\\)\\\n:vM\n:v@o}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
