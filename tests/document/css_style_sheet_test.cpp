@@ -277,6 +277,19 @@ TEST_F(SheetTest, ReordersInAndOutOfMediaRules) {
   }
 }
 
+TEST_F(SheetTest, WarnsForTheTargetedBrowsersOnly) {
+  auto sheet = open("/a.css", "a{}");
+  view().browsers = {"CSS1", "CSS2"};
+  EXPECT_TRUE(sheet->browserCompatibilityProblem("First Child Selector"));
+  sheet->issueCompatibilityWarning("First Child Selector");
+  ASSERT_EQ(view().warnings.size(), 1u);  // CSS2 has no warnings
+  EXPECT_EQ(view().warnings[0].subject, "First Child Selector");
+  view().browsers = {"CSS2"};
+  EXPECT_FALSE(sheet->browserCompatibilityProblem("First Child Selector"));
+  sheet->explainProperty("color");
+  EXPECT_EQ(view().explained, "color");
+}
+
 TEST_F(SheetTest, ChangesAStatementsKindKeepingItsDeclaration) {
   auto sheet = open("/a.css", "p{color:red}/* c */");
   view().selected = {1};
