@@ -98,6 +98,20 @@ void mergeEdges(const std::vector<CssProperty*>& group) {
   last->setWidthOnly(false);
 }
 
+// A browser's font or background sets every part, named or not; their expansions set only
+// the parts named. After an entry that sets one of those parts, the shorthand stays as it
+// was written, so that it still resets that part.
+bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<PropertyPtr>& before) {
+  const bool font = shorthand.id() == PropertyId::Font;
+  if (!font && shorthand.id() != PropertyId::Background) return false;
+  const std::string_view family = font ? "font" : "background";
+  for (const auto& earlier : before) {
+    const auto name = lowercase(earlier->name());
+    if (name.starts_with(family) || (font && name == "line-height")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CssDeclaration::CssDeclaration(const CssDeclaration& other) {
@@ -116,6 +130,7 @@ void CssDeclaration::setText(std::string_view text) {
     const auto entry = trim(piece);
     if (entry.empty()) continue;
     auto property = readEntry(entry);
+    if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
     if (property->isExpandable()) {
       for (auto& part : property->expandProperties()) read.push_back(std::move(part));
     } else {

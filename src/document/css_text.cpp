@@ -25,6 +25,10 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
   return text.size();
 }
 
+bool isPlainByte(char c) {
+  return !isWhitespace(static_cast<unsigned char>(c)) && c != '"' && c != '\'' && c != '/' && c != '\\' && c != '(';
+}
+
 }  // namespace
 
 std::string collapseCssWhitespace(std::string_view text) {
@@ -47,7 +51,13 @@ std::string collapseCssWhitespace(std::string_view text) {
       continue;
     }
     openString = false;
-    if (c == '"' || c == '\'') {
+    if (isPlainByte(c)) {
+      // Copied in runs: most of a sheet is neither blank nor the start of a unit.
+      std::size_t end = i + 1;
+      while (end < text.size() && isPlainByte(text[end])) ++end;
+      out.append(text.substr(i, end - i));
+      i = end;
+    } else if (c == '"' || c == '\'') {
       const auto unit = measureCssUnit(text, i);
       out.append(text.substr(i, unit.end - i));
       openString = !unit.closed && unit.end < text.size();
@@ -108,44 +118,52 @@ bool endsInOpenComment(std::string_view text) {
   return false;
 }
 
-std::string missingClosers(std::string_view text, std::size_t from) {
-  std::string expected;
+namespace {
+
+// One pass over the text: the brackets left open from `from` on, innermost last, and what
+// ends a comment, string or escape left open at its very end.
+struct OpenUnits {
+  std::string brackets;
+  std::string_view end;
+};
+
+OpenUnits findOpenUnits(std::string_view text, std::size_t from) {
+  OpenUnits open;
   for (std::size_t i = from; i < text.size();) {
     const char c = text[i];
-    if (c == '"' || c == '\'' || c == '\\' || text.substr(i, 2) == "/*") {
-      i = measureCssUnit(text, i).end;
-      continue;
-    }
-    ++i;
-    if (c == '(' || c == '[' || c == '{') {
-      expected += c == '(' ? ')' : c == '[' ? ']' : '}';
-    } else if (!expected.empty() && c == expected.back()) {
-      expected.pop_back();
-    } else if (const auto at = expected.rfind(c); at != std::string::npos) {
-      expected.resize(at);
-    }
-  }
-  return {expected.rbegin(), expected.rend()};
-}
-
-std::string closingSuffix(std::string_view text) {
-  if (text.find_first_of("\"'\\/([{") == std::string_view::npos) return {};
-  std::string suffix;
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c == '"' || c == '\'' || c == '\\' || text.substr(i, 2) == "/*") {
+    if (c == '"' || c == '\'' || c == '\\' || (c == '/' && text.substr(i, 2) == "/*")) {
       const auto unit = measureCssUnit(text, i);
       if (!unit.closed && unit.end == text.size()) {
         // A comment is closed; a string or an escape is ended by a line end, as a
         // browser ends it, so that what follows is not taken into it.
-        suffix = c == '/' ? " */" : std::string(kReturn);
+        open.end = c == '/' ? std::string_view(" */") : kReturn;
       }
       i = unit.end;
-    } else {
-      ++i;
+      continue;
+    }
+    ++i;
+    if (c == '(' || c == '[' || c == '{') {
+      open.brackets += c == '(' ? ')' : c == '[' ? ']' : '}';
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (const auto at = open.brackets.rfind(c); at != std::string::npos) open.brackets.resize(at);
     }
   }
-  return suffix + missingClosers(text, 0);
+  return open;
+}
+
+}  // namespace
+
+std::string missingClosers(std::string_view text, std::size_t from) {
+  const auto open = findOpenUnits(text, from);
+  return {open.brackets.rbegin(), open.brackets.rend()};
+}
+
+std::string closingSuffix(std::string_view text) {
+  if (text.find_first_of("\"'\\/([{") == std::string_view::npos) return {};
+  const auto open = findOpenUnits(text, 0);
+  std::string suffix(open.end);
+  suffix.append(open.brackets.rbegin(), open.brackets.rend());
+  return suffix;
 }
 
 bool isBinaryText(std::string_view text) {

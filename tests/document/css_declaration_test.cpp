@@ -32,6 +32,10 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       // A later border or outline shorthand replaces all three parts.
       {"border-top: 1px solid red; border-top: dotted", "border-top: dotted; "},
       {"border-top: 1px solid red; border-top-width: 3px", "border-top: 3px red solid; "},
+      // A font or background after one of its parts still resets the parts it does not name.
+      {"background: inherit; background: #E8EFF0", "background: inherit; background: #E8EFF0; "},
+      {"background-image: url(a.png); background: red", "background-image: url(a.png); background: red; "},
+      {"line-height: 2; font: 12px serif", "line-height: 2; font: 12px serif; "},
       // Entries without a colon stay too.
       {"color: red; /* end */", "color: red; /* end */; "},
       {"a{b:c} d: e", "a{b:c} d: e; "},
