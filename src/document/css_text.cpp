@@ -102,22 +102,6 @@ std::string collapseCssWhitespace(std::string_view text) {
   return out;
 }
 
-bool endsInOpenComment(std::string_view text) {
-  // Strings, comments and escapes are skipped whole; brackets are walked into, since a
-  // comment may be left open inside one.
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c == '"' || c == '\'' || c == '\\' || text.substr(i, 2) == "/*") {
-      const auto unit = measureCssUnit(text, i);
-      if (c == '/' && !unit.closed) return true;
-      i = unit.end;
-    } else {
-      ++i;
-    }
-  }
-  return false;
-}
-
 namespace {
 
 // One pass over the text: the brackets left open from `from` on, innermost last, and what

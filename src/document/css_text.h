@@ -12,9 +12,6 @@ namespace qw {
 // hexadecimal escape is kept apart from the blanks after it, so nothing changes meaning.
 std::string collapseCssWhitespace(std::string_view text);
 
-// True when the text ends inside a comment that was never closed.
-bool endsInOpenComment(std::string_view text);
-
 // The brackets to add, innermost first, to close every bracket left open from `from` on.
 std::string missingClosers(std::string_view text, std::size_t from);
 
