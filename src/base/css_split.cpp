@@ -21,44 +21,68 @@ constexpr char closerOf(char open) {
   }
 }
 
-// The end of a string that opens at `pos`; an escaped line end continues it.
-std::size_t skipString(std::string_view text, std::size_t pos) {
+// The end of a string that opens at `pos`; an escaped line end continues it. As in a
+// browser, an unescaped line end closes a string that was left open, so one stray quote
+// takes no more than the rest of its line.
+CssUnitEnd skipString(std::string_view text, std::size_t pos) {
   const char quote = text[pos];
   for (std::size_t i = pos + 1; i < text.size(); ++i) {
     if (text[i] == '\\') {
       ++i;
     } else if (text[i] == quote) {
-      return i + 1;
+      return {i + 1, true};
+    } else if (text[i] == '\n' || text[i] == '\r' || text[i] == '\f') {
+      return {i, false};
     }
   }
-  return text.size();
+  return {text.size(), false};
 }
 
-std::size_t skipComment(std::string_view text, std::size_t pos) {
+CssUnitEnd skipComment(std::string_view text, std::size_t pos) {
   const auto end = text.find("*/", pos + 2);
-  return end == std::string_view::npos ? text.size() : end + 2;
+  if (end == std::string_view::npos) return {text.size(), false};
+  return {end + 2, true};
 }
 
-// The end of a string, comment or escape at `pos`, or 0 when none starts there.
-std::size_t skipAtom(std::string_view text, std::size_t pos) {
+// The end of a string, comment or escape at `pos`, or end 0 when none starts there.
+CssUnitEnd skipAtom(std::string_view text, std::size_t pos) {
   const char c = text[pos];
   if (c == '"' || c == '\'') return skipString(text, pos);
   if (c == '/' && pos + 1 < text.size() && text[pos + 1] == '*') return skipComment(text, pos);
-  if (c == '\\') return std::min(pos + 2, text.size());
-  return 0;
+  if (c == '\\') return {std::min(pos + 2, text.size()), pos + 1 < text.size()};
+  return {0, true};
 }
 
 }  // namespace
 
 std::size_t skipCssUnit(std::string_view text, std::size_t pos) {
-  if (pos >= text.size()) return text.size();
-  if (const auto end = skipAtom(text, pos)) return end;
-  if (!closerOf(text[pos])) return pos + 1;
+  // Most bytes start no unit of their own.
+  if (pos < text.size()) {
+    switch (text[pos]) {
+      case '"':
+      case '\'':
+      case '/':
+      case '\\':
+      case '(':
+      case '[':
+      case '{':
+        break;
+      default:
+        return pos + 1;
+    }
+  }
+  return measureCssUnit(text, pos).end;
+}
+
+CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return {text.size(), true};
+  if (const auto atom = skipAtom(text, pos); atom.end) return atom;
+  if (!closerOf(text[pos])) return {pos + 1, true};
   std::string expected(1, closerOf(text[pos]));
   std::size_t i = pos + 1;
   while (i < text.size()) {
-    if (const auto end = skipAtom(text, i)) {
-      i = end;
+    if (const auto atom = skipAtom(text, i); atom.end) {
+      i = atom.end;
       continue;
     }
     const char c = text[i++];
@@ -66,14 +90,14 @@ std::size_t skipCssUnit(std::string_view text, std::size_t pos) {
       expected += closer;
     } else if (c == expected.back()) {
       expected.pop_back();
-      if (expected.empty()) return i;
+      if (expected.empty()) return {i, true};
     } else if (const auto at = expected.rfind(c); at != std::string::npos) {
       // A closer of an outer bracket also closes the inner ones that were left open.
       expected.resize(at);
-      if (expected.empty()) return i;
+      if (expected.empty()) return {i, true};
     }
   }
-  return text.size();
+  return {text.size(), false};
 }
 
 std::size_t findCss(std::string_view text, char c, std::size_t from) {

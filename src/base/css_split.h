@@ -14,6 +14,13 @@ namespace qw {
 // Unclosed units run to the end of the text. Nesting is counted, not recursed.
 std::size_t skipCssUnit(std::string_view text, std::size_t pos);
 
+// The same, and whether the unit was closed before the text ended.
+struct CssUnitEnd {
+  std::size_t end = 0;
+  bool closed = true;
+};
+CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos);
+
 // The first `c` at or after `from` that stands outside every unit; npos when there is none.
 std::size_t findCss(std::string_view text, char c, std::size_t from = 0);
 

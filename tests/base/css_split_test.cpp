@@ -36,6 +36,9 @@ TEST(SplitCss, UnclosedUnitsRunToTheEnd) {
   EXPECT_EQ(splitCss("a: f(x; b", ';'), (Pieces{"a: f(x; b"}));
   EXPECT_EQ(splitCss("a /* open; b", ';'), (Pieces{"a /* open; b"}));
   EXPECT_EQ(splitCss("a\\", ';'), (Pieces{"a\\"}));
+  // A line end closes an open string, as it does in a browser; an escaped one does not.
+  EXPECT_EQ(splitCss("a: \"open\n; b", ';'), (Pieces{"a: \"open\n", " b"}));
+  EXPECT_EQ(splitCss("a: \"open\\\n; b", ';'), (Pieces{"a: \"open\\\n; b"}));
 }
 
 TEST(SplitCss, AnOuterCloserEndsTheInnerOnes) {

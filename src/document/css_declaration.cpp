@@ -1,0 +1,185 @@
+#include "document/css_declaration.h"
+
+#include <algorithm>
+
+#include "base/css_split.h"
+#include "base/text.h"
+#include "document/css_text.h"
+
+namespace qw {
+
+namespace {
+
+bool isNameByte(char c) { return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_'; }
+
+// The functions that CSS1 and CSS2 values are written with; a property class knows no other.
+bool isKnownFunction(std::string_view name) {
+  for (auto known : {"url", "rgb", "rect", "attr", "counter", "counters"}) {
+    if (equalsIgnoreCase(name, known)) return true;
+  }
+  return false;
+}
+
+// An entry that a property class could not hold without change: a priority, a comment or
+// an escape (the hacks of old browsers), a nested block, a function of later CSS, a url()
+// that a browser rejects for the blanks inside it, or strings that are not plain.
+bool mustStayAsWritten(std::string_view entry) {
+  // A colon inside a string is no separator.
+  if (entry.find(':') != findCss(entry, ':')) return true;
+  for (std::size_t i = 0; i < entry.size(); i = skipCssUnit(entry, i)) {
+    const char c = entry[i];
+    if (c == '!' || c == '\\' || c == '{' || entry.substr(i, 2) == "/*") return true;
+    // A string left open at a line end, which a browser reads to that line end only.
+    if ((c == '"' || c == '\'') && !measureCssUnit(entry, i).closed) return true;
+    if (c != '(') continue;
+    std::size_t n = i;
+    while (n > 0 && isNameByte(entry[n - 1])) --n;
+    const auto name = entry.substr(n, i - n);
+    if (!isKnownFunction(name)) return true;
+    if (equalsIgnoreCase(name, "url")) {
+      const auto inside = trim(entry.substr(i + 1, skipCssUnit(entry, i) - i - 2));
+      if (!inside.empty() && inside.front() != '"' && inside.front() != '\'' &&
+          inside.find_first_of(" \t\r\n") != std::string_view::npos) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A name that reads the same however it is spaced: letters, digits, "-", "_", the "*" of
+// old hacks, and bytes of 128 and above.
+bool isPlainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (!isNameByte(c) && c != '*' && static_cast<unsigned char>(c) < 128) return false;
+  }
+  return true;
+}
+
+PropertyPtr asWritten(std::string_view entry) {
+  const auto colon = findCss(entry, ':');
+  // An entry without a plain name before a colon is held whole, as a value without a name
+  // (no name ever comes out empty otherwise), and is written back alone.
+  const auto name = colon == std::string_view::npos ? std::string_view() : trim(entry.substr(0, colon));
+  if (!isPlainName(name)) return makeGenericProperty("", entry);
+  return makeGenericProperty(name, trim(entry.substr(colon + 1)));
+}
+
+PropertyPtr readEntry(std::string_view entry) {
+  if (mustStayAsWritten(entry)) return asWritten(entry);
+  auto parsed = parseProperty(entry);
+  if (!parsed) return asWritten(entry);
+  if (!parsed->tookWhole) return asWritten(entry);
+  return std::move(parsed->property);
+}
+
+// The last of a border edge's group: a full edge sets all three parts, a width-only side
+// its width alone.
+void mergeEdges(const std::vector<CssProperty*>& group) {
+  std::string width, style, color;
+  bool widthOnly = true;
+  for (auto* member : group) {
+    auto* edge = member->asBorderEdge();
+    if (!edge->isWidthOnly()) {
+      width = edge->getWidthValue();
+      style = edge->getStyleValue();
+      color = edge->getColorValue();
+      widthOnly = false;
+    } else if (!edge->getWidthValue().empty()) {
+      width = edge->getWidthValue();
+    }
+  }
+  auto* last = group.back()->asBorderEdge();
+  if (widthOnly) return;
+  (void)last->setWidth(width);
+  (void)last->setStyle(style);
+  (void)last->setColor(color);
+  last->setWidthOnly(false);
+}
+
+// A browser's font or background sets every part, named or not; their expansions set only
+// the parts named. After an entry that sets one of those parts, the shorthand stays as it
+// was written, so that it still resets that part.
+bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<PropertyPtr>& before) {
+  const bool font = shorthand.id() == PropertyId::Font;
+  if (!font && shorthand.id() != PropertyId::Background) return false;
+  const std::string_view family = font ? "font" : "background";
+  for (const auto& earlier : before) {
+    const auto name = lowercase(earlier->name());
+    if (name.starts_with(family) || (font && name == "line-height")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CssDeclaration::CssDeclaration(const CssDeclaration& other) {
+  properties_.reserve(other.properties_.size());
+  for (const auto& property : other.properties_) properties_.push_back(property->clone());
+}
+
+CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
+  if (this != &other) *this = CssDeclaration(other);
+  return *this;
+}
+
+void CssDeclaration::setText(std::string_view text) {
+  std::vector<PropertyPtr> read;
+  for (auto piece : splitCss(text, ';')) {
+    const auto entry = trim(piece);
+    if (entry.empty()) continue;
+    auto property = readEntry(entry);
+    if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
+    if (property->isExpandable()) {
+      for (auto& part : property->expandProperties()) read.push_back(std::move(part));
+    } else {
+      read.push_back(std::move(property));
+    }
+  }
+  // A repeated property stands once, at the place of its last occurrence, as the last
+  // one wins in a browser. Generic properties are never merged: each is its own text.
+  std::vector<bool> dropped(read.size(), false);
+  for (std::size_t i = read.size(); i-- > 0;) {
+    if (dropped[i] || read[i]->isGeneric()) continue;
+    std::vector<CssProperty*> group;
+    for (std::size_t j = 0; j <= i; ++j) {
+      if (dropped[j] || !isSameClass(*read[j], *read[i])) continue;
+      group.push_back(read[j].get());
+      if (j != i) dropped[j] = true;
+    }
+    if (group.size() > 1 && read[i]->isBorderEdge()) mergeEdges(group);
+  }
+  properties_.clear();
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (!dropped[i]) properties_.push_back(std::move(read[i]));
+  }
+}
+
+void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
+  const auto at = std::find(properties_.begin(), properties_.end(), property);
+  const bool empty = property->getValueText().empty();
+  if (at == properties_.end()) {
+    if (!empty) properties_.push_back(property);
+  } else if (empty) {
+    properties_.erase(at);
+  }
+}
+
+std::string entryText(const CssProperty& property) {
+  if (property.isGeneric() && property.name().empty()) return property.getValueText();
+  return property.getValue();
+}
+
+void CssDeclaration::write(std::string& out, std::string_view indent) const {
+  for (const auto& property : properties_) {
+    out += indent;
+    const auto text = entryText(*property);
+    out += text;
+    out += closingSuffix(text);
+    out += ';';
+    out += kReturn;
+  }
+}
+
+}  // namespace qw

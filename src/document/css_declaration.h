@@ -1,0 +1,44 @@
+// The block in braces of a rule set: its properties in order. Reading keeps every entry:
+// what a property class takes whole becomes that property (shorthands expanded, a
+// repeated property standing once, at its last place, as in a browser); anything else
+// stays a generic property holding the text as it was written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "properties/css_property.h"
+
+namespace qw {
+
+class CssDeclaration {
+ public:
+  CssDeclaration() = default;
+  // Reads the entries of a block's inner text (without its braces).
+  explicit CssDeclaration(std::string_view text) { setText(text); }
+  CssDeclaration(const CssDeclaration& other);
+  CssDeclaration& operator=(const CssDeclaration& other);
+  CssDeclaration(CssDeclaration&&) = default;
+  CssDeclaration& operator=(CssDeclaration&&) = default;
+
+  void setText(std::string_view text);
+
+  // The declaration's own property objects: pages change them in place.
+  const std::vector<PropertyPtr>& properties() const { return properties_; }
+
+  // A property a page changed: one that is not here joins when it has a value, one that
+  // is here leaves when its value became empty.
+  void propertyHasChanged(const PropertyPtr& property);
+
+  // One line per entry, each indented by `indent` and ended by a line break.
+  void write(std::string& out, std::string_view indent) const;
+
+ private:
+  std::vector<PropertyPtr> properties_;
+};
+
+// The text of one entry as it is written, without its ";".
+std::string entryText(const CssProperty& property);
+
+}  // namespace qw

@@ -1,0 +1,156 @@
+#include "document/css_reader.h"
+
+#include "base/css_split.h"
+#include "base/text.h"
+#include "document/css_text.h"
+
+namespace qw {
+
+namespace {
+
+bool isKeywordByte(unsigned char c) { return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_' || c >= 128; }
+
+// Where a statement ends, and where its block (if any) opens and whether it was closed.
+struct StatementSpan {
+  std::size_t end = 0;
+  std::size_t open = std::string_view::npos;
+  bool closed = true;
+};
+
+// An @rule ends at its ";" or after its block; a rule set only after its block (a ";"
+// in front of the block belongs to its selector, as in a browser). Either may run to the
+// end of the text.
+StatementSpan measureStatement(std::string_view text, std::size_t start, bool atRule) {
+  for (std::size_t i = start; i < text.size();) {
+    const char c = text[i];
+    if (c == ';' && atRule) return {i + 1};
+    if (c == '{') {
+      const auto block = measureCssUnit(text, i);
+      return {block.end, i, block.closed};
+    }
+    i = skipCssUnit(text, i);
+  }
+  return {text.size()};
+}
+
+// The inside of a block that opens at `open`, without its braces.
+std::string_view blockInside(std::string_view text, const StatementSpan& span) {
+  const auto inner = text.substr(span.open + 1, span.end - span.open - 1);
+  return span.closed ? inner.substr(0, inner.size() - 1) : inner;
+}
+
+std::string fontFaceText(std::string_view inside) {
+  std::string text = "@font-face {";
+  text += kReturn;
+  for (auto piece : splitCss(inside, ';')) {
+    const auto entry = trim(piece);
+    if (entry.empty()) continue;
+    text += '\t';
+    if (const auto colon = findCss(entry, ':'); colon != std::string_view::npos) {
+      text += stripTrailingWhitespace(entry.substr(0, colon));
+      text += ": ";
+      text += trim(entry.substr(colon + 1));
+    } else {
+      text += entry;
+    }
+    text += closingSuffix(entry);
+    text += ';';
+    text += kReturn;
+  }
+  text += '}';
+  return text;
+}
+
+StatementPtr readAtRule(std::string_view text, std::size_t start, const StatementSpan& span, bool insideMedia) {
+  std::size_t k = start + 1;
+  while (k < text.size() && isKeywordByte(static_cast<unsigned char>(text[k]))) ++k;
+  const auto keyword = lowercase(text.substr(start + 1, k - start - 1));
+  const bool hasBlock = span.open != std::string_view::npos;
+  if (hasBlock && keyword == "media" && !insideMedia) {
+    auto media = std::make_shared<CssAtMediaRule>();
+    media->setMedia(trim(text.substr(k, span.open - k)));
+    media->statements() = readStatements(blockInside(text, span), true);
+    return media;
+  }
+  if (hasBlock && keyword == "page") {
+    auto selector = CssAtPageSelector::fromText(trim(text.substr(start, span.open - start)));
+    return std::make_shared<CssAtPageRule>(std::move(selector), CssDeclaration(blockInside(text, span)));
+  }
+  if (hasBlock && keyword == "font-face") {
+    return std::make_shared<CssAtFontFaceRule>(fontFaceText(blockInside(text, span)));
+  }
+  std::string whole(trim(text.substr(start, span.end - start)));
+  // An @rule cut off by the end of the text is closed as the browser closes it.
+  if (hasBlock && !span.closed) whole += closingSuffix(whole);
+  return std::make_shared<CssAtRule>(whole);
+}
+
+StatementPtr readRuleSet(std::string_view text, std::size_t start, const StatementSpan& span) {
+  if (span.open == std::string_view::npos) {
+    auto rule = std::make_shared<CssRuleSet>(CssSelector::fromText(trim(text.substr(start, span.end - start))),
+                                             CssDeclaration());
+    rule->setHasBlock(false);
+    return rule;
+  }
+  return std::make_shared<CssRuleSet>(CssSelector::fromText(trim(text.substr(start, span.open - start))),
+                                      CssDeclaration(blockInside(text, span)));
+}
+
+}  // namespace
+
+StatementList readStatements(std::string_view text, bool insideMedia) {
+  StatementList statements;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (isWhitespace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    const auto rest = text.substr(i);
+    if (!insideMedia && (rest.starts_with("<!--") || rest.starts_with("-->"))) {
+      const std::size_t length = rest.starts_with("<!--") ? 4 : 3;
+      statements.push_back(std::make_shared<CssHtmlCommentToken>(rest.substr(0, length)));
+      i += length;
+      continue;
+    }
+    if (rest.starts_with("/*")) {
+      const auto end = skipCssUnit(text, i);
+      statements.push_back(std::make_shared<CssComment>(text.substr(i, end - i)));
+      i = end;
+      continue;
+    }
+    const bool atRule = text[i] == '@';
+    const auto span = measureStatement(text, i, atRule);
+    statements.push_back(atRule ? readAtRule(text, i, span, insideMedia) : readRuleSet(text, i, span));
+    i = span.end;
+  }
+  return statements;
+}
+
+StatementPtr parseStatement(std::string_view text) {
+  const auto collapsed = collapseCssWhitespace(text);
+  auto statements = readStatements(collapsed);
+  if (statements.empty()) return nullptr;
+  return statements.front();
+}
+
+std::string statementExplanation(std::string_view text) {
+  const auto statement = parseStatement(text);
+  return statement ? statement->explanation() : std::string();
+}
+
+SheetPrefix splitSheetPrefix(std::string_view text) {
+  std::size_t at = 0;
+  if (text.starts_with("\xEF\xBB\xBF")) at = 3;
+  // Browsers read @charset only when it stands first, spelt exactly so.
+  if (text.substr(at).starts_with("@charset \"")) {
+    const auto close = text.find("\";", at + 10);
+    if (close != std::string_view::npos &&
+        text.substr(at, close - at).find_first_of("\r\n") == std::string_view::npos) {
+      at = close + 2;
+    }
+  }
+  return {std::string(text.substr(0, at)), text.substr(at)};
+}
+
+}  // namespace qw

@@ -1,0 +1,315 @@
+#include "document/css_statement.h"
+
+#include <algorithm>
+
+#include "base/css_split.h"
+#include "base/messages.h"
+#include "base/text.h"
+#include "document/css_reader.h"
+#include "document/css_text.h"
+
+namespace qw {
+
+namespace {
+
+// Splits a media list at its commas; blanks around each name go, the names stay as they
+// were written (a browser reads them without regard to case).
+std::vector<std::string> splitMedia(std::string_view text) {
+  std::vector<std::string> media;
+  for (auto piece : splitCss(text, ',')) {
+    const auto name = trim(piece);
+    if (!name.empty()) media.emplace_back(name);
+  }
+  return media;
+}
+
+std::string joinMedia(const std::vector<std::string>& media) { return listToString(media, ", "); }
+
+// Writes a text of several lines with every line indented.
+void writeIndented(std::string& out, std::string_view text, std::string_view indent) {
+  out += indent;
+  if (indent.empty()) {
+    out += text;
+    return;
+  }
+  for (std::size_t start = 0;;) {
+    const auto end = text.find('\n', start);
+    out += text.substr(start, end == std::string_view::npos ? end : end + 1 - start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+    if (start < text.size()) out += indent;
+  }
+}
+
+}  // namespace
+
+std::string CssStatement::value() const {
+  std::string text;
+  write(text, "");
+  return text;
+}
+
+// ---- comments and HTML comment tags
+
+void CssComment::write(std::string& out, std::string_view indent) const {
+  out += indent;
+  out += "/* ";
+  out += comment_;
+  out += " */";
+}
+
+void CssComment::setValue(std::string_view text) {
+  if (text.starts_with("/* ")) {
+    text.remove_prefix(3);
+  } else if (text.starts_with("/*")) {
+    text.remove_prefix(2);
+  }
+  if (text.ends_with(" */")) {
+    text.remove_suffix(3);
+  } else if (text.ends_with("*/")) {
+    text.remove_suffix(2);
+  }
+  // What is left may not close the comment early.
+  comment_ = replaceString(text, "* /", "*/");
+}
+
+std::string CssComment::name() const { return collapseWhitespace(value()); }
+
+std::string CssComment::explanation() const { return getMessage("Comment Explanation"); }
+
+void CssHtmlCommentToken::write(std::string& out, std::string_view indent) const {
+  out += indent;
+  out += token_;
+}
+
+std::string CssHtmlCommentToken::explanation() const { return getMessage("HTML Comment Explanation"); }
+
+// ---- rule sets
+
+CssRuleSet::CssRuleSet() : selector_(std::make_unique<CssBasicSelector>()) {}
+
+CssRuleSet::CssRuleSet(std::unique_ptr<CssSelector> selector, CssDeclaration declaration)
+    : selector_(std::move(selector)), declaration_(std::move(declaration)) {}
+
+CssRuleSet::CssRuleSet(const CssRuleSet& other)
+    : CssStatement(other),
+      selector_(other.selector_->clone()),
+      declaration_(other.declaration_),
+      hasBlock_(other.hasBlock_) {}
+
+void CssRuleSet::setSelector(std::unique_ptr<CssSelector> selector) { selector_ = std::move(selector); }
+
+void CssRuleSet::write(std::string& out, std::string_view indent) const {
+  out += indent;
+  const auto& selector = selector_->value();
+  out += selector;
+  out += closingSuffix(selector);
+  if (!hasBlock_) return;
+  out += selector.empty() ? "{" : " {";
+  out += kReturn;
+  std::string inner(indent);
+  inner += '\t';
+  declaration_.write(out, inner);
+  out += indent;
+  out += '}';
+}
+
+void CssRuleSet::setValue(std::string_view text) {
+  auto inside = trim(text);
+  // The field shows the rule from its first comment or "{": comments in front of the
+  // block are the selector's, and stay there.
+  const auto open = findCss(inside, '{');
+  bool opened = false;
+  if (open != std::string_view::npos) {
+    bool onlyComments = true;
+    for (std::size_t i = 0; i < open; i = skipCssUnit(inside, i)) {
+      if (!isWhitespace(static_cast<unsigned char>(inside[i])) && inside.substr(i, 2) != "/*") onlyComments = false;
+    }
+    if (onlyComments) {
+      opened = measureCssUnit(inside, open).closed;
+      inside = inside.substr(open + 1);
+    }
+  }
+  if (inside.ends_with("}") && (opened || open == std::string_view::npos)) inside.remove_suffix(1);
+  declaration_.setText(collapseCssWhitespace(inside));
+  hasBlock_ = true;
+}
+
+CssAtPageRule::CssAtPageRule() { selector_ = std::make_unique<CssAtPageSelector>(); }
+
+CssAtPageRule::CssAtPageRule(std::unique_ptr<CssAtPageSelector> selector, CssDeclaration declaration)
+    : CssRuleSet(std::move(selector), std::move(declaration)) {}
+
+// ---- @rules
+
+bool CssAtRule::equalsImport() const { return equalsIgnoreCase(keyword_, "import"); }
+
+void CssAtRule::setInstruction(std::string_view instruction) {
+  if (instruction.ends_with(";")) instruction.remove_suffix(1);
+  instruction_ = std::string(instruction);
+  raw_.reset();
+}
+
+std::string CssAtRule::media() const { return joinMedia(media_); }
+
+void CssAtRule::setMedia(std::string_view media) {
+  media_ = splitMedia(media);
+  raw_.reset();
+}
+
+void CssAtRule::setValue(std::string_view text) {
+  const auto collapsed = collapseCssWhitespace(trim(text));
+  const std::string_view whole = trim(collapsed);
+  raw_ = std::string(whole);
+  block_.reset();
+  if (!whole.starts_with("@")) return;
+  std::size_t k = 1;
+  while (k < whole.size() && (isAsciiLetterOrHyphen(whole[k]) || isAsciiDigit(whole[k]) || whole[k] == '_' ||
+                              static_cast<unsigned char>(whole[k]) >= 128)) {
+    ++k;
+  }
+  // The head runs to the first ";" or to the block; anything after that is not one rule.
+  std::size_t end = whole.size();
+  std::size_t open = std::string_view::npos;
+  for (std::size_t i = k; i < whole.size(); i = skipCssUnit(whole, i)) {
+    if (whole[i] == ';') {
+      end = i + 1;
+      break;
+    }
+    if (whole[i] == '{') {
+      open = i;
+      end = skipCssUnit(whole, i);
+      break;
+    }
+  }
+  if (end != whole.size() || (open != std::string_view::npos && !measureCssUnit(whole, open).closed)) return;
+  keyword_ = std::string(whole.substr(1, k - 1));
+  auto head = trim(whole.substr(k, (open == std::string_view::npos ? end : open) - k));
+  if (head.ends_with(";")) head = trim(head.substr(0, head.size() - 1));
+  instruction_.clear();
+  media_.clear();
+  if (open != std::string_view::npos) {
+    instruction_ = std::string(head);
+    block_ = std::string(whole.substr(open));
+  } else if (equalsImport()) {
+    // @import "a.css" print, screen: the address, then the media.
+    std::size_t split = 0;
+    while (split < head.size() && head[split] != ' ') split = skipCssUnit(head, split);
+    instruction_ = std::string(trim(head.substr(0, split)));
+    media_ = splitMedia(head.substr(split));
+  } else {
+    instruction_ = std::string(head);
+  }
+  raw_.reset();
+}
+
+void CssAtRule::write(std::string& out, std::string_view indent) const {
+  out += indent;
+  const auto start = out.size();
+  if (raw_) {
+    out += *raw_;
+    out += closingSuffix(*raw_);
+    return;
+  }
+  out += '@';
+  out += keyword_;
+  if (!instruction_.empty()) {
+    out += ' ';
+    out += instruction_;
+  }
+  if (!media_.empty()) {
+    out += ' ';
+    out += media();
+  }
+  out += closingSuffix(std::string_view(out).substr(start));
+  if (block_) {
+    out += ' ';
+    out += *block_;
+  } else {
+    out += ';';
+  }
+}
+
+std::string CssAtRule::name() const {
+  std::string text;
+  write(text, "");
+  if (text.size() > 80) text = text.substr(0, 80);
+  return text;
+}
+
+std::string CssAtRule::explanation() const { return getMessage("At Rule Explanation"); }
+
+// ---- @media
+
+CssAtMediaRule::CssAtMediaRule(const CssAtMediaRule& other) : CssStatement(other), media_(other.media_) {
+  statements_.reserve(other.statements_.size());
+  for (const auto& statement : other.statements_) statements_.push_back(statement->clone());
+}
+
+std::string CssAtMediaRule::media() const { return joinMedia(media_); }
+
+void CssAtMediaRule::setMedia(std::string_view media) { media_ = splitMedia(media); }
+
+void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
+  out += indent;
+  out += "@media";
+  if (!media_.empty()) {
+    const auto media = this->media();
+    out += ' ';
+    out += media;
+    out += closingSuffix(media);
+  }
+  out += " {";
+  out += kReturn;
+  std::string inner(indent);
+  inner += '\t';
+  bool first = true;
+  for (const auto& statement : statements_) {
+    const auto start = out.size();
+    if (!first) out += kReturn;
+    const auto before = out.size();
+    statement->write(out, inner);
+    if (out.size() == before + inner.size()) {
+      out.resize(start);  // a statement with no text leaves no blank lines behind
+      continue;
+    }
+    out += kReturn;
+    first = false;
+  }
+  out += indent;
+  out += '}';
+}
+
+void CssAtMediaRule::setValue(std::string_view text) {
+  const auto head = trim(text);
+  if (startsWithIgnoreCase(head, "@media") && head.find('{') == std::string_view::npos) {
+    setMedia(trim(head.substr(6)));
+    return;
+  }
+  for (const auto& statement : typed_) {
+    statements_.erase(std::remove(statements_.begin(), statements_.end(), statement), statements_.end());
+  }
+  typed_ = readStatements(collapseCssWhitespace(text), true);
+  statements_.insert(statements_.end(), typed_.begin(), typed_.end());
+}
+
+std::string CssAtMediaRule::explanation() const { return getMessage("At Rule Explanation"); }
+
+// ---- @font-face
+
+std::string CssAtFontFaceRule::descriptors() const {
+  const auto open = text_.find('{');
+  if (open == std::string::npos) return {};
+  auto inside = stripTrailingWhitespace(std::string_view(text_).substr(open + 1));
+  if (inside.ends_with("}")) inside.remove_suffix(1);
+  return replaceString(inside, "; ", std::string(";") + std::string(kReturn));
+}
+
+void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
+  writeIndented(out, text_, indent);
+  out += closingSuffix(text_);
+}
+
+std::string CssAtFontFaceRule::explanation() const { return getMessage("At Rule Explanation"); }
+
+}  // namespace qw

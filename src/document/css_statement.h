@@ -1,0 +1,197 @@
+// The statements of a style sheet: rule sets, comments, HTML comment tags and the
+// @rules. Each writes its own CSS text, takes text back from the value field without
+// losing any of it, and names itself for the statement list.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/css_declaration.h"
+#include "document/css_selector.h"
+
+namespace qw {
+
+class CssStatement;
+using StatementPtr = std::shared_ptr<CssStatement>;
+using StatementList = std::vector<StatementPtr>;
+
+class CssStatement {
+ public:
+  virtual ~CssStatement() = default;
+  CssStatement& operator=(const CssStatement&) = delete;
+
+  // The CSS text; every line after the first starts with `indent`, and so does the first.
+  virtual void write(std::string& out, std::string_view indent) const = 0;
+  std::string value() const;
+  // Text from the value field, half typed or not: kept whole.
+  virtual void setValue(std::string_view text) = 0;
+  // The row of the statement list.
+  virtual std::string name() const = 0;
+  // What the statement selects, after "Selects ".
+  virtual std::string explanation() const = 0;
+  virtual bool isValid() const { return true; }
+  // A deep copy: pasting and duplicating make statements that share nothing.
+  virtual StatementPtr clone() const = 0;
+
+ protected:
+  CssStatement() = default;
+  CssStatement(const CssStatement&) = default;
+};
+
+class CssComment : public CssStatement {
+ public:
+  CssComment() = default;
+  explicit CssComment(std::string_view text) { setValue(text); }
+  const std::string& comment() const { return comment_; }
+  void setComment(std::string_view comment) { comment_ = std::string(comment); }
+  void write(std::string& out, std::string_view indent) const override;
+  // Drops one "/* " (or "/*") in front and one " */" (or "*/") at the end.
+  void setValue(std::string_view text) override;
+  std::string name() const override;
+  std::string explanation() const override;
+  StatementPtr clone() const override { return std::make_shared<CssComment>(*this); }
+
+ private:
+  std::string comment_;
+};
+
+// "<!--" or "-->", which hide a style element's text from very old browsers.
+class CssHtmlCommentToken : public CssStatement {
+ public:
+  CssHtmlCommentToken() = default;
+  explicit CssHtmlCommentToken(std::string_view token) : token_(token) {}
+  const std::string& token() const { return token_; }
+  void write(std::string& out, std::string_view indent) const override;
+  void setValue(std::string_view text) override { token_ = std::string(text); }
+  std::string name() const override { return token_; }
+  std::string explanation() const override;
+  StatementPtr clone() const override { return std::make_shared<CssHtmlCommentToken>(*this); }
+
+ private:
+  std::string token_;
+};
+
+// A selector and its declaration.
+class CssRuleSet : public CssStatement {
+ public:
+  CssRuleSet();
+  CssRuleSet(std::unique_ptr<CssSelector> selector, CssDeclaration declaration);
+  CssRuleSet(const CssRuleSet& other);
+
+  CssSelector& selector() const { return *selector_; }
+  void setSelector(std::unique_ptr<CssSelector> selector);
+  CssDeclaration& declaration() { return declaration_; }
+  const CssDeclaration& declaration() const { return declaration_; }
+  // A rule at the very end of a sheet whose block was never opened: written as it was.
+  bool hasBlock() const { return hasBlock_; }
+  void setHasBlock(bool hasBlock) { hasBlock_ = hasBlock; }
+
+  void write(std::string& out, std::string_view indent) const override;
+  // The value field's text: the declaration, with or without its braces.
+  void setValue(std::string_view text) override;
+  std::string name() const override { return selector_->value(); }
+  std::string explanation() const override { return selector_->explanation(); }
+  StatementPtr clone() const override { return std::make_shared<CssRuleSet>(*this); }
+
+ protected:
+  std::unique_ptr<CssSelector> selector_;
+  CssDeclaration declaration_;
+  bool hasBlock_ = true;
+};
+
+// @page, with its page selector.
+class CssAtPageRule : public CssRuleSet {
+ public:
+  CssAtPageRule();
+  CssAtPageRule(std::unique_ptr<CssAtPageSelector> selector, CssDeclaration declaration);
+  CssAtPageSelector& pageSelector() const { return static_cast<CssAtPageSelector&>(*selector_); }
+  StatementPtr clone() const override { return std::make_shared<CssAtPageRule>(*this); }
+};
+
+// Every @rule but @media, @page and @font-face: "@keyword instruction media;", or one that
+// carries a block of its own (@keyframes, @supports, a nested @media), which is kept as
+// written.
+class CssAtRule : public CssStatement {
+ public:
+  CssAtRule() = default;
+  explicit CssAtRule(std::string_view text) { setValue(text); }
+
+  const std::string& keyword() const { return keyword_; }
+  void setKeyword(std::string_view keyword) { keyword_ = std::string(keyword); }
+  const std::string& instruction() const { return instruction_; }
+  // Drops one ";" at the end.
+  void setInstruction(std::string_view instruction);
+  // The media joined by ", "; empty for none.
+  std::string media() const;
+  // Splits at commas; every name is kept as written.
+  void setMedia(std::string_view media);
+  const std::vector<std::string>& mediaList() const { return media_; }
+  const std::optional<std::string>& block() const { return block_; }
+
+  void write(std::string& out, std::string_view indent) const override;
+  void setValue(std::string_view text) override;
+  std::string name() const override;
+  std::string explanation() const override;
+  // Only @import is a statement the editor understands.
+  bool isValid() const override { return equalsImport(); }
+  StatementPtr clone() const override { return std::make_shared<CssAtRule>(*this); }
+
+ private:
+  bool equalsImport() const;
+  std::string keyword_ = "import";
+  std::string instruction_;
+  std::vector<std::string> media_;
+  std::optional<std::string> block_;
+  // Text that does not read as one @rule, kept whole until it does.
+  std::optional<std::string> raw_;
+};
+
+// @media and the statements it holds.
+class CssAtMediaRule : public CssStatement {
+ public:
+  CssAtMediaRule() { media_ = {"all"}; }
+  CssAtMediaRule(const CssAtMediaRule& other);
+
+  std::string media() const;
+  // Splits at commas; every name is kept as written.
+  void setMedia(std::string_view media);
+  const std::vector<std::string>& mediaList() const { return media_; }
+  StatementList& statements() { return statements_; }
+  const StatementList& statements() const { return statements_; }
+
+  void write(std::string& out, std::string_view indent) const override;
+  // "@media ..." sets the media. The value field shows nothing of an @media rule; what is
+  // typed there becomes statements at its end, each key's text taking the place of the
+  // last one's, so nothing typed is lost.
+  void setValue(std::string_view text) override;
+  std::string name() const override { return "@media " + media(); }
+  std::string explanation() const override;
+  StatementPtr clone() const override { return std::make_shared<CssAtMediaRule>(*this); }
+
+ private:
+  std::vector<std::string> media_;
+  StatementList statements_;
+  StatementList typed_;
+};
+
+// @font-face, held as one text.
+class CssAtFontFaceRule : public CssStatement {
+ public:
+  CssAtFontFaceRule() : text_("@font-face {\r\n}") {}
+  explicit CssAtFontFaceRule(std::string_view text) { setValue(text); }
+  // The descriptors: the text inside the braces, one "name: value;" after another.
+  std::string descriptors() const;
+  void write(std::string& out, std::string_view indent) const override;
+  void setValue(std::string_view text) override { text_ = std::string(text); }
+  std::string name() const override { return "@font-face"; }
+  std::string explanation() const override;
+  StatementPtr clone() const override { return std::make_shared<CssAtFontFaceRule>(*this); }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace qw

@@ -1,0 +1,27 @@
+// The first pass over a style sheet's text, and the small tests that reading and writing
+// share. Collapsing keeps what is inside strings, url() and comments byte for byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qw {
+
+// Every run of whitespace outside strings, url() and comments becomes one blank. A line
+// end that closes an unterminated string stays a line end, and the one blank that ends a
+// hexadecimal escape is kept apart from the blanks after it, so nothing changes meaning.
+std::string collapseCssWhitespace(std::string_view text);
+
+// The brackets to add, innermost first, to close every bracket left open from `from` on.
+std::string missingClosers(std::string_view text, std::size_t from);
+
+// What to write after a piece of text (an entry, a selector, an @rule) so that nothing it
+// left open takes in what follows it: the end of a comment, a line end after an open
+// string or a lone backslash, and the missing closing brackets.
+std::string closingSuffix(std::string_view text);
+
+// True when the text is not 8-bit text: it holds a NUL byte or opens with a UTF-16 byte
+// order mark.
+bool isBinaryText(std::string_view text);
+
+}  // namespace qw

@@ -1,0 +1,44 @@
+// Style sheets inside HTML pages: finding a page's style element, putting a style sheet
+// into it and linking a page to a sheet. Only the element concerned changes; every other
+// byte of the page stays, and nothing inside an HTML comment or a script is touched.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qw {
+
+// True when the text has an html and a head tag; otherwise records the reason in the
+// error store.
+[[nodiscard]] bool isHtmlDocument(std::string_view text);
+
+// Where a page's first style element stands: its whole extent and its content.
+struct StyleElement {
+  std::size_t begin = 0;
+  std::size_t contentBegin = 0;
+  std::size_t contentEnd = 0;
+  std::size_t end = 0;
+};
+std::optional<StyleElement> findStyleElement(std::string_view html);
+
+// The text inside the page's style element, or nullopt when it has none.
+std::optional<std::string_view> styleOfHtmlDocument(std::string_view html);
+
+// The page with the style sheet's text as the content of its style element, or in a new
+// style element after its head tag; nullopt (with the reason recorded) when it has none.
+std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css);
+
+// The page linked to the sheet at `href`: a link to the same sheet is replaced in place,
+// otherwise a new one follows the head tag. nullopt, with the reason, when it cannot be.
+std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href);
+
+// The path of `target` written relative to the folder of `from`, with "/" between its
+// parts; paths compare without case, as Windows does. A target on another drive gets a
+// file URL.
+std::string relativePath(std::string_view from, std::string_view target);
+
+// The text with &, <, > and " written as entities, for HTML text and attribute values.
+std::string escapeHtml(std::string_view text);
+
+}  // namespace qw

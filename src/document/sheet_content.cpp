@@ -1,0 +1,55 @@
+#include "document/sheet_content.h"
+
+#include "base/text.h"
+#include "document/css_reader.h"
+#include "document/css_text.h"
+
+namespace qw {
+
+SheetContent readSheet(std::string_view text) {
+  SheetContent content;
+  const auto split = splitSheetPrefix(text);
+  content.prefix = split.prefix;
+  content.statements = readStatements(collapseCssWhitespace(split.rest));
+  if (!content.statements.empty()) {
+    if (const auto* comment = dynamic_cast<const CssComment*>(content.statements.front().get())) {
+      content.header = readSheetHeader(comment->comment());
+      if (content.header) content.statements.erase(content.statements.begin());
+    }
+  }
+  return content;
+}
+
+namespace {
+
+void appendStatements(std::string& out, const StatementList& statements) {
+  for (const auto& statement : statements) {
+    const auto start = out.size();
+    statement->write(out, "");
+    if (out.size() == start) continue;  // a statement with no text leaves no blank lines
+    out += kReturn;
+    out += kReturn;
+  }
+}
+
+}  // namespace
+
+std::string writeSheet(std::string_view prefix, const SheetHeader& header, const StatementList& statements) {
+  std::string out(prefix);
+  if (!prefix.empty() && !prefix.ends_with("\xEF\xBB\xBF")) out += kReturn;
+  out += writeSheetHeader(header);
+  out += kReturn;
+  out += kReturn;
+  appendStatements(out, statements);
+  out.resize(out.size() - kReturn.size());
+  return out;
+}
+
+std::string writeStatements(const StatementList& statements) {
+  std::string out;
+  appendStatements(out, statements);
+  if (!out.empty()) out.resize(out.size() - 2 * kReturn.size());
+  return out;
+}
+
+}  // namespace qw

@@ -1,0 +1,60 @@
+#include "document/css_declaration.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+
+namespace qw {
+namespace {
+
+// Each case: the block as read, and the entries as the declaration writes them.
+TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
+  const struct {
+    std::string_view in;
+    std::string_view out;
+  } cases[] = {
+      // What a class cannot take whole stays as written.
+      {"color: red !important", "color: red !important; "},
+      {"display: inline-block", "display: inline-block; "},
+      {"margin: 1px 2px 3px 4px !important", "margin: 1px 2px 3px 4px !important; "},
+      {"color: red /* why */", "color: red /* why */; "},
+      // Cut only at a ";" outside strings, brackets and comments.
+      {"background-image: url(data:image/gif;base64,R0lG)", "background-image: url(data:image/gif;base64,R0lG); "},
+      {"content: \"a;b\"", "content: \"a;b\"; "},
+      // Unknown properties are never merged with each other.
+      {"min-height: 1em; max-height: 9em", "min-height: 1em; max-height: 9em; "},
+      {"*zoom: 1; _height: 1px; *zoom: 2", "*zoom: 1; _height: 1px; *zoom: 2; "},
+      // The last of a repeated property wins, at its own place.
+      {"color: red; margin-top: 1px; color: blue", "margin-top: 1px; color: blue; "},
+      {"margin: 1px 2px; margin-top: 5px",
+       "margin-bottom: 1px; margin-right: 2px; margin-left: 2px; margin-top: 5px; "},
+      {"color: red; color: rgb(1, 2, 3) !important", "color: red; color: rgb(1, 2, 3) !important; "},
+      // A later border or outline shorthand replaces all three parts.
+      {"border-top: 1px solid red; border-top: dotted", "border-top: dotted; "},
+      {"border-top: 1px solid red; border-top-width: 3px", "border-top: 3px red solid; "},
+      // A font or background after one of its parts still resets the parts it does not name.
+      {"background: inherit; background: #E8EFF0", "background: inherit; background: #E8EFF0; "},
+      {"background-image: url(a.png); background: red", "background-image: url(a.png); background: red; "},
+      {"line-height: 2; font: 12px serif", "line-height: 2; font: 12px serif; "},
+      // Entries without a colon stay too.
+      {"color: red; /* end */", "color: red; /* end */; "},
+      {"a{b:c} d: e", "a{b:c} d: e; "},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    CssDeclaration(c.in).write(out, "");
+    EXPECT_EQ(replaceString(out, " ", "\r\n"), c.out) << c.in;
+  }
+}
+
+TEST(CssDeclaration, CopiesShareNoProperty) {
+  CssDeclaration original("color: red");
+  CssDeclaration copy(original);
+  ASSERT_EQ(copy.properties().size(), 1u);
+  EXPECT_NE(copy.properties()[0], original.properties()[0]);
+  (void)copy.properties()[0]->setValue("blue");
+  EXPECT_EQ(original.properties()[0]->getValue(), "color: red");
+}
+
+}  // namespace
+}  // namespace qw

@@ -1,0 +1,307 @@
+#include "document/css_style_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "sheet_fakes.h"
+
+namespace qw {
+namespace {
+
+constexpr std::string_view kHeader =
+    "/* Quillwork style sheet\r\n   Targeted browsers: NS4.0 IE5\r\n   Window: 207 205 663 805 */\r\n\r\n";
+
+class SheetTest : public testing::Test, public SheetFixture {
+ protected:
+  FakeView& view() { return dialogs.view; }
+};
+
+TEST_F(SheetTest, OpensAndSavesAFileWithItsHeader) {
+  auto sheet = open("/a.css", std::string(kHeader) + "h1 {\r\n\tcolor: red;\r\n}\r\n\r\np {\r\n}\r\n");
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(view().opened);
+  EXPECT_EQ(view().title, "a.css");
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"h1", "p"}));
+  EXPECT_EQ(view().rect, (Rect{207, 205, 663, 805}));
+  EXPECT_EQ(view().browsers, (std::vector<std::string>{"NS4.0", "IE5"}));
+  EXPECT_FALSE(sheet->isDirty());
+  const auto before = files.files["/a.css"];
+  ASSERT_TRUE(sheet->save());
+  EXPECT_EQ(files.files["/a.css"], before);
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(SheetTest, AFailedOpenAlwaysSaysWhy) {
+  auto missing = make();
+  missing->setFile("/missing.css");
+  files.silent = true;  // a file layer that records no reason of its own
+  EXPECT_FALSE(missing->open());
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_NE(dialogs.errors[0].find("can't open the style sheet because the file could not be read"), std::string::npos);
+
+  files.silent = false;
+  EXPECT_FALSE(open("/u16.css", std::string("\xFF\xFE"
+                                            "a\0{\0",
+                                            6)));
+  ASSERT_EQ(dialogs.errors.size(), 2u);
+  EXPECT_NE(dialogs.errors[1].find("not a text file of 8-bit characters"), std::string::npos) << dialogs.errors[1];
+  EXPECT_FALSE(open("/nul.css", std::string("a{}\0", 4)));
+  EXPECT_EQ(dialogs.errors.size(), 3u);
+}
+
+TEST_F(SheetTest, SaveFailsWhenCancelledAndAFailedSaveAsKeepsThePath) {
+  auto untitled = make(3);
+  untitled->newDocument();
+  EXPECT_EQ(view().title, "Untitled-3");
+  untitled->makeDirty();
+  EXPECT_FALSE(untitled->save());  // the dialog is cancelled
+  EXPECT_TRUE(untitled->isDirty());
+
+  auto sheet = open("/a.css", "a{}");
+  sheet->makeDirty();
+  dialogs.savePath = "/b.css";
+  files.readOnly = true;
+  EXPECT_FALSE(sheet->saveAs());
+  EXPECT_EQ(sheet->file(), "/a.css");
+  EXPECT_TRUE(sheet->isDirty());
+  ASSERT_FALSE(dialogs.errors.empty());
+  EXPECT_NE(dialogs.errors.back().find("can't save"), std::string::npos);
+  files.readOnly = false;
+  EXPECT_TRUE(sheet->saveAs());
+  EXPECT_EQ(sheet->file(), "/b.css");
+  EXPECT_EQ(view().title, "b.css");
+  EXPECT_FALSE(sheet->isDirty());
+}
+
+TEST_F(SheetTest, OnlyAChangeFromOutsideAsksToReadTheFileAgain) {
+  auto sheet = open("/a.css", "a{}");
+  sheet->makeDirty();
+  ASSERT_TRUE(sheet->save());
+  sheet->resume();
+  EXPECT_TRUE(dialogs.questions.empty());  // our own save is no change from outside
+
+  files.touch("/a.css", "b{}");
+  dialogs.answerYes = true;
+  sheet->resume();
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(view().rows, std::vector<std::string>{"b"});
+  sheet->resume();
+  EXPECT_EQ(dialogs.questions.size(), 1u);
+}
+
+TEST_F(SheetTest, AnHtmlPageKeepsEveryByteOutsideItsStyleElement) {
+  const std::string page =
+      "<HTML><HEAD><!-- <style>x{}</style> -->\n<script>var s = '<style>';</script>\n"
+      "<STYLE type=\"text/css\">\n<!--\nh1 { color: red }\n-->\n</STYLE></HEAD><BODY>\xE9</BODY></HTML>";
+  auto sheet = open("/p.html", page);
+  ASSERT_TRUE(sheet);
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"<!--", "h1", "-->"}));
+  ASSERT_TRUE(sheet->save());
+  const auto& saved = files.files["/p.html"];
+  const auto open = saved.find("<STYLE type=\"text/css\">");
+  const auto close = saved.find("</STYLE>");
+  EXPECT_EQ(saved.substr(0, open), page.substr(0, page.find("<STYLE")));
+  EXPECT_EQ(saved.substr(close), page.substr(page.find("</STYLE>")));
+  EXPECT_NE(saved.find("h1 {\r\n\tcolor: red;\r\n}"), std::string::npos);
+  ASSERT_TRUE(sheet->save());
+  EXPECT_EQ(files.files["/p.html"], saved);
+
+  // Declining the question opens nothing and reports nothing.
+  dialogs.answerYes = false;
+  EXPECT_FALSE(this->open("/q.html", page));
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(SheetTest, EmbedsAndLinksTouchingOnlyTheirElement) {
+  const std::string page =
+      "<html><head><!-- <link rel=stylesheet href=\"css/a.css\"> --><title>T</title>"
+      "<link rel=stylesheet href=\"other.css\"></head><body></body></html>";
+  files.files["/site/page.html"] = page;
+  auto sheet = open("/site/css/a.css", "a{color:red}");
+  dialogs.pagePath = "/site/page.html";
+  ASSERT_TRUE(sheet->linkToStyleSheet());
+  auto linked = files.files["/site/page.html"];
+  EXPECT_EQ(linked,
+            "<html><head>\r\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"css/a.css\">"
+            "<!-- <link rel=stylesheet href=\"css/a.css\"> --><title>T</title>"
+            "<link rel=stylesheet href=\"other.css\"></head><body></body></html>");
+  ASSERT_TRUE(sheet->linkToStyleSheet());
+  EXPECT_EQ(files.files["/site/page.html"], linked);  // the same link is replaced, not added
+
+  ASSERT_TRUE(sheet->embedStyleSheet());
+  const auto embedded = files.files["/site/page.html"];
+  EXPECT_EQ(embedded.find("<html><head>\r\n<STYLE TYPE=\"text/css\">\r\n/* Quillwork"), 0u);
+  EXPECT_NE(embedded.find("a {\r\n\tcolor: red;\r\n}\r\n</STYLE>\r\n<LINK"), std::string::npos);
+
+  files.files["/site/plain.txt"] = "no markup";
+  dialogs.pagePath = "/site/plain.txt";
+  EXPECT_FALSE(sheet->embedStyleSheet());
+  EXPECT_NE(dialogs.errors.back().find("it is not an HTML document"), std::string::npos);
+
+  auto untitled = make();
+  untitled->newDocument();
+  EXPECT_FALSE(untitled->linkToStyleSheet());
+  EXPECT_NE(dialogs.errors.back().find("has not been saved"), std::string::npos);
+}
+
+TEST_F(SheetTest, PropertyChangesAddAndRemoveWithoutRereading) {
+  auto sheet = open("/a.css", "a{color:red}");
+  view().selected = {1};
+  ASSERT_TRUE(sheet->isRuleSelected());
+  const auto* properties = sheet->selectedProperties();
+  ASSERT_EQ(properties->size(), 1u);
+  auto color = properties->front();
+  ASSERT_TRUE(color->setValue("blue"));
+  sheet->propertyHasChanged(color);
+  EXPECT_TRUE(sheet->isDirty());
+  EXPECT_NE(sheet->value().find("color: blue;"), std::string::npos);
+  (void)color->setValue("");
+  sheet->propertyHasChanged(color);
+  EXPECT_TRUE(sheet->selectedProperties()->empty());
+  auto width = makeProperty("width: 5px");
+  sheet->propertyHasChanged(width);
+  EXPECT_EQ(sheet->selectedProperties()->size(), 1u);
+
+  // Selecting never dirties.
+  auto clean = open("/b.css", "b{}");
+  view().selected = {};
+  clean->statementSelected();
+  view().selected = {1};
+  clean->statementSelected();
+  EXPECT_FALSE(clean->isDirty());
+}
+
+TEST_F(SheetTest, TheValueFieldLosesNoHalfTypedText) {
+  auto sheet = open("/a.css", "a{color:red}/* note */@import url(a.css);@font-face{src:url(x)}");
+  const struct {
+    int row;
+    std::string_view typed;
+    std::string_view written;
+  } cases[] = {
+      {1, "{\r\n\tcolor: red;\r\n\tmarg", "a {\r\n\tcolor: red;\r\n\tmarg;\r\n}"},
+      {1, "{ color: re", "a {\r\n\tcolor: re;\r\n}"},
+      {1, "{ /* half", "a {\r\n\t/* half */;\r\n}"},
+      {2, "/* note, longer", "/* note, longer */"},
+      {3, "@import url(a.css) pri", "@import url(a.css) pri;"},
+      {3, "@imp", "@imp;"},
+      {4, "@font-face {\r\n\tsrc: url(", "@font-face {\r\n\tsrc: url()}"},
+  };
+  for (const auto& c : cases) {
+    view().selected = {c.row};
+    sheet->changeSelectedProperties(c.typed);
+    EXPECT_EQ(sheet->statementValue(c.row), c.written) << c.typed;
+  }
+
+  // Typed into an @media rule, the text becomes its last statements, key by key.
+  auto media = open("/m.css", "@media print{a{}}");
+  view().selected = {1};
+  media->changeSelectedProperties("b { col");
+  media->changeSelectedProperties("b { color: red } c");
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"@media print", "a", "b", "c"}));
+  EXPECT_EQ(view().selected, std::vector<int>{1});
+  media->changeSelectedSelector("@media screen, PRINT");
+  EXPECT_EQ(view().rows.size(), 4u);
+  EXPECT_EQ(media->statementName(1), "@media screen, PRINT");
+}
+
+TEST_F(SheetTest, StatementTasksUndoAndRedo) {
+  auto sheet = open("/a.css", "a{}b{}c{}");
+  view().selected = {2};
+  ASSERT_TRUE(sheet->cutStatement());
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(commander.undoItem(), "Undo Cut Statement");
+  ASSERT_TRUE(commander.undo());
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(commander.undoItem(), "Redo Cut Statement");
+  ASSERT_TRUE(commander.undo());
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"a", "c"}));
+
+  view().selected = {2};
+  ASSERT_TRUE(sheet->pasteStatement());
+  ASSERT_TRUE(sheet->pasteStatement());
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"a", "c", "b", "b"}));
+  EXPECT_NE(sheet->statementAt(3), sheet->statementAt(4));  // each paste is a copy of its own
+
+  view().selected = {1};
+  ASSERT_TRUE(sheet->duplicateStatement());
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"a", "a", "c", "b", "b"}));
+  EXPECT_EQ(view().selected, std::vector<int>{2});
+  EXPECT_TRUE(sheet->isDirty());
+
+  // Pasting text that another program copied reads it as CSS.
+  clipboard.held.clear();
+  clipboard.systemText = "x{color:red} y{}";
+  view().selected = {5};
+  ASSERT_TRUE(sheet->pasteStatement());
+  EXPECT_EQ(view().rows.back(), "y");
+}
+
+TEST_F(SheetTest, AStepThatCannotBeUndoneForgetsTheUndoCommand) {
+  auto sheet = open("/a.css", "a{}b{}");
+  view().selected = {1};
+  ASSERT_TRUE(sheet->removeStatement());
+  dialogs.selectorText = "em";
+  ASSERT_TRUE(sheet->newNamedStatement("HTML Element Selector"));
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"b", "em"}));
+  EXPECT_FALSE(commander.undo());  // the removal cannot come back over the new statement
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"b", "em"}));
+
+  view().selected = {1};
+  ASSERT_TRUE(sheet->cutStatement());
+  sheet->close();
+  EXPECT_FALSE(commander.hasUndoCommand());
+}
+
+TEST_F(SheetTest, ReordersInAndOutOfMediaRules) {
+  auto sheet = open("/a.css", "a{}@media print{b{}c{}}d{}");
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"a", "@media print", "b", "c", "d"}));
+  const struct {
+    int from, to;
+    std::string_view result;
+  } cases[] = {
+      {1, 3, "@media print {|\tb {|\t}||\ta {|\t}||\tc {|\t}|}||d {|}"},  // between two inside
+      {5, 3, "a {|}||@media print {|\td {|\t}||\tb {|\t}||\tc {|\t}|}"},  // below the head: inside
+      {4, 5, "a {|}||@media print {|\tb {|\t}|}||d {|}||c {|}"},          // after the last: outside
+      {2, 1, "@media print {|\tb {|\t}||\tc {|\t}|}||a {|}||d {|}"},      // the rule moves whole
+      {3, 1, "b {|}||a {|}||@media print {|\tc {|\t}|}||d {|}"},
+  };
+  for (const auto& c : cases) {
+    auto fresh = open("/m.css", "a{}@media print{b{}c{}}d{}");
+    fresh->reorderStatement(c.to, c.from);
+    auto text = fresh->value();
+    text = text.substr(text.find("*/") + 6);
+    text = replaceString(text, "|", "\r\n");
+    EXPECT_EQ(text, std::string(c.result) + "|") << c.from << " to " << c.to;
+    EXPECT_TRUE(fresh->isDirty());
+  }
+}
+
+TEST_F(SheetTest, WarnsForTheTargetedBrowsersOnly) {
+  auto sheet = open("/a.css", "a{}");
+  view().browsers = {"CSS1", "CSS2"};
+  EXPECT_TRUE(sheet->browserCompatibilityProblem("First Child Selector"));
+  sheet->issueCompatibilityWarning("First Child Selector");
+  ASSERT_EQ(view().warnings.size(), 1u);  // CSS2 has no warnings
+  EXPECT_EQ(view().warnings[0].subject, "First Child Selector");
+  view().browsers = {"CSS2"};
+  EXPECT_FALSE(sheet->browserCompatibilityProblem("First Child Selector"));
+  sheet->explainProperty("color");
+  EXPECT_EQ(view().explained, "color");
+}
+
+TEST_F(SheetTest, ChangesAStatementsKindKeepingItsDeclaration) {
+  auto sheet = open("/a.css", "p{color:red}/* c */");
+  view().selected = {1};
+  dialogs.kind = "Class Selector";
+  ASSERT_TRUE(sheet->changeStatement());
+  const auto* rule = dynamic_cast<CssRuleSet*>(sheet->statementAt(1).get());
+  ASSERT_TRUE(rule);
+  EXPECT_TRUE(dynamic_cast<CssClassSelector*>(&rule->selector()));
+  EXPECT_EQ(rule->declaration().properties().size(), 1u);
+  dialogs.cancelEdit = true;
+  EXPECT_FALSE(sheet->changeStatement());
+}
+
+}  // namespace
+}  // namespace qw

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/text.h"
+#include "document/css_reader.h"
+#include "document/css_text.h"
+#include "document/sheet_content.h"
+
+namespace qw {
+namespace {
+
+const SheetHeader kHeader{{"CSS1"}, {1, 2, 3, 4}};
+
+// The statements of a sheet as the editor writes them, line ends shown as "\n".
+std::string resave(std::string_view css) { return writeStatements(readSheet(css).statements); }
+
+std::string save(std::string_view css) {
+  const auto content = readSheet(css);
+  return writeSheet(content.prefix, content.header.value_or(kHeader), content.statements);
+}
+
+TEST(SheetText, WritesTheEditorsLayout) {
+  const auto text = save("h1{color:red;font-size:12pt}p{}");
+  EXPECT_EQ(text,
+            "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: 1 2 3 4 */\r\n\r\n"
+            "h1 {\r\n\tcolor: red;\r\n\tfont-size: 12pt;\r\n}\r\n\r\np {\r\n}\r\n");
+  const auto media = save("@media print{h1{color:red}/*x*/}");
+  EXPECT_NE(media.find("@media print {\r\n\th1 {\r\n\t\tcolor: red;\r\n\t}\r\n\r\n\t/* x */\r\n}\r\n"),
+            std::string::npos)
+      << media;
+}
+
+// Each input is read and written; the text written must read back to itself.
+TEST(SheetText, KeepsWhatTheAuthorWrote) {
+  const struct {
+    std::string_view in;
+    std::string_view out;
+  } cases[] = {
+      // Comments, priorities, hacks, escapes and strings stay in place.
+      {"a{color:red !important}", "a {|\tcolor: red !important;|}"},
+      {"a{*zoom:1;color:red\\9}", "a {|\t*zoom: 1;|\tcolor: red\\9;|}"},
+      {"a{/* c */color:red}", "a {|\t/* c */color:red;|}"},
+      {"a{color:red;/* end */}", "a {|\tcolor: red;|\t/* end */;|}"},
+      {"a /* x */ b{}", "a /* x */ b {|}"},
+      {"a{background:url(data:image/gif;base64,R0lG)}", "a {|\tbackground-image: url(data:image/gif;base64,R0lG);|}"},
+      {"a{content:\"a;b  c\"}", "a {|\tcontent: \"a;b  c\";|}"},
+      {"a{font-family:\"Times   New\",   serif}", "a {|\tfont-family: \"Times   New\", serif;|}"},
+      {"a{background-image:url( my  pic.gif )}", "a {|\tbackground-image: url( my  pic.gif );|}"},
+      {"/*a\n  b*/", "/* a\n  b */"},
+      {".\\31  a{}", ".\\31  a {|}"},
+      {"p\xE9{}", "p\xE9 {|}"},
+      // Unknown selectors, @rules, nested blocks and media queries.
+      {"a:not(.b)>c~d{}", "a:not(.b)>c~d {|}"},
+      {"@import url(a.css) PRINT,palm;", "@import url(a.css) PRINT, palm;"},
+      {"@import \"a.css\";", "@import \"a.css\";"},
+      {"@namespace svg url(http://x);", "@namespace svg url(http://x);"},
+      {"@keyframes k{from{opacity:0}to{opacity:1}}", "@keyframes k {from{opacity:0}to{opacity:1}}"},
+      {"@media screen and (max-width:100px){a{}}", "@media screen and (max-width:100px) {|\ta {|\t}|}"},
+      {"@media print{@media screen{a{}}}", "@media print {|\t@media screen {a{}}|}"},
+      {"@supports (display:grid){a{b:c}}", "@supports (display:grid) {a{b:c}}"},
+      {"@font-face{font-family:X;src:url(x.ttf)}", "@font-face {|\tfont-family: X;|\tsrc: url(x.ttf);|}"},
+      {"@page :left{margin:1in}", "@page :left {|\tmargin: 1in;|}"},
+      {"<!-- a{} -->", "<!--||a {|}||-->"},
+      {"a{b{color:red}}", "a {|\tb{color:red};|}"},
+      // Unclosed blocks, strings and comments, and stray braces lose nothing.
+      {"a{color:red", "a {|\tcolor: red;|}"},
+      {"a{content:\"x\ncolor:red}b{}", "a {|\tcontent: \"x\ncolor:red;|}||b {|}"},
+      {"a{color:red} /* open", "a {|\tcolor: red;|}||/* open */"},
+      {"a{color:red}} b{color:blue}", "a {|\tcolor: red;|}||} b {|\tcolor: blue;|}"},
+      {"a; b{}", "a; b {|}"},
+      {"h1", "h1"},
+      {"@media print{a{", "@media print {|\ta {|\t}|}"},
+      {"@keyframes k{from{", "@keyframes k {from{}}"},
+  };
+  for (const auto& c : cases) {
+    const auto first = resave(c.in);
+    EXPECT_EQ(first, replaceString(c.out, "\r\n", "|")) << c.in;
+    EXPECT_EQ(save(save(c.in)), save(c.in)) << c.in;
+  }
+}
+
+// Inputs the fuzzer found: whatever is left open, the second save writes the first again.
+TEST(SheetText, ASecondSaveChangesNoByte) {
+  for (std::string_view in : {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css",
+                              "a{x:rgb(1}b{}", "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)",
+                              "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}", "{@o\\)\\\n:vM\n:v@o}"}) {
+    const auto once = save(in);
+    EXPECT_EQ(save(once), once) << in;
+  }
+}
+
+TEST(SheetText, ReadsTheHeaderBackAndKeepsWhatMustStandFirst) {
+  const auto saved = save("\xEF\xBB\xBF@charset \"UTF-8\";a{}");
+  EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF@charset \"UTF-8\";\r\n/* Quillwork style sheet")) << saved;
+  const auto content = readSheet(saved);
+  ASSERT_TRUE(content.header);
+  EXPECT_EQ(content.header->targetedBrowsers, std::vector<std::string>{"CSS1"});
+  EXPECT_EQ(content.header->window, (Rect{1, 2, 3, 4}));
+  EXPECT_EQ(content.statements.size(), 1u);
+  EXPECT_EQ(save(saved), saved);
+
+  const auto full = readSheet(
+      "/* Quillwork style sheet\r\n   Targeted browsers: NS4.0 NS6 IE4.0 IE5\r\n   Window: 207 205 663 805 */");
+  ASSERT_TRUE(full.header);
+  EXPECT_EQ(full.header->targetedBrowsers, (std::vector<std::string>{"NS4.0", "NS6", "IE4.0", "IE5"}));
+  EXPECT_EQ(full.header->window, (Rect{207, 205, 663, 805}));
+
+  // A damaged header is an ordinary comment.
+  const auto damaged = readSheet("/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: 1 2 x 4 */");
+  EXPECT_FALSE(damaged.header);
+  EXPECT_EQ(damaged.statements.size(), 1u);
+}
+
+TEST(SheetText, CollapsesWhitespaceOnlyOutsideStringsUrlsAndComments) {
+  EXPECT_EQ(collapseCssWhitespace("a \t\r\n b \"x  y\" url( a  b ) /*  c  */ URL(\"  \")"),
+            "a b \"x  y\" url( a  b ) /*  c  */ URL(\"  \")");
+  // The line end that closes an open string stays one.
+  EXPECT_EQ(collapseCssWhitespace("\"open\n  b"), "\"open\n  b");
+  EXPECT_EQ(collapseCssWhitespace("\\31\r\n   x"), "\\31  x");
+}
+
+TEST(SheetText, DeepNestingNeedsNoStack) {
+  const std::string deep = "a" + std::string(100000, '{') + std::string(100000, '}') + "b{}";
+  const auto saved = save(deep);
+  EXPECT_EQ(save(saved), saved);
+  const std::string open = "@media x{" + std::string(100000, '(');
+  EXPECT_EQ(save(save(open)), save(open));
+}
+
+}  // namespace
+}  // namespace qw

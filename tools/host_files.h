@@ -1,0 +1,46 @@
+// Files of the host system for the developers' tools: whole files through the standard
+// library, with the reason of a failure in the error store.
+#pragma once
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/errors.h"
+#include "document/sheet_services.h"
+
+namespace qw {
+
+class HostFiles : public FileAccess {
+ public:
+  std::optional<std::string> read(const std::string& path) override {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      setLastErrorMessage(std::strerror(errno));
+      return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+  }
+  bool write(const std::string& path, std::string_view text) override {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), std::streamsize(text.size()));
+    out.close();
+    if (!out) {
+      setLastErrorMessage(std::strerror(errno));
+      return false;
+    }
+    return true;
+  }
+  std::optional<std::int64_t> modificationTime(const std::string& path) override {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return std::int64_t(time.time_since_epoch().count());
+  }
+};
+
+}  // namespace qw
