@@ -21,6 +21,9 @@ constexpr char closerOf(char open) {
   }
 }
 
+// The place of a closing bracket among ")", "]" and "}"; 3 for any other byte.
+constexpr std::size_t closerIndex(char c) { return c == ')' ? 0 : c == ']' ? 1 : c == '}' ? 2 : 3; }
+
 // The end of a string that opens at `pos`; an escaped line end continues it. As in a
 // browser, an unescaped line end closes a string that was left open, so one stray quote
 // takes no more than the rest of its line.
@@ -78,7 +81,15 @@ CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return {text.size(), true};
   if (const auto atom = skipAtom(text, pos); atom.end) return atom;
   if (!closerOf(text[pos])) return {pos + 1, true};
-  std::string expected(1, closerOf(text[pos]));
+  // The closers still expected, innermost last, and how many of each kind they hold, so
+  // that a stray closer is passed over without a search.
+  std::string expected;
+  std::size_t pending[4] = {};
+  const auto expect = [&](char closer) {
+    expected += closer;
+    ++pending[closerIndex(closer)];
+  };
+  expect(closerOf(text[pos]));
   std::size_t i = pos + 1;
   while (i < text.size()) {
     if (const auto atom = skipAtom(text, i); atom.end) {
@@ -87,13 +98,14 @@ CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
     }
     const char c = text[i++];
     if (const char closer = closerOf(c)) {
-      expected += closer;
-    } else if (c == expected.back()) {
-      expected.pop_back();
-      if (expected.empty()) return {i, true};
-    } else if (const auto at = expected.rfind(c); at != std::string::npos) {
+      expect(closer);
+    } else if (closerIndex(c) < 3 && pending[closerIndex(c)] > 0) {
       // A closer of an outer bracket also closes the inner ones that were left open.
-      expected.resize(at);
+      const auto at = expected.rfind(c);
+      while (expected.size() > at) {
+        --pending[closerIndex(expected.back())];
+        expected.pop_back();
+      }
       if (expected.empty()) return {i, true};
     }
   }
