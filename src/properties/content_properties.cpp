@@ -42,9 +42,14 @@ std::vector<std::string> contentStringToList(std::string_view text, bool* whole)
     }
     while (i < text.size() && !isSpace(text[i]) && !isQuote(text[i])) i = skipCssUnit(text, i);
     const auto word = text.substr(start, i - start);
-    if (word.find('(') != std::string_view::npos) {
-      if (!isClosedFunction(word) || !(isAttr(word) || isUrl(word) || isCounter(word))) clear(whole);
-      items.emplace_back(word);
+    if (const auto open = word.find('('); open != std::string_view::npos) {
+      if (isAttr(word) || isUrl(word) || isCounter(word)) {
+        if (!isClosedFunction(word)) clear(whole);
+        items.push_back(lowercase(word.substr(0, open)) + std::string(word.substr(open)));
+      } else {
+        clear(whole);
+        items.emplace_back(word);
+      }
     } else if (isContentKeyword(word)) {
       items.push_back(lowercase(word));
     } else {
@@ -58,7 +63,7 @@ std::vector<std::string> contentStringToList(std::string_view text, bool* whole)
 CounterValue parseCounterValue(std::string_view text) {
   text = trim(text);
   if (text.empty() || equalsIgnoreCase(text, "none") || equalsIgnoreCase(text, "inherit")) {
-    return {std::string(text), {}};
+    return {lowercase(text), {}};
   }
   const auto words = splitCss(text, ' ');
   CounterValue value;
@@ -133,7 +138,8 @@ bool QuotesProperty::setValue(std::string_view value) {
   pairs_.clear();
   const auto pieces = splitCss(value, ' ');
   if (pieces.size() <= 1) {
-    text_ = value;
+    const bool keyword = equalsIgnoreCase(value, "none") || equalsIgnoreCase(value, "inherit");
+    text_ = keyword ? lowercase(value) : std::string(value);
     return true;
   }
   text_.clear();

@@ -18,6 +18,12 @@ bool isLineHeight(std::string_view word) {
   return isPercentage(word) || isLength(word) || isNumber(word) || equalsIgnoreCase(word, "normal");
 }
 
+// A name holding a quote that is not one whole string, such as "a" b: quoting it again
+// would leave a string open, so it is written as read.
+bool hasStrayQuote(std::string_view name) {
+  return name.find_first_of("\"'") != std::string_view::npos && !isOneCssString(name);
+}
+
 struct FontParts {
   std::vector<PropertyPtr> properties;
   bool whole = true;
@@ -105,14 +111,20 @@ FontFamilyProperty::FontFamilyProperty() : CssProperty(PropertyId::FontFamily), 
 
 std::string FontFamilyProperty::getValue() const {
   std::vector<std::string> written;
-  for (const auto& name : names_) written.push_back(isOneCssString(name) ? name : quoteFontNameString(name));
+  for (const auto& name : names_) {
+    written.push_back(isOneCssString(name) || hasStrayQuote(name) ? name : quoteFontNameString(name));
+  }
   return "font-family: " + listToString(written, ", ");
 }
 
 bool FontFamilyProperty::setValue(std::string_view value) {
   names_.clear();
-  for (const auto name : splitCss(value, ',')) names_.emplace_back(trim(name));
-  return true;
+  bool whole = true;
+  for (const auto name : splitCss(value, ',')) {
+    names_.emplace_back(trim(name));
+    whole = whole && !hasStrayQuote(names_.back());
+  }
+  return whole;
 }
 
 PropertyPtr FontFamilyProperty::clone() const { return std::make_shared<FontFamilyProperty>(*this); }

@@ -13,7 +13,8 @@ class FontFamilyProperty : public CssProperty {
   FontFamilyProperty();
 
   std::string getValue() const override;
-  // Names are cut at commas outside strings and trimmed; a quoted name stays as written.
+  // Names are cut at commas outside strings and trimmed; a quoted name stays as written. A
+  // name with a quote that is not one whole string is kept as read but not taken whole.
   bool setValue(std::string_view value) override;
   PropertyPtr clone() const override;
 

@@ -1,5 +1,8 @@
 #include "properties/property_table.h"
 
+#include <algorithm>
+
+#include "base/text.h"
 #include "properties/value_recognisers.h"
 
 namespace qw {
@@ -200,6 +203,9 @@ const PropertyRow& propertyRow(PropertyId id) { return kRows[std::size_t(id)]; }
 
 CssUnit convertFor(const PropertyRow& row, std::string_view text, bool* whole) {
   if (row.conversion == Conversion::Identifier) {
+    // "auto" and "inherit" are the set's keywords, matched without case, not page names.
+    const auto isKeyword = [text](std::string_view keyword) { return equalsIgnoreCase(keyword, text); };
+    if (std::ranges::any_of(row.set.keywords, isKeyword)) return {ValueKind::Text, std::string(text)};
     if (isIdentifier(text)) return {ValueKind::Identifier, std::string(text)};
     return {ValueKind::Text, std::string(text)};
   }

@@ -58,6 +58,7 @@ TEST(FontShorthand, ReadsStyleWeightSizeLineHeightAndOneFamilyList) {
 TEST(FontFamily, CutsAtCommasOutsideStringsAndKeepsQuotedNames) {
   const struct {
     std::string_view in, out;
+    bool whole = true;
   } cases[] = {
       {"font-family: Arial,Helvetica", "font-family: Arial, Helvetica"},
       {"font-family: Comic Sans MS", "font-family: \"Comic Sans MS\""},
@@ -65,8 +66,14 @@ TEST(FontFamily, CutsAtCommasOutsideStringsAndKeepsQuotedNames) {
       {"font-family: Arial , serif", "font-family: Arial, serif"},
       {"font-family: \"Foo Sans, Bold\"", "font-family: \"Foo Sans, Bold\""},
       {"font-family:", "font-family: "},
+      {"font-family: \"a\" b, serif", "font-family: \"a\" b, serif", false},
+      {"font-family: 'Times New Roman", "font-family: 'Times New Roman", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(makeProperty(c.in)->getValue(), c.out) << c.in;
+  for (const auto& c : cases) {
+    const auto parsed = parseProperty(c.in);
+    EXPECT_EQ(parsed->property->getValue(), c.out) << c.in;
+    EXPECT_EQ(parsed->tookWhole, c.whole) << c.in;
+  }
   const auto system = std::static_pointer_cast<FontFamilyProperty>(makeProperty("font-family: caption"));
   EXPECT_TRUE(system->isSystemFont());
   EXPECT_FALSE(
@@ -83,6 +90,8 @@ TEST(Content, StringsAndFunctionsAreTokensKeptAsWritten) {
       {"\"Chapter \" counter(chapter) \". \"", {"\"Chapter \"", "counter(chapter)", "\". \""}},
       {"open-quote attr(title) close-quote", {"open-quote", "attr(title)", "close-quote"}},
       {"url(a.png) \"x\"", {"url(a.png)", "\"x\""}},
+      {"URL(A.png) Counter(Item) ATTR(Title) No-Close-Quote",
+       {"url(A.png)", "counter(Item)", "attr(Title)", "no-close-quote"}},
       {"\"\"", {"\"\""}},
       {"\"see url(x)\"", {"\"see url(x)\""}},
       {"\"url: \"", {"\"url: \""}},
@@ -115,6 +124,8 @@ TEST(Quotes, StringsAreReadAndWrittenAsTokens) {
       {"quotes: \"'\" \"'\"", "quotes: \"'\" \"'\""},
       {"quotes: '\"' '\"' \"<\" \">\"", "quotes: '\"' '\"' \"<\" \">\""},
       {"quotes: none", "quotes: none"},
+      {"quotes: NONE", "quotes: none"},
+      {"quotes: Inherit", "quotes: inherit"},
       {"quotes: \"a\" \"b\" \"c\"", "quotes: \"a\" \"b\"", false},
       {"quotes: a b", "quotes: \"a\" \"b\"", false},
       {"quotes:", "quotes: "},
@@ -134,6 +145,8 @@ TEST(Counters, NamesTakeTheNumberAfterThem) {
       {"counter-increment: chapter section 2", "counter-increment: chapter section 2"},
       {"counter-reset: a  b", "counter-reset: a b "},
       {"counter-reset: none", "counter-reset: none"},
+      {"counter-reset: NONE", "counter-reset: none"},
+      {"counter-increment: Inherit", "counter-increment: inherit"},
       {"counter-increment: item -1", "counter-increment: item -1"},
   };
   for (const auto& c : cases) EXPECT_EQ(makeProperty(c.in)->getValue(), c.out) << c.in;

@@ -52,6 +52,9 @@ TEST(Keywords, ColoursAreTheCssColours) {
       {"silver", {49344, 49344, 49344}},
       {"gray", {32896, 32896, 32896}},
       {"Navy", {0, 0, 32896}},
+      {"maroon", {32896, 0, 0}},
+      {"olive", {32896, 32896, 0}},
+      {"purple", {32896, 0, 32896}},
       {"buttonface", {65535, 65535, 65535}},
   };
   for (const auto& c : cases) EXPECT_EQ(convertKeywordToColor(c.keyword), c.color) << c.keyword;
