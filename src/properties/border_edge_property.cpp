@@ -39,6 +39,8 @@ bool BorderEdgeProperty::setStyle(std::string_view text) { return hold(style_, t
 bool BorderEdgeProperty::setColor(std::string_view text) { return hold(color_, text, kColorSet); }
 
 bool BorderEdgeProperty::setValue(std::string_view value) {
+  // The empty text removes the value, as it does from every property.
+  if (trim(value).empty()) style_ = color_ = width_ = {};
   bool whole = true;
   bool widthSeen = false, styleSeen = false, colorSeen = false;
   // Each word goes to the part its kind names; a later word of a kind replaces the earlier.

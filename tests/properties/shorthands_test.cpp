@@ -110,6 +110,8 @@ TEST(BorderEdges, ASideWidthIsWrittenUnderItsOwnNameUntilItHasStyleOrColour) {
   EXPECT_EQ(side->getValue(), "border-right: thin blue dashed");
   EXPECT_FALSE(edge->setStyle("wavy"));
   EXPECT_EQ(edge->getStyleValue(), "");
+  EXPECT_TRUE(side->setValue(""));
+  EXPECT_EQ(side->getValueText(), "");
 }
 
 }  // namespace
