@@ -62,6 +62,12 @@ bool Registry::openForWriting(const std::string& path, std::string_view valueNam
   return isOpen();
 }
 
+std::optional<HKEY> Registry::writableRoot(const std::string& path) const {
+  for (HKEY root : {roots_.machine, roots_.user})
+    if (create(roots_, root, path, KEY_WRITE)) return root;
+  return std::nullopt;
+}
+
 bool Registry::close() {
   if (!key_) return false;
   key_.reset();

@@ -50,6 +50,9 @@ class Registry {
   // Opens the key for writing: the user root's when it already holds the value, else the
   // machine root's, else the user root's; keys are created as needed.
   [[nodiscard]] bool openForWriting(const std::string& path, std::string_view valueName);
+  // The root below which the key can be written, creating it there: the machine root when
+  // the system allows it, else the user root; nothing when both refuse.
+  std::optional<HKEY> writableRoot(const std::string& path) const;
   // Closes the open key; false when none was open.
   bool close();
   bool isOpen() const { return static_cast<bool>(key_); }

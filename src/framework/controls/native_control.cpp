@@ -13,7 +13,6 @@ void NativeControl::create(const char* className, const std::string& text) {
 
 void NativeControl::destroy() {
   if (handle_) {
-    if (isSubclassed()) unsubclass(handle_);
     DestroyWindow(handle_);
     handle_ = nullptr;
   }

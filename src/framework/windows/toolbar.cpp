@@ -134,18 +134,12 @@ void Toolbar::updateButtons(const WindowMenuBar& bar) const {
 
 void Toolbar::save(const RegistryFolders& folders, const RegistryRoots& roots) const {
   if (!handle_) return;
-  const std::string path = Registry(folders, roots).startupKeyPath();
-  auto writable = [&](HKEY root) {
-    HKEY key = nullptr;
-    const LONG status = roots.createKey
-                            ? roots.createKey(root, path, KEY_WRITE, &key)
-                            : RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
-    if (key) RegCloseKey(key);
-    return status == ERROR_SUCCESS;
-  };
+  const Registry registry(folders, roots);
+  const std::string path = registry.startupKeyPath();
   // An ordinary user may not write below the machine root.
-  const HKEY root = writable(roots.machine) ? roots.machine : roots.user;
-  TBSAVEPARAMSA params{root, path.c_str(), "Toolbar"};
+  const std::optional<HKEY> root = registry.writableRoot(path);
+  if (!root) return;
+  TBSAVEPARAMSA params{*root, path.c_str(), "Toolbar"};
   SendMessageA(handle_, TB_SAVERESTOREA, TRUE, reinterpret_cast<LPARAM>(&params));
 }
 

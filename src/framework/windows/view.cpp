@@ -51,12 +51,16 @@ void View::insert(std::shared_ptr<WindowItem> item, int position) {
 
 void View::remove(int position) {
   if (position < 1 || position > static_cast<int>(content_.size())) return;
-  std::shared_ptr<WindowItem> item = content_[position - 1];
-  content_.erase(content_.begin() + (position - 1));
-  if (!isOpen()) return;
-  if (Window* w = window(); w && w->targetItem() == item.get()) (void)w->setTarget(nullptr, true);
-  item->redraw(true);
-  if (item->isOpen()) item->close();
+  const std::shared_ptr<WindowItem> item = content_[position - 1];
+  if (isOpen()) {
+    if (Window* w = window(); w && w->targetItem() == item.get()) (void)w->setTarget(nullptr, true);
+    item->redraw(true);
+    // Closed while still in the content, so that the messages its controls get as they are
+    // destroyed still find their item and its control's own procedure.
+    if (item->isOpen()) item->close();
+  }
+  // The close may have moved the content (a tab control takes its page out).
+  if (const int at = positionOf(*item)) content_.erase(content_.begin() + (at - 1));
 }
 
 void View::remove(WindowItem& item) { remove(positionOf(item)); }
@@ -372,6 +376,11 @@ void View::mouseDown(Point where, Event& event) {
   }
   if (!isActive()) return;
   if (handle_ && event.hwnd() == handle_ && (event.message() == WM_VSCROLL || event.message() == WM_HSCROLL)) {
+    // A scroll bar control reports to its parent, naming itself: its item takes the click.
+    if (const auto bar = reinterpret_cast<HWND>(event.lParam())) {
+      if (WindowItem* item = itemOfHandle(bar); item && item != this) item->mouseDown(where, event);
+      return;
+    }
     if ((event.message() == WM_VSCROLL && verticalScroll_) || (event.message() == WM_HSCROLL && horizontalScroll_))
       onScroll(event, event.message() == WM_HSCROLL);
     return;
@@ -394,6 +403,20 @@ void View::mouseDownRight(Point, Event& event) {
   auto pin = shared_from_this();
   WindowItem* item = itemFor(event, std::nullopt);
   if (item && item != this) item->mouseDownRight(item->owner()->localWhere(event), event);
+}
+
+void View::whatsThis(Point where) {
+  Window* w = window();
+  if (!balloonHelp() && handle_ && w && w->handle()) {
+    POINT p{where.h, where.v};
+    ClientToScreen(w->handle(), &p);
+    ScreenToClient(handle_, &p);
+    if (WindowItem* item = itemAt({p.y + origin_.v, p.x + origin_.h}); item && item != this) {
+      item->whatsThis(where);
+      return;
+    }
+  }
+  WindowItem::whatsThis(where);
 }
 
 void View::mouseMoved(Event& event) {

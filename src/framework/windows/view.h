@@ -97,6 +97,8 @@ class View : public WindowItem, public Container {
 
   void mouseDown(Point where, Event& event) override;
   void mouseDownRight(Point where, Event& event) override;
+  // The view's own help when it has one, else the help of the item under the point.
+  void whatsThis(Point where) override;
   void mouseMoved(Event& event) override;
   void mouseUp(Point where, Event& event) override;
   void changeCursor(Point where, Event& event) override;

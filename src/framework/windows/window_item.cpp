@@ -40,6 +40,7 @@ void WindowItem::open(Container& owner) {
   Desktop* theDesktop = desktop();
   id_ = theDesktop ? theDesktop->uniqueId().value_or(0) : 0;
   if (border_) border_->open(*this);
+  if (help_) help_->open(*this);
 }
 
 void WindowItem::close() {
@@ -47,6 +48,7 @@ void WindowItem::close() {
   if (Desktop* theDesktop = desktop(); theDesktop && id_ != 0) theDesktop->releaseId(id_);
   id_ = 0;
   owner_ = nullptr;
+  if (help_) help_->close();
   if (border_) border_->close();
   originalProc_ = nullptr;
 }
@@ -90,11 +92,6 @@ void WindowItem::subclass(HWND h) {
   if (!h) return;
   originalProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(desktop()->windowProcedure())));
-}
-
-void WindowItem::unsubclass(HWND h) {
-  if (h && originalProc_) SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
-  originalProc_ = nullptr;
 }
 
 void WindowItem::setFrame(const Rect& frame) {
@@ -225,8 +222,38 @@ bool WindowItem::target(bool exitFlag) {
     if (!view) return false;
     item = view;
   }
-  (void)w->setTarget(this, exitFlag);
-  return true;
+  // The old target may refuse to let go.
+  return w->setTarget(this, exitFlag);
+}
+
+namespace {
+std::function<void()>& helpWindowCloser() {
+  static std::function<void()> closer;
+  return closer;
+}
+}  // namespace
+
+WindowItem& WindowItem::setBalloonHelp(std::optional<BalloonHelp> help) {
+  if (help_) help_->close();
+  help_ = std::move(help);
+  if (help_ && isOpen()) help_->open(*this);
+  return *this;
+}
+
+void WindowItem::whatsThis(Point) {
+  if (help_) {
+    help_->show();
+    return;
+  }
+  if (const auto& closer = helpWindowCloser()) closer();
+}
+
+void WindowItem::setHelpWindowCloser(std::function<void()> closer) { helpWindowCloser() = std::move(closer); }
+
+bool WindowItem::isOn() const {
+  const ItemValue v = value();
+  const bool* on = std::get_if<bool>(&v);
+  return on && *on;
 }
 
 bool WindowItem::tab(WindowItem*, bool) { return target(true); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "framework/app/balloon_help.h"
 #include "framework/app/behavior.h"
 #include "framework/app/event.h"
 #include "framework/app/responder.h"
@@ -100,7 +101,7 @@ class Container {
   ~Container() = default;
 };
 
-class WindowItem : public Responder {
+class WindowItem : public Responder, public HelpOwner {
  public:
   // The settings every item takes; each item class has Options of its own with these names
   // (frame, active, visible, ...) among its fields, as far as they apply. Every field has an
@@ -115,6 +116,7 @@ class WindowItem : public Responder {
     DWORD flags = 0;
     ItemBehavior onClick{};
     SpecialKeys keys{};
+    std::optional<BalloonHelp> help{};
   };
 
   explicit WindowItem(std::string name = "Window Item");
@@ -172,7 +174,7 @@ class WindowItem : public Responder {
   bool pointIn(Point point) const { return frame_.contains(point); }
 
   // --- state
-  bool isActive() const { return active_; }
+  bool isActive() const override { return active_; }
   virtual void setActive(bool active);
   bool isVisible() const { return visible_; }
   virtual void setVisible(bool visible);
@@ -235,6 +237,17 @@ class WindowItem : public Responder {
   // Return pressed with this item as the default one; true when it acted.
   virtual bool pressDefault(Event&) { return false; }
 
+  // --- help
+  const std::optional<BalloonHelp>& balloonHelp() const { return help_; }
+  WindowItem& setBalloonHelp(std::optional<BalloonHelp> help);
+  // "What's This?" at a point in the client area of the item's window: shows the item's help,
+  // or closes the help window when it has none. A view asks the item under the point.
+  virtual void whatsThis(Point where);
+  // What closes the help window; the layer that has one sets it.
+  static void setHelpWindowCloser(std::function<void()> closer);
+  bool isOn() const override;
+  const Responder* asTarget() const override { return this; }
+
   // --- commands and the rest
   virtual void onCommand(Event&) {}
   virtual void onNotify(Event&) {}
@@ -272,14 +285,15 @@ class WindowItem : public Responder {
     if constexpr (requires { options.flags; }) flags_ = options.flags;
     if constexpr (requires { options.onClick; }) click_ = options.onClick;
     if constexpr (requires { options.keys; }) keys_ = options.keys;
+    if constexpr (requires { options.help; }) help_ = options.help;
   }
 
   // Creates the item's native control in its owner's window; the handle is kept by the
   // caller, which destroys it in close(). Class names such as "BUTTON".
   HWND createNative(const char* className, const std::string& text, LPVOID data = nullptr) const;
-  // Routes the control's messages through the program's window procedure.
+  // Routes the control's messages through the program's window procedure until the control
+  // is destroyed; the item stays in its view until then, so that they find its procedure.
   void subclass(HWND handle);
-  void unsubclass(HWND handle);
   // The default answer to presses: the control's own procedure, then the click behaviour.
   void pressNative(Event& event);
 
@@ -298,6 +312,7 @@ class WindowItem : public Responder {
   std::optional<Resize> resize_;
   ItemBehavior click_;
   SpecialKeys keys_;
+  std::optional<BalloonHelp> help_;
   Container* owner_ = nullptr;
   int id_ = 0;
   WNDPROC originalProc_ = nullptr;

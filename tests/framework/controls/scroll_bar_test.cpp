@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 
@@ -78,6 +80,19 @@ TEST_F(ScrollBars, BarsKeepTheirRangeAndPositionAndReportScrollCodes) {
   ASSERT_TRUE(window->closeWindow());
   EXPECT_EQ(own.position(), 12) << "a closed bar keeps its position";
   EXPECT_EQ(viewBar->position(), 7);
+}
+
+TEST_F(ScrollBars, APressOnABarOfItsOwnReachesItsItem) {
+  ASSERT_TRUE(window->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
+  RECT bar;
+  GetClientRect(window->own->handle(), &bar);
+  // The arrow at the bottom of the bar.
+  clickAt(window->own->handle(), {bar.right / 2, bar.bottom - 4});
+  ASSERT_TRUE(waitFor([&] {
+    return std::find(window->parts.begin(), window->parts.end(), SB_LINEDOWN) != window->parts.end();
+  })) << "the click came through the window's routing";
+  ASSERT_TRUE(window->closeWindow());
 }
 
 }  // namespace

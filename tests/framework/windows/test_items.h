@@ -15,7 +15,6 @@ class NativeItem : public WindowItem {
   void close() override {
     if (handle_) {
       text_ = windowText();
-      unsubclass(handle_);
       DestroyWindow(handle_);
       handle_ = nullptr;
     }
