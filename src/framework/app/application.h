@@ -47,6 +47,8 @@ class Application : public Responder {
   // Closes the documents and ends the run; answers false when one refuses, leaving the
   // application active.
   virtual bool quit();
+  // The program's about box, from the Help menu; the framework's own application has none.
+  virtual void about() {}
   // Closes and drops what the application owns.
   void close();
 

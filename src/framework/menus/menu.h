@@ -23,6 +23,7 @@
 #include "framework/app/menu_bar.h"
 #include "framework/app/responder.h"
 #include "framework/media/handle.h"
+#include "framework/menus/menu_host.h"
 #include "framework/windows/special_keys.h"
 
 namespace qw {
@@ -133,6 +134,8 @@ class Menu : public std::enable_shared_from_this<Menu> {
   int number() const { return number_; }
   bool isHierarchical() const { return hierarchical_; }
   bool isOpen() const { return host_ != nullptr; }
+  // The native window whose bar shows the menu; none while closed.
+  HWND window() const { return host_ ? host_->menuWindow() : nullptr; }
   // The bar the menu is registered with; null for a menu of its own (a right-click menu).
   Menubar* menubar() const { return bar_; }
 

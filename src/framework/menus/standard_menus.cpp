@@ -47,6 +47,107 @@ MenuDefinition standardWindowsMenu() {
   };
 }
 
+MenuDefinition standardHelpMenu(std::string helpFile) {
+  auto engine = [helpFile = std::move(helpFile)](UINT command, ULONG_PTR data) -> MenuAction {
+    return [helpFile, command, data](MenuChoice& choice) {
+      (void)WinHelpA(choice.menu.window(), helpFile.c_str(), command, data);
+    };
+  };
+  // The search opens on an empty keyword.
+  static const char kNoKeyword[] = "";
+  return {
+      .name = "Help",
+      .title = "Help",
+      .character = "H",
+      .items =
+          {
+              {.name = "Contents", .title = "Contents", .character = "C", .action = engine(HELP_CONTENTS, 0)},
+              {.name = "Search For Help On",
+               .title = "Search For Help On...",
+               .character = "S",
+               .action = engine(HELP_PARTIALKEY, reinterpret_cast<ULONG_PTR>(kNoKeyword))},
+              {.name = "How To Use Help",
+               .title = "How To Use Help",
+               .character = "H",
+               .action = engine(HELP_HELPONHELP, 0)},
+              separator(),
+              {.name = "About",
+               .title = "About",
+               .character = "A",
+               .action =
+                   [](MenuChoice&) {
+                     if (Application* app = application()) app->about();
+                   }},
+          },
+  };
+}
+
+std::shared_ptr<Window> frontDocument() {
+  std::shared_ptr<DesktopWindow> front;
+  if (isMdi()) {
+    if (Desktop* theDesktop = desktop())
+      if (const auto main = theDesktop->mainWindow()) front = main->activeChild();
+  } else {
+    front = frontWindow();
+  }
+  const auto* window = dynamic_cast<Window*>(front.get());
+  return window ? window->owningWindow() : nullptr;
+}
+
+namespace {
+
+MenuAction onDocument(void (FileMenuDocument::*act)()) {
+  return [act](MenuChoice&) {
+    const std::shared_ptr<Window> document = frontDocument();
+    if (auto* file = dynamic_cast<FileMenuDocument*>(document.get())) (file->*act)();
+  };
+}
+
+}  // namespace
+
+MenuDefinition documentFileMenu() {
+  return {
+      .name = "File",
+      .title = "File",
+      .items =
+          {
+              {.name = "New",
+               .title = "New",
+               .action =
+                   [](MenuChoice&) {
+                     if (Application* app = application()) (void)app->newDocument();
+                   }},
+              {.name = "Open",
+               .title = "Open",
+               .action =
+                   [](MenuChoice&) {
+                     if (Application* app = application()) (void)app->openOneDocument();
+                   }},
+              separator(),
+              {.name = "Close",
+               .title = "Close",
+               .action =
+                   [](MenuChoice&) {
+                     if (const auto front = frontWindow()) (void)front->close();
+                   }},
+              {.name = "Save", .title = "Save", .action = onDocument(&FileMenuDocument::save), .enabled = false},
+              {.name = "Save As", .title = "Save As...", .action = onDocument(&FileMenuDocument::saveAs)},
+              {.name = "Revert", .title = "Revert", .action = onDocument(&FileMenuDocument::revert)},
+              separator(),
+              // Printing is not offered here: the items stay grey until a program enables them.
+              {.name = "Page Setup", .title = "Page Setup"},
+              {.name = "Print", .title = "Print"},
+              separator(),
+              {.name = "Exit",
+               .title = "Exit",
+               .action =
+                   [](MenuChoice&) {
+                     if (Application* app = application()) (void)app->quit();
+                   }},
+          },
+  };
+}
+
 void updateStandardWindowsMenu(Menu& menu, MenuBar& bar) {
   MdiView* view = mdiView();
   const bool documents = view && view->handle() && GetWindow(view->handle(), GW_CHILD);

@@ -265,3 +265,71 @@ TEST_F(Menus, EntriesAreInsertedAndDeletedAndClosedMenusLeaveNothing) {
 
 }  // namespace
 }  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+// A window that owns document windows and is the document the File menu acts on.
+class SheetOwner : public Window, public FileMenuDocument {
+ public:
+  SheetOwner()
+      : Window({.name = "Owner", .title = "Owner", .location = {60, 300}, .size = {120, 200}, .child = false}) {}
+  void save() override { acts.push_back("save"); }
+  void saveAs() override { acts.push_back("save as"); }
+  void revert() override { acts.push_back("revert"); }
+  std::vector<std::string> acts;
+};
+
+class AboutApplication : public TestApplication {
+ public:
+  void about() override { ++abouts; }
+  int abouts = 0;
+};
+
+TEST(StandardMenus, TheFileMenuActsOnTheFrontDocumentAndHelpShowsTheAboutBox) {
+  AboutApplication app;
+  Menubar::install(
+      [](std::string_view name) -> std::optional<MenuDefinition> {
+        if (name == "File") return documentFileMenu();
+        if (name == "Help") return standardHelpMenu("C:\\nowhere\\Welcome.htm");
+        return std::nullopt;
+      },
+      {"File", "Help"});
+  auto main = std::make_shared<Window>(
+      Window::Options{.name = "Main", .title = "Main", .location = {40, 40}, .size = {200, 300}, .child = false});
+  ASSERT_TRUE(main->open());
+  auto& bar = *dynamic_cast<Menubar*>(main->menubar());
+  auto choose = [&](const char* name) {
+    auto [menu, item] = bar.findMenuItem(name);
+    ASSERT_NE(item, nullptr) << name;
+    item->claim(true);
+    (void)menu->choose(item->id());
+  };
+  auto owner = std::make_shared<SheetOwner>();
+  ASSERT_TRUE(owner->open());
+  choose("Save");
+  EXPECT_TRUE(owner->acts.empty()) << "the front window has no owner: no document";
+  auto scratch = std::make_shared<Window>(
+      Window::Options{.name = "Scratch", .title = "Scratch", .location = {90, 90}, .size = {100, 100}, .child = false});
+  ASSERT_TRUE(scratch->open());
+  ASSERT_TRUE(waitFor([&] { return frontWindow() == scratch; }));
+  choose("Close");
+  EXPECT_FALSE(scratch->isOpen()) << "Close closes the front window";
+
+  auto sheet = std::make_shared<Window>(
+      Window::Options{.name = "Sheet", .title = "Sheet", .location = {80, 80}, .size = {150, 200}, .child = false});
+  ASSERT_TRUE(sheet->open(owner));
+  ASSERT_TRUE(waitFor([&] { return frontWindow() == sheet; }));
+  EXPECT_EQ(frontDocument(), owner);
+  for (const char* name : {"Save", "Save As", "Revert"}) choose(name);
+  EXPECT_EQ(owner->acts, (std::vector<std::string>{"save", "save as", "revert"}));
+  EXPECT_FALSE(bar.findMenuItem("Search For Help On").second == nullptr);
+  choose("About");
+  EXPECT_EQ(app.abouts, 1);
+  (void)owner->closeWindow();
+  (void)main->closeWindow();
+  Window::setMenuBarFactory(nullptr);
+}
+
+}  // namespace
+}  // namespace qw::testing
