@@ -15,12 +15,14 @@ Rect Border::frame() const {
   return r;
 }
 
+COLORREF Border::colorRef() const { return pen_ ? rgbToColorRef(pen_->color) : RGB(0, 0, 0); }
+
 void Border::draw(HDC dc) const {
   if (!owner_ || !dc) return;
   const Size pen = penSize();
   // The regular frame lies just outside the item, whether or not the selection shows.
   const Rect r = owner_->frame().inset(-pen.height, -pen.width);
-  HBRUSH brush = CreateSolidBrush(pen_ ? rgbToColorRef(pen_->color) : RGB(0, 0, 0));
+  HBRUSH brush = CreateSolidBrush(colorRef());
   HRGN region = CreateRectRgn(r.left, r.top, r.right, r.bottom);
   FrameRgn(dc, region, brush, pen.width, pen.height);
   DeleteObject(region);

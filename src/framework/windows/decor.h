@@ -30,6 +30,8 @@ class Border {
 
   Kind kind() const { return kind_; }
   Size penSize() const { return pen_ ? pen_->size : Size{1, 1}; }
+  // The pen's colour; black without a pen.
+  COLORREF colorRef() const;
   bool selected() const { return selected_; }
   void setSelected(bool selected) { selected_ = selected; }
 

@@ -96,6 +96,14 @@ void GraphicItem::draw(HDC dc, const Rect& update) {
   graphic_->draw(frame(), isActive(), WindowItem::isTransparent());
 }
 
+void GraphicItem::print(const Rect& page) {
+  if (!needsPrinting(page) || !graphic_) return;
+  if (const Background* b = isTransparent() && owner() ? owner()->background() : nullptr) b->use(currentDevice());
+  const Rect placed = frame().offset(-page.top, -page.left);
+  graphic_->print(placed, isActive());
+  printBorder(placed);
+}
+
 HWND GraphicItem::ownerHandle() const { return owner() ? owner()->handle() : nullptr; }
 
 void GraphicItem::redraw(bool erase) {

@@ -65,6 +65,8 @@ class GraphicItem : public WindowItem {
 
   void draw(HDC dc, const Rect& update) override;
   void redraw(bool erase = true) override;
+  // Prints the graphic and the border at the item's place relative to the page's corner.
+  void print(const Rect& page) override;
   // Shows the item pressed or released.
   void invert() override;
   bool pointInGraphic(Point point) const { return pointIn(point); }

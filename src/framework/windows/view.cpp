@@ -4,6 +4,8 @@
 
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
+#include "framework/media/device.h"
+#include "framework/media/printer.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -281,10 +283,23 @@ Size View::viewSize() const {
   return s;
 }
 
+Size View::scrollSize() const {
+  const Size visible = viewSize();
+  return {visible.height - (GetSystemMetrics(SM_CXVSCROLL) + 2), visible.width - (GetSystemMetrics(SM_CYHSCROLL) + 2)};
+}
+
+Rect View::updateRect(const Rect& rectangle) const {
+  const Rect moved = rectangle.offset(origin_.v - location().v, origin_.h - location().h);
+  const RECT a = toRECT(moved), b = toRECT(viewRect());
+  RECT meet;
+  if (!IntersectRect(&meet, &a, &b)) return {};
+  return fromRECT(meet);
+}
+
 void View::adjustScrollRanges() {
   if (!limits_ || !handle_) return;
   // The range already leaves out the last page, so the page itself is 0.
-  const Size visible = viewSize();
+  const Size visible = scrollSize();
   auto setRange = [this](int bar, int low, int high) {
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
     GetScrollInfo(handle_, bar, &info);
@@ -513,6 +528,29 @@ void View::draw(HDC dc, const Rect& update) {
   const auto items = snapshot();
   for (auto it = items.rbegin(); it != items.rend(); ++it) (*it)->draw(dc, update);
   if (onDraw_) onDraw_.post({window(), this, nullptr, 0});
+}
+
+void View::print(const Rect& page) {
+  if (!needsPrinting(page)) return;
+  const Rect r = updateRect(page);
+  if (r == Rect{}) return;
+  auto pin = shared_from_this();
+  setUpPrinting(page);
+  printContent(r);
+  printBorder(r);
+  if (View* up = owner() ? owner()->asView() : nullptr) up->setUpPrinting(page);
+}
+
+void View::printContent(const Rect& page) {
+  const auto items = snapshot();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) (*it)->print(page);
+  if (onDraw_) onDraw_.post({window(), this, nullptr, 0});
+}
+
+void View::setUpPrinting(const Rect& page) const {
+  const Point p1{location().v + windowOrigin_.v, location().h + windowOrigin_.h};
+  const Point p2{windowOrigin_.v + page.top, windowOrigin_.h + page.left};
+  SetWindowOrgEx(printerDc(), std::min(p1.h, p2.h), std::min(p1.v, p2.v), nullptr);
 }
 
 void View::eraseBackground(HDC dc) {

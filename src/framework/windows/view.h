@@ -112,6 +112,15 @@ class View : public WindowItem, public Container {
   // Fills the view's area for an erase or a paint that asks for it.
   void eraseBackground(HDC dc);
 
+  // --- printing
+  // Prints the visible part of the content that meets the page (owner's content
+  // coordinates), with the printer's origin moved to the view and back to the owner's.
+  void print(const Rect& page) override;
+  // The items from back to front, then the draw behaviour; the page is in this view's
+  // content coordinates.
+  void printContent(const Rect& page);
+  void setUpPrinting(const Rect& page) const;
+
   // --- Container
   Window* window() override { return WindowItem::window(); }
   Point origin() const override { return origin_; }
@@ -125,6 +134,12 @@ class View : public WindowItem, public Container {
   // The visible size: the frame less the room of the scroll bars.
   Size viewSize() const;
   Rect viewRect() const { return Rect::at(origin_, viewSize()); }
+  // The visible size less the room of both scroll bars and a margin, whether or not the
+  // view has them: what the limits are measured against.
+  Size scrollSize() const;
+  // The rectangle (owner's content coordinates) in this view's content coordinates, cut to
+  // the visible part; empty (all zero) when they do not meet.
+  Rect updateRect(const Rect& rectangle) const;
   void setOrigin(Point origin);
   void scrollTo(Point origin);
   // The distance a scroll part moves (line: a quarter of the view, page: all of it).

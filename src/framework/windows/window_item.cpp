@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
 #include "framework/media/device.h"
+#include "framework/media/printer.h"
 #include "framework/windows/view.h"
 #include "framework/windows/window.h"
 
@@ -266,12 +267,24 @@ void WindowItem::draw(HDC dc, const Rect& update) {
   if (needsDrawing(update) && border_) border_->draw(dc);
 }
 
-bool WindowItem::needsDrawing(const Rect& update) const {
+bool WindowItem::needsDrawing(const Rect& update) const { return visibleIn(update); }
+
+bool WindowItem::needsPrinting(const Rect& page) const { return visibleIn(page); }
+
+bool WindowItem::visibleIn(const Rect& update) const {
   if (!visible_) return false;
   const Rect area = border_ ? border_->frame() : frame_;
   const RECT a = toRECT(area), b = toRECT(update);
   RECT meet;
   return IntersectRect(&meet, &a, &b) != FALSE;
+}
+
+void WindowItem::printBorder(std::optional<Rect> rectangle) const {
+  if (!border_) return;
+  const Size pen = border_->penSize();
+  const RECT r = toRECT(rectangle.value_or(frame_).inset(-pen.height, -pen.width));
+  BrushHandle brush(CreateSolidBrush(border_->colorRef()));
+  FrameRect(printerDc(), &r, brush.get());
 }
 
 bool WindowItem::canRedraw() const {

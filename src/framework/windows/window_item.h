@@ -272,6 +272,16 @@ class WindowItem : public Responder, public HelpOwner {
   // Whether the item's window is open, so that asking for a repaint makes sense.
   bool canRedraw() const;
 
+  // --- printing, into the printer's device
+  // Prints the part of the item within the page rectangle (owner's content coordinates);
+  // an item without a printed form prints nothing.
+  virtual void print(const Rect& page) { (void)page; }
+  // Visible and meeting the page (its border included), whatever the item's drawing asks.
+  bool needsPrinting(const Rect& page) const;
+  // Frames the rectangle, or the item's frame, grown by the border's pen; nothing without a
+  // border.
+  void printBorder(std::optional<Rect> rectangle = std::nullopt) const;
+
  protected:
   // Takes the settings of an item's Options that carry the common names.
   template <typename O>
@@ -303,6 +313,8 @@ class WindowItem : public Responder, public HelpOwner {
   DWORD flags_ = 0;
 
  private:
+  bool visibleIn(const Rect& area) const;
+
   std::string name_;
   Rect frame_;
   bool active_ = true;
