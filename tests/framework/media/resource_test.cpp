@@ -10,6 +10,7 @@
 #include "base/messages.h"
 #include "framework/media/device.h"
 #include "framework/media/graphic_resource.h"
+#include "framework/media/printer.h"
 #include "framework/media/resource.h"
 
 namespace qw {
@@ -149,6 +150,40 @@ TEST_F(Board, APictureIsMadeFromItsBitmap) {
   picture.open();
   kept.close();
   EXPECT_EQ(GetObjectType(first), 0u);
+}
+
+TEST_F(Board, PicturesAndIconsPrintIntoThePrinterDeviceOnly) {
+  WindowDc screen(nullptr);
+  BitmapHandle paper(CreateCompatibleBitmap(screen.get(), 80, 80));
+  DcHandle printer = makeCompatibleDc(nullptr);
+  HDC device = printer.get();
+  SelectObject(device, paper.get());
+  PatBlt(device, 0, 0, 80, 80, WHITENESS);
+  setPrinterDc(std::move(printer));
+
+  Picture picture(128, true);
+  picture.print({20, 20, 40, 60}, true);  // stretched to the frame
+  EXPECT_EQ(GetPixel(device, 21, 21), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(device, 55, 35), RGB(255, 0, 0));
+  picture.setMap(false);
+  picture.print({0, 0, 2, 2}, false);  // cut to the frame
+  EXPECT_EQ(GetPixel(device, 1, 0), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(device, 2, 0), RGB(255, 255, 255));
+
+  // An inverted icon without an inverse prints inverted.
+  Icon icon(std::string("Question"), true);
+  icon.draw({0, 0, 16, 16}, true, false);
+  const auto normal = pixels({0, 0, 16, 16});
+  icon.invert({0, 0, 16, 16});
+  clear();
+  BrushHandle grey(CreateSolidBrush(kGrey));
+  RECT corner{0, 0, 16, 16};
+  FillRect(device, &corner, grey.get());  // the icon shows what lies below it
+  icon.print({0, 0, 16, 16}, true);
+  EXPECT_EQ(changedIn({0, 0, 80, 80}), 0);  // nothing on the current device
+  for (int i = 0; i < 16 * 16; ++i)
+    EXPECT_EQ(GetPixel(device, i % 16, i / 16), normal[static_cast<std::size_t>(i)] ^ 0xFFFFFFu) << i;
+  setPrinterDc(DcHandle());
 }
 
 std::vector<std::byte> dibHeader(int bits, std::uint32_t colorsUsed) {
