@@ -56,7 +56,7 @@ void Offscreen::draw(HDC destination, const Rect& source, const Rect& target, in
            rop);
   }
   if (other) {
-    SetBkMode(destination, oldMode);
+    if (oldMode != 0) SetBkMode(destination, oldMode);  // 0: the system refused the mode
     SetBkColor(destination, oldColor);
   }
 }
