@@ -1,0 +1,238 @@
+// The alerts, answered with the real mouse while they run modally.
+#include "inhouse/alert_window.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "framework/app/app_fixture.h"
+#include "framework/app/desktop.h"
+#include "framework/controls/static_control.h"
+#include "framework/media/graphic_resource.h"
+#include "framework/windows/graphic_item.h"
+
+namespace qw {
+namespace {
+
+using testing::OpenApplication;
+
+// What the user does once the alert is up, from a timer of the modal loop. An alert still
+// open after a few seconds is closed, so that a fault cannot hang the run.
+std::function<bool(HWND)> answer;
+int ticks = 0;
+
+// The native windows inside the window, at any depth.
+std::vector<HWND> children(HWND window) {
+  std::vector<HWND> found;
+  EnumChildWindows(
+      window,
+      [](HWND c, LPARAM list) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(c);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::string className(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+// The visible top-level window of the test with buttons in it.
+HWND openAlert() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) -> BOOL {
+        if (!IsWindowVisible(window)) return TRUE;
+        for (HWND c : children(window)) {
+          if (equalsIgnoreCase(className(c), "Button")) {
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+          }
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
+  HWND alert = openAlert();
+  if (alert && answer && answer(alert)) answer = nullptr;
+  if (++ticks == 150 && alert) PostMessageA(alert, WM_CLOSE, 0, 0);
+}
+
+std::string text(HWND window) {
+  char buffer[2048] = {};
+  GetWindowTextA(window, buffer, sizeof buffer);
+  return buffer;
+}
+
+HWND child(HWND alert, const std::string& title) {
+  for (HWND c : children(alert)) {
+    if (text(c) == title && IsWindowVisible(c)) return c;
+  }
+  return nullptr;
+}
+
+void click(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input[3] = {};
+  for (INPUT& one : input) {
+    one.type = INPUT_MOUSE;
+    one.mi.dx = (r.left + r.right) / 2 * 65536 / width + 1;
+    one.mi.dy = (r.top + r.bottom) / 2 * 65536 / height + 1;
+    one.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+  }
+  input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+  input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(3, input, sizeof(INPUT));
+}
+
+// What the alert showed: the titles of its visible buttons, left to right.
+struct Seen {
+  std::vector<std::string> buttons;
+  std::string message;
+  bool modal = false;
+  bool textWhole = false;
+};
+
+Seen look(HWND alert) {
+  Seen seen;
+  std::vector<std::pair<LONG, std::string>> buttons;
+  RECT client;
+  GetClientRect(alert, &client);
+  seen.textWhole = true;
+  for (HWND c : children(alert)) {
+    const std::string name = className(c);
+    RECT r;
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, alert, reinterpret_cast<POINT*>(&r), 2);
+    if (!IsWindowVisible(c)) continue;
+    // Nothing reaches past the window's edge.
+    if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom) seen.textWhole = false;
+    if (equalsIgnoreCase(name, "Button")) {
+      buttons.emplace_back(r.left, text(c));
+    } else if (equalsIgnoreCase(name, "Static")) {
+      seen.message = text(c);
+      // The control is as tall as its text needs with its own font.
+      HDC dc = GetDC(c);
+      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(c, WM_GETFONT, 0, 0)));
+      RECT needed{0, 0, r.right - r.left, 0};
+      DrawTextA(dc, seen.message.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+      SelectObject(dc, old);
+      ReleaseDC(c, dc);
+      if (needed.bottom > r.bottom - r.top || needed.right > r.right - r.left) seen.textWhole = false;
+    }
+  }
+  std::sort(buttons.begin(), buttons.end());
+  for (const auto& [left, title] : buttons) seen.buttons.push_back(title);
+  return seen;
+}
+
+std::string ask(AlertKind kind, std::string_view message, const char* press, Seen& seen) {
+  answer = [&seen, press](HWND alert) {
+    seen = look(alert);
+    seen.modal = desktop()->isModal();
+    if (std::getenv("QW_HOLD_MS") && ticks < 60) return false;  // time for a picture
+    if (HWND button = child(alert, press)) click(button);
+    return true;
+  };
+  ticks = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+  const std::string choice = showGenericAlert(message, kind);
+  KillTimer(nullptr, timer);
+  answer = nullptr;
+  return choice;
+}
+
+TEST(AlertTest, EachKindShowsItsButtonsAndAnswersWithTheButtonsName) {
+  OpenApplication app;
+  struct Case {
+    AlertKind kind;
+    const char* press;
+    std::vector<std::string> buttons;
+    const char* choice;
+  };
+  const Case cases[] = {
+      {AlertKind::Stop, "OK", {"OK"}, "Yes"},
+      {AlertKind::Question, "Yes", {"Yes", "No", "Cancel"}, "Yes"},
+      {AlertKind::Question, "No", {"Yes", "No", "Cancel"}, "No"},
+      {AlertKind::Question, "Cancel", {"Yes", "No", "Cancel"}, "Cancel"},
+      {AlertKind::Warning, "Yes", {"Yes"}, "Yes"},
+      {static_cast<AlertKind>(3), "Yes", {"Yes"}, "Yes"},
+  };
+  for (const Case& c : cases) {
+    Seen seen;
+    EXPECT_EQ(ask(c.kind, "Revert to the saved copy?", c.press, seen), c.choice) << c.press;
+    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_EQ(seen.message, "Revert to the saved copy?");
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.textWhole);
+    EXPECT_FALSE(app->desktop()->isModal()) << "the flag is back after the alert";
+  }
+}
+
+TEST(AlertTest, AnAlertClosedWithoutAButtonAnswersCancelAndKeepsAModalEditorsFlag) {
+  OpenApplication app;
+  app->desktop()->setModal(true);  // a modal editor is up
+  Seen seen;
+  answer = [](HWND alert) {
+    PostMessageA(alert, WM_CLOSE, 0, 0);
+    return true;
+  };
+  ticks = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+  EXPECT_EQ(showAnAlert("Can't open the style sheet.", "Open", AlertKind::Stop), "Cancel");
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(app->desktop()->isModal());
+}
+
+TEST(AlertTest, ALongMessageShowsWhole) {
+  OpenApplication app;
+  std::string message = "The style sheet could not be saved to ";
+  message += "C:\\Documents and Settings\\Someone\\My Documents\\Web Sites\\A Long Folder Name\\site.css";
+  for (int i = 0; i < 12; ++i) message += " The disk is full or the file is locked by another program.";
+  Seen seen;
+  EXPECT_EQ(ask(AlertKind::Stop, message, "OK", seen), "Yes");
+  EXPECT_EQ(seen.message, message);
+  EXPECT_TRUE(seen.textWhole) << "the text and the button lie inside the window";
+  EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK"}));
+}
+
+TEST(AlertTest, TheIconFollowsTheKind) {
+  const std::pair<AlertKind, std::string> cases[] = {
+      {AlertKind::Stop, "Stop"}, {AlertKind::Question, "Question"}, {AlertKind::Warning, "Exclaim"}};
+  for (const auto& [kind, icon] : cases) {
+    // Closed at once, so that the window's items can be read afterwards.
+    const auto alert = std::make_shared<KvAlertWindow>();
+    answer = [](HWND window) {
+      PostMessageA(window, WM_CLOSE, 0, 0);
+      return true;
+    };
+    OpenApplication app;
+    ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+    EXPECT_EQ(alert->ask(kind, "Text", ""), "Cancel");
+    KillTimer(nullptr, timer);
+    auto* graphic = dynamic_cast<Icon*>(alert->find<GraphicItem>("Graphic Item")->graphic());
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(std::get<std::string>(graphic->id()), icon);
+  }
+}
+
+}  // namespace
+}  // namespace qw
