@@ -28,16 +28,15 @@ using testing::OpenApplication;
 std::function<bool(HWND)> answer;
 int ticks = 0;
 
+BOOL CALLBACK addChild(HWND c, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(c);
+  return TRUE;
+}
+
 // The native windows inside the window, at any depth.
 std::vector<HWND> children(HWND window) {
   std::vector<HWND> found;
-  EnumChildWindows(
-      window,
-      [](HWND c, LPARAM list) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(c);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumChildWindows(window, addChild, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
@@ -47,22 +46,21 @@ std::string className(HWND window) {
   return name;
 }
 
+BOOL CALLBACK takeIfAlert(HWND window, LPARAM result) {
+  if (!IsWindowVisible(window)) return TRUE;
+  for (HWND c : children(window)) {
+    if (equalsIgnoreCase(className(c), "Button")) {
+      *reinterpret_cast<HWND*>(result) = window;
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 // The visible top-level window of the test with buttons in it.
 HWND openAlert() {
   HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM result) -> BOOL {
-        if (!IsWindowVisible(window)) return TRUE;
-        for (HWND c : children(window)) {
-          if (equalsIgnoreCase(className(c), "Button")) {
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-          }
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumThreadWindows(GetCurrentThreadId(), takeIfAlert, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
