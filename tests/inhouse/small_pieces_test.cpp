@@ -6,6 +6,7 @@
 #include "framework/app/clock.h"
 #include "inhouse/definition_font.h"
 #include "inhouse/process.h"
+#include "inhouse/self_loading.h"
 
 namespace qw {
 namespace {
@@ -84,6 +85,22 @@ TEST(DefinitionFontTest, SymbolicFacesAndTheDefaultSizeBecomeRealOnes) {
   EXPECT_EQ(standard.fontName(), "MS Sans Serif");
   EXPECT_EQ(standard.fontSize(), -11);
   EXPECT_TRUE(standard.createFont());
+}
+
+}  // namespace
+}  // namespace qw
+
+namespace qw {
+namespace {
+
+// The words of a self-loading button and label come from the message table when they open.
+TEST(SelfLoadingTest, TheTitleBecomesTheMessageOfItsKey) {
+  SelfLoadingText known("UntitledFile");
+  known.open();
+  EXPECT_EQ(known.value(), "Untitled");
+  SelfLoadingText unknown("Remove");
+  unknown.open();
+  EXPECT_EQ(unknown.value(), "Remove") << "a key the table lacks shows as it stands";
 }
 
 }  // namespace
