@@ -1,0 +1,98 @@
+// A window to hold value editors and fields for the tests, standing in for the style sheet
+// window: it answers what an editor asks of its sheet, and typing goes to it for real.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/app/application.h"
+#include "framework/app/application_commander.h"
+#include "framework/windows/test_app.h"
+#include "framework/windows/window.h"
+#include "shell/sheet_context.h"
+
+namespace qw::testing {
+
+class SheetWindow : public Window, public SheetContext {
+ public:
+  SheetWindow()
+      : Window({.name = "Sheet",
+                .title = "Value editors",
+                .location = {60, 60},
+                .size = {260, 460},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {}
+
+  std::optional<std::string> sheetPath() const override { return path; }
+  void showStopAlert(const std::string& message, const std::string& title) override {
+    alerts.push_back(title + ": " + message);
+  }
+  std::optional<std::string> chooseFile(const FileFilters& filters) override {
+    offered = filters;
+    return chosen;
+  }
+
+  std::optional<std::string> path;
+  std::optional<std::string> chosen;
+  std::vector<std::string> alerts;
+  FileFilters offered;
+};
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { (void)window->closeWindow(); }
+
+  void openWindow() {
+    ASSERT_TRUE(window->open());
+    SetForegroundWindow(window->handle());
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
+  }
+  // Clicks into a control and waits until it has the keyboard.
+  void focus(HWND control) {
+    clickAt(control, {4, 4});
+    ASSERT_TRUE(waitFor([&] { return GetFocus() == control; }));
+    settle();
+  }
+  // Waits until the input sent so far has been handled.
+  static void settle() {
+    waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+  }
+  static void type(const std::string& keys) {
+    for (char c : keys) {
+      const SHORT vk = VkKeyScanA(c);
+      typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
+    }
+  }
+  static bool undo() { return static_cast<Commander&>(*commander()).undo(); }
+  static void setClipboardText(const std::string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+  }
+  static std::string clipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+      if (const char* chars = static_cast<const char*>(GlobalLock(data))) text = chars;
+      GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+  }
+
+  TestApplication app;
+  std::shared_ptr<SheetWindow> window = std::make_shared<SheetWindow>();
+};
+
+}  // namespace qw::testing
