@@ -56,6 +56,7 @@ class EditorTest : public ::testing::Test {
   }
   // Clicks into a control and waits until it has the keyboard.
   void focus(HWND control) {
+    settle();
     clickAt(control, {4, 4});
     ASSERT_TRUE(waitFor([&] { return GetFocus() == control; }));
     settle();
