@@ -20,6 +20,8 @@ CssNotifyingEditText::CssNotifyingEditText(std::string name, const Options& opti
     : EditText(std::move(name), EditText::Options{.frame = options.frame,
                                                   .active = options.active,
                                                   .visible = options.visible,
+                                                  // The control's own edge; a drawn border would double it.
+                                                  .border = std::nullopt,
                                                   .text = options.text,
                                                   .editable = options.editable,
                                                   .wrap = false}),

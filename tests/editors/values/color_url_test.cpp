@@ -173,7 +173,9 @@ TEST_F(ColorAndUrl, EditorsFitTheirFrames) {
       "Z Index Property", {.frame = {100, 10, 121, 190}, .units = {"  ", "auto"}, .signs = std::nullopt});
   auto& c = color();
   auto& u = url();
+  auto& rgb = window->view().add<CssColorEditingView>("Color Property", {.frame = {130, 10, 151, 240}});
   openWindow();
+  rgb.setText("rgb(255, 0, 0)");
   margin.setText("-1.5em");
   height.setText("-1");
   c.setText("#ff0000");
