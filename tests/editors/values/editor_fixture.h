@@ -54,10 +54,10 @@ class EditorTest : public ::testing::Test {
     SetForegroundWindow(window->handle());
     ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
   }
-  // Clicks into a control and waits until it has the keyboard.
+  // Gives a control the keyboard, as a click or Tab would, and waits until it has it.
   void focus(HWND control) {
     settle();
-    clickAt(control, {4, 4});
+    SetFocus(control);
     ASSERT_TRUE(waitFor([&] { return GetFocus() == control; }));
     settle();
   }
