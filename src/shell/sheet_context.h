@@ -10,8 +10,12 @@
 
 namespace qw {
 
+class CssStyleSheet;
+
 class SheetContext {
  public:
+  // The style sheet document the window edits; none for a window without one.
+  virtual CssStyleSheet* styleSheet() const = 0;
   // The full path of the sheet's file; none while the sheet has never been saved. Asking
   // leaves the last error as it was.
   virtual std::optional<std::string> sheetPath() const = 0;

@@ -30,6 +30,7 @@ class SheetWindow : public Window, public SheetContext {
                 .hasMenubar = false,
                 .border = WindowBorder::dialog()}) {}
 
+  CssStyleSheet* styleSheet() const override { return nullptr; }
   std::optional<std::string> sheetPath() const override { return path; }
   void showStopAlert(const std::string& message, const std::string& title) override {
     alerts.push_back(title + ": " + message);
