@@ -91,11 +91,22 @@ class StatementClipboard {
   virtual std::string text() const = 0;
 };
 
+// Previews in the chosen browsers, for the document's Preview commands.
+class SheetPreview {
+ public:
+  virtual ~SheetPreview() = default;
+  // The whole sheet, linked from the chosen preview document.
+  virtual void previewDocument(CssStyleSheet& sheet) = 0;
+  // A page made for the statement preview (its HTML, and the statement's CSS text).
+  virtual void previewFragment(CssStyleSheet& sheet, std::string_view page, std::string_view css) = 0;
+};
+
 struct SheetServices {
   SheetDialogs* dialogs = nullptr;
   FileAccess* files = nullptr;
   StatementClipboard* clipboard = nullptr;
   class Commander* commander = nullptr;
+  SheetPreview* preview = nullptr;  // none: previews do nothing
 };
 
 }  // namespace qw
