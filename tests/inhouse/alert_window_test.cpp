@@ -232,5 +232,30 @@ TEST(AlertTest, TheIconFollowsTheKind) {
   }
 }
 
+TEST(AlertTest, TheSaveQuestionAsksWithAStopSignAndShowsALongQuestionWhole) {
+  OpenApplication app;
+  std::string question = "Save changes to the style sheet ";
+  question += "\"C:\\Documents and Settings\\Someone\\My Documents\\Web Sites\\A Long Folder Name\\site.css\"";
+  question += " before closing it?";
+  for (const char* press : {"Yes", "No", "Cancel"}) {
+    Seen seen;
+    answer = [&seen, press](HWND alert) {
+      seen = look(alert);
+      seen.modal = desktop()->isModal();
+      if (HWND button = child(alert, press)) click(button);
+      return true;
+    };
+    ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+    EXPECT_EQ(showVerifyWindow(question), press);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(seen.message, question);
+    EXPECT_TRUE(seen.textWhole);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_FALSE(app->desktop()->isModal());
+  }
+}
+
 }  // namespace
 }  // namespace qw
