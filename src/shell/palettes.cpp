@@ -46,8 +46,8 @@ std::shared_ptr<T> frontPalette(const char* name) {
   return palette;
 }
 
-// The heading line of a palette: a small sign, then the subject in bold.
-Rect placeHeading(View& view, const char* icon, const char* name, int width) {
+// The heading line of a palette, kHeadingHeight high: a small sign, then the subject in bold.
+void placeHeading(View& view, const char* icon, const char* name, int width) {
   Row heading({0, 0, kHeadingHeight, width});
   heading.skip(kMargin);
   view.add<GraphicItem>(icon,
@@ -60,7 +60,6 @@ Rect placeHeading(View& view, const char* icon, const char* name, int width) {
                                .resize = Resize::stretchWidth(),
                                .graphic = std::make_shared<Text>(
                                    "", std::make_shared<Font>("MS Sans Serif", 8, FontStyle{.weight = kBoldWeight}))});
-  return {kHeadingHeight, 0, kHeadingHeight, width};
 }
 
 // A drawn text is painted over, not erased, when it changes: a shorter one would leave the
@@ -129,8 +128,9 @@ bool CssTextPalette::close() {
 CssCompatibilityWarningPalette::CssCompatibilityWarningPalette()
     : CssPalette({.name = kCompatibilityPalette, .title = kCompatibilityPalette, .location = {39, 4}}) {
   beginLayout({kHeadingHeight + kCompatibilityNoteSize.height, kCompatibilityNoteSize.width});
-  const Rect below = placeHeading(view(), "small_alert", "Compatability Aspect", kCompatibilityNoteSize.width);
-  view().add<ScrollText>("Compatability Note", readOnlyText(Rect::at(below.topLeft(), kCompatibilityNoteSize), true));
+  placeHeading(view(), "small_alert", "Compatability Aspect", kCompatibilityNoteSize.width);
+  view().add<ScrollText>("Compatability Note",
+                         readOnlyText(Rect::at({kHeadingHeight, 0}, kCompatibilityNoteSize), true));
   sizeToContent(0);
 }
 
@@ -147,8 +147,8 @@ CssPropertyExplanationPalette::CssPropertyExplanationPalette()
     : CssPalette({.name = kExplanationPalette, .title = "CSS Property Explanation", .location = {39, 4}}) {
   beginLayout({kHeadingHeight + kExplanationSize.height, kExplanationSize.width});
   view().setBackground(Background(kPaleYellow));
-  const Rect below = placeHeading(view(), "Question", "Property", kExplanationSize.width);
-  view().add<ScrollText>("Explanation", readOnlyText(Rect::at(below.topLeft(), kExplanationSize), true));
+  placeHeading(view(), "Question", "Property", kExplanationSize.width);
+  view().add<ScrollText>("Explanation", readOnlyText(Rect::at({kHeadingHeight, 0}, kExplanationSize), true));
   sizeToContent(0);
 }
 

@@ -257,5 +257,28 @@ TEST(AlertTest, TheSaveQuestionAsksWithAStopSignAndShowsALongQuestionWhole) {
   }
 }
 
+TEST(AlertTest, ReturnPressesOnlyTheFocusedButton) {
+  OpenApplication app;
+  for (const char* focused : {"No", "Cancel"}) {
+    answer = [focused](HWND alert) {
+      HWND button = child(alert, focused);
+      if (button == nullptr) return false;
+      SetFocus(button);
+      INPUT keys[2] = {};
+      for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_RETURN;
+      }
+      keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+      SendInput(2, keys, sizeof(INPUT));
+      return true;
+    };
+    ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+    EXPECT_EQ(showVerifyWindow("Save changes to the style sheet before closing it?"), focused);
+    KillTimer(nullptr, timer);
+  }
+}
+
 }  // namespace
 }  // namespace qw
