@@ -11,6 +11,7 @@
 #include "framework/app/environment.h"
 #include "framework/media/file.h"
 #include "inhouse/alert_window.h"
+#include "inhouse/document_arrivals.h"
 #include "inhouse/text_file.h"
 #include "preview/list_editor.h"
 #include "properties/keywords.h"
@@ -43,14 +44,23 @@ std::string previewFallbackFolder(const std::string& temporaryFolder) {
 }
 
 BrowserPreview::BrowserPreview(PreviewSetup setup)
-    : setup_(std::move(setup)),
-      files_(setup_.environment ? previewFallbackFolder(setup_.environment->theTemporaryFolder()) : std::string()) {}
+    : setup_(std::move(setup)), files_([this] {
+        const auto* theEnvironment = environment();
+        return theEnvironment ? previewFallbackFolder(theEnvironment->theTemporaryFolder()) : std::string();
+      }) {}
 
-bool BrowserPreview::livePreviews() const { return setup_.preferences && setup_.preferences->livePreview(); }
+Preferences* BrowserPreview::preferences() const { return setup_.preferences ? setup_.preferences : qw::preferences(); }
+
+const Environment* BrowserPreview::environment() const {
+  if (setup_.environment) return setup_.environment;
+  return application() ? &application()->environment() : nullptr;
+}
+
+bool BrowserPreview::livePreviews() const { return preferences() && preferences()->livePreview(); }
 
 SheetPreviewMode BrowserPreview::previewMode() const {
-  if (!setup_.preferences) return SheetPreviewMode::WholeSheet;
-  return static_cast<SheetPreviewMode>(static_cast<int>(setup_.preferences->previewMode()));
+  if (!preferences()) return SheetPreviewMode::WholeSheet;
+  return static_cast<SheetPreviewMode>(static_cast<int>(preferences()->previewMode()));
 }
 
 std::string BrowserPreview::temporaryCssName() const {
@@ -65,9 +75,12 @@ PreviewTime BrowserPreview::now() const {
   return {utc.wSecond, utc.wMilliseconds, secondsSince1904()};
 }
 
-std::int64_t BrowserPreview::clock() const { return setup_.environment ? setup_.environment->theClock().now() : 0; }
+std::int64_t BrowserPreview::clock() const { return environment() ? environment()->theClock().now() : 0; }
 
-std::string BrowserPreview::filesFolder() const { return setup_.filesFolder ? setup_.filesFolder() : std::string(); }
+std::string BrowserPreview::filesFolder() const {
+  if (setup_.filesFolder) return setup_.filesFolder();
+  return environment() ? environment()->theProgramFolder() : std::string();
+}
 
 void BrowserPreview::report(std::string_view key) {
   const auto text = formatMessage(key, {reason()});
@@ -78,7 +91,7 @@ void BrowserPreview::report(std::string_view key) {
 }
 
 std::vector<BrowserRecord> BrowserPreview::browsers() {
-  auto& preferences = *setup_.preferences;
+  auto& preferences = *this->preferences();
   auto chosen = preferences.currentPreviewBrowsers();
   if (!chosen.empty()) return chosen;
   const auto question = getMessage("Can't Preview (No Preview Browsers)");
@@ -96,7 +109,7 @@ std::optional<std::string> BrowserPreview::writeCss(const CssStyleSheet& sheet, 
 
 std::optional<std::string> BrowserPreview::writePage(std::string_view page, const std::string& cssPath,
                                                      std::string_view replacing) {
-  const auto named = splitPath(setup_.preferences->makeTemporaryHtmlPath(filesFolder(), now()));
+  const auto named = splitPath(preferences()->makeTemporaryHtmlPath(filesFolder(), now()));
   const auto path = files_.create(named.folder, named.stem, ".html", clock());
   if (!path) return std::nullopt;
   const auto linked = linkHtmlDocument(page, relativePath(*path, cssPath), replacing);
@@ -107,7 +120,7 @@ std::optional<std::string> BrowserPreview::writePage(std::string_view page, cons
 std::vector<std::string> BrowserPreview::start(const std::vector<BrowserRecord>& browsers, const std::string& page) {
   std::vector<std::string> failed;
   for (const auto& browser : browsers) {
-    if (!setup_.environment || !openDocuments(*setup_.environment, browser.location(), {page}, nullptr))
+    if (!environment() || !openDocuments(*environment(), browser.location(), {page}, nullptr))
       failed.push_back(browser.location());
   }
   if (setup_.bringToFront) {
@@ -126,7 +139,7 @@ void BrowserPreview::reportUnstarted(const std::vector<std::string>& programs, s
 }
 
 void BrowserPreview::previewFragment(CssStyleSheet& sheet, std::string_view page, std::string_view css) {
-  if (!setup_.preferences) return;
+  if (!preferences()) return;
   clearLastError();
   const auto cssPath = writeCss(sheet, css);
   if (!cssPath) return report("Can't Preview Fragment");
@@ -138,11 +151,11 @@ void BrowserPreview::previewFragment(CssStyleSheet& sheet, std::string_view page
 }
 
 void BrowserPreview::previewDocument(CssStyleSheet& sheet) {
-  if (!setup_.preferences) return;
+  if (!preferences()) return;
   const auto chosen = browsers();
   if (chosen.empty()) return;
   clearLastError();
-  const auto document = setup_.preferences->currentPreviewDocument();
+  const auto document = preferences()->currentPreviewDocument();
   if (!document) {
     setLastErrorMessage(getMessage("No Preview Document"));
     return report("Bad Preview Document");

@@ -21,12 +21,15 @@ namespace qw {
 
 struct Environment;
 
+// What the previews use of the program; what is left empty is the running application's.
 struct PreviewSetup {
+  // The preview choices; the application's preferences when none.
   Preferences* preferences = nullptr;
   // Starts the browsers; its clock tells the age of the files and its temporary folder
-  // holds the folder of last resort.
+  // holds the folder of last resort. The application's when none.
   const Environment* environment = nullptr;
-  // The program's folder for files that have no other home.
+  // The program's folder for files that have no other home; the program's own folder
+  // when empty.
   std::function<std::string()> filesFolder;
   // The moment that names a file; the system's time when empty.
   std::function<PreviewTime()> now;
@@ -64,6 +67,8 @@ class BrowserPreview : public PreviewService {
   const PreviewFiles& files() const { return files_; }
 
  private:
+  Preferences* preferences() const;
+  const Environment* environment() const;
   PreviewTime now() const;
   std::int64_t clock() const;
   std::string filesFolder() const;

@@ -57,9 +57,10 @@ std::optional<std::string> PreviewFiles::create(std::string_view folder, std::st
   if (!folder.empty()) {
     if (auto path = createIn(std::string(folder), stem, extension, now)) return path;
   }
-  if (fallbackFolder_.empty()) return std::nullopt;
-  CreateDirectoryA(fallbackFolder_.c_str(), nullptr);
-  return createIn(fallbackFolder_, stem, extension, now);
+  const std::string fallback = fallbackFolder_ ? fallbackFolder_() : std::string();
+  if (fallback.empty()) return std::nullopt;
+  CreateDirectoryA(fallback.c_str(), nullptr);
+  return createIn(fallback, stem, extension, now);
 }
 
 bool PreviewFiles::holds(const std::string& path) const {

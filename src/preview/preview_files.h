@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,8 @@ class PreviewFiles {
     std::int64_t createdAt = 0;  // the program's clock, in milliseconds
   };
 
-  // `fallbackFolder` takes the files that their own folder refuses.
-  explicit PreviewFiles(std::string fallbackFolder) : fallbackFolder_(std::move(fallbackFolder)) {}
+  // `fallbackFolder` gives the folder for the files that their own folder refuses.
+  explicit PreviewFiles(std::function<std::string()> fallbackFolder) : fallbackFolder_(std::move(fallbackFolder)) {}
 
   // Creates a new file named from the stem and extension in the folder (or the fallback
   // folder), writes the text and answers its path. Fails, with the reason in the error
@@ -48,14 +49,13 @@ class PreviewFiles {
   void deleteFiles(std::int64_t now, bool all);
 
   const std::vector<Entry>& entries() const { return entries_; }
-  const std::string& fallbackFolder() const { return fallbackFolder_; }
 
  private:
   std::optional<std::string> createIn(const std::string& folder, std::string_view stem, std::string_view extension,
                                       std::int64_t now);
   bool holds(const std::string& path) const;
 
-  std::string fallbackFolder_;
+  std::function<std::string()> fallbackFolder_;
   std::vector<Entry> entries_;
 };
 
