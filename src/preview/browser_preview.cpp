@@ -96,8 +96,9 @@ std::vector<BrowserRecord> BrowserPreview::browsers() {
   if (!chosen.empty()) return chosen;
   const auto question = getMessage("Can't Preview (No Preview Browsers)");
   const auto answer = setup_.ask ? setup_.ask(question) : showGenericAlert(question, AlertKind::Question);
-  if (answer != "Yes" || !setup_.choices) return {};
-  preferences.editBrowserList(*setup_.choices);
+  auto* choices = setup_.choices ? setup_.choices : dynamic_cast<PreviewChoicesHost*>(application());
+  if (answer != "Yes" || !choices) return {};
+  preferences.editBrowserList(*choices);
   return preferences.currentPreviewBrowsers();
 }
 

@@ -39,8 +39,9 @@ struct PreviewSetup {
   std::function<void(const std::string& text)> showError;
   // Brings the editor in front of the browsers it started; the main window when empty.
   std::function<void()> bringToFront;
-  // Runs the browser list editor when the user agrees to set up browsers; the choices
-  // host of the Preview menu, which rebuilds the menu and saves.
+  // Runs the browser list editor when the user agrees to set up browsers: the choices
+  // host of the Preview menu, which rebuilds the menu and saves; the application when it
+  // is one.
   PreviewChoicesHost* choices = nullptr;
 };
 

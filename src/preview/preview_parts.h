@@ -9,8 +9,7 @@
 
 namespace qw {
 
-// The previews in browsers. Give it the Preview menu's choices host once there is one, so
-// that a preview without browsers can offer to set them up.
+// The previews in browsers; what the setup leaves empty is the running application's.
 std::unique_ptr<BrowserPreview> makePreviewService(PreviewSetup setup = {});
 
 // Makes the sample-text page under the item name it is given.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -45,7 +46,8 @@ inline std::vector<std::string> filesIn(const std::string& folder) {
   return names;
 }
 
-// A folder made for one test and removed with everything in it afterwards.
+// A folder made for one test and removed with everything in it afterwards, unless
+// QW_KEEP_FILES is set, for a look at what a preview wrote.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
@@ -54,7 +56,9 @@ class TemporaryFolder {
     path = std::string(base) + "qw preview " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(next++);
     CreateDirectoryA(path.c_str(), nullptr);
   }
-  ~TemporaryFolder() { removeAll(path); }
+  ~TemporaryFolder() {
+    if (!std::getenv("QW_KEEP_FILES")) removeAll(path);
+  }
   std::string operator/(const std::string& name) const { return path + "\\" + name; }
   std::string sub(const std::string& name) const {
     const auto folder = *this / name;
