@@ -291,6 +291,9 @@ class Window : public DesktopWindow, public Container {
   virtual HWND createWindow();
   // Told as soon as the native window exists, before the view is placed in it.
   virtual void windowCreated(HWND) {}
+  // The windows a modal opening disables: every window of the program. A window that leaves
+  // the others usable (the palettes, say) names fewer; those already disabled stay out.
+  virtual std::vector<HWND> windowsToDisable() const;
   // Sets the view's frame to the client area below anything the window keeps above it.
   virtual Rect viewFrame() const;
   void sizeView(Size oldSize, Size newSize);
