@@ -268,7 +268,7 @@ bool CssStyleSheet::linkToStyleSheet() {
   std::optional<std::string> result;
   if (html) {
     if (isHtmlDocument(*html)) {
-      result = linkHtmlDocument(*html, relativePath(*page, *sheet));
+      result = linkHtmlDocument(*html, relativeLinkPath(*page, *sheet));
     } else {
       setLastErrorMessage(getMessage("Not HTML Document"));
     }

@@ -211,7 +211,7 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
   return result;
 }
 
-std::string relativePath(std::string_view from, std::string_view target) {
+std::string relativeLinkPath(std::string_view from, std::string_view target) {
   auto fromParts = pathParts(from);
   const auto targetParts = pathParts(target);
   if (!fromParts.empty()) fromParts.pop_back();  // the page's own name

@@ -36,7 +36,7 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
 // The path of `target` written relative to the folder of `from`, with "/" between its
 // parts; paths compare without case, as Windows does. A target on another drive gets a
 // file URL.
-std::string relativePath(std::string_view from, std::string_view target);
+std::string relativeLinkPath(std::string_view from, std::string_view target);
 
 // The text with &, <, > and " written as entities, for HTML text and attribute values.
 std::string escapeHtml(std::string_view text);
