@@ -8,10 +8,10 @@
 #include "base/text.h"
 #include "document/css_style_sheet.h"
 #include "framework/controls/combo_box.h"
-#include "framework/media/device.h"
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/layout.h"
 #include "inhouse/alert_window.h"
+#include "inhouse/grey_scale.h"
 #include "inhouse/self_loading.h"
 #include "inhouse/text_file.h"
 #include "shell/style_sheet_window_items.h"
@@ -35,15 +35,6 @@ const Font kLabelFont("MS Sans Serif", 8);
 std::shared_ptr<Drawable> label(std::string key) {
   return std::make_shared<SelfLoadingText>(std::move(key), std::make_shared<Font>(kLabelFont));
 }
-
-// The etched rule under the browser popup: a dark line over a light one.
-class EtchedRule : public Drawable {
- public:
-  void draw(const Rect& frame, bool, bool) override {
-    RECT r{frame.left, frame.top, frame.right, frame.bottom};
-    DrawEdge(currentDevice(), &r, EDGE_ETCHED, BF_TOP);
-  }
-};
 
 }  // namespace
 
@@ -126,10 +117,11 @@ void StyleSheetWindow::layOut() {
        .toggledOn = std::nullopt}));
 
   const int ruleTop = top.strip().bottom + kSpacing;
-  view().add<GraphicItem>("Graphic Item #5",
-                          {.frame = {ruleTop, kMargin, ruleTop + kRuleHeight, kClientSize.width - kMargin},
-                           .resize = Resize::stretchWidth(),
-                           .graphic = std::make_shared<EtchedRule>()});
+  view().add<GraphicItem>(
+      "Graphic Item #5",
+      {.frame = {ruleTop, kMargin, ruleTop + kRuleHeight, kClientSize.width - kMargin},
+       .resize = Resize::stretchWidth(),
+       .graphic = std::make_shared<EtchedLine>(Point{ruleTop, kMargin}, Point{ruleTop, kClientSize.width - kMargin})});
 
   const int columnsTop = ruleTop + kRuleHeight + kGap;
   const int bottom = kClientSize.height - kMargin;
@@ -352,6 +344,12 @@ void StyleSheetWindow::hilite(bool flag) {
   WindowItem* before = targetItem();
   ContextualMenuWindow::hilite(flag);
   if (flag && before && before->isActive()) (void)setTarget(before, true);
+}
+
+void StyleSheetWindow::grow(Event& event) {
+  ContextualMenuWindow::grow(event);
+  if (isOpen() && event.hwnd() == handle())
+    RedrawWindow(handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void StyleSheetWindow::resume() {

@@ -151,6 +151,8 @@ class StyleSheetWindow : public ContextualMenuWindow, public SheetView, public S
   void hilite(bool flag) override;
   void resume() override;
   void updateMenus(MenuBar& bar, const Event& event, bool modal) override;
+  // A new size: the items follow it, and the borders they leave behind are painted over.
+  void grow(Event& event) override;
   // Notifications of the items; a tab chosen by the user loads its page.
   void onNotify(Event& event) override;
 

@@ -114,6 +114,8 @@ class SheetWindowTest : public ::testing::Test {
   // Real clicks on a row of the list, and with Control held at a point of a control.
   void clickRow(int row, bool twice = false);
   void clickWithControl(HWND control, POINT client);
+  // Clicks until the condition holds, three times at most.
+  bool clickUntil(const std::function<void()>& click, const std::function<bool()>& done);
 
   TestApplication app;
   WindowDialogs dialogs;
