@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/text.h"
 #include "document/css_style_sheet.h"
+#include "framework/app/application.h"
 #include "framework/controls/combo_box.h"
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/layout.h"
@@ -14,6 +15,8 @@
 #include "inhouse/grey_scale.h"
 #include "inhouse/self_loading.h"
 #include "inhouse/text_file.h"
+#include "shell/assistant.h"
+#include "shell/palettes.h"
 #include "shell/style_sheet_window_items.h"
 
 namespace qw {
@@ -235,6 +238,10 @@ void StyleSheetWindow::statementSelected(const CssStatement*) {
   setUpWindow();
   if (auto* page = dynamic_cast<PropertyPage*>(tabs_->currentPage()))
     page->editProperties(sheet_->selectedProperties());
+  // The whole text is made only for a palette that shows it.
+  if (isTextPaletteOpen()) updateTextPalette(sheet_->value());
+  // What the assistant says of the front window follows its selection.
+  if (frontWindow().get() == static_cast<DesktopWindow*>(this)) (void)showAssistantMessage(this);
 }
 
 // ---- opening
@@ -343,7 +350,9 @@ void StyleSheetWindow::hilite(bool flag) {
   if (flag && sheet_) sheet_->statementSelected();
   WindowItem* before = targetItem();
   ContextualMenuWindow::hilite(flag);
-  if (flag && before && before->isActive()) (void)setTarget(before, true);
+  if (!flag) return;
+  if (before && before->isActive()) (void)setTarget(before, true);
+  (void)showAssistantMessage(this);
 }
 
 void StyleSheetWindow::grow(Event& event) {
@@ -371,23 +380,22 @@ bool StyleSheetWindow::close() {
 
 bool StyleSheetWindow::askToSave() {
   if (!sheet_ || !sheet_->isDirty()) return true;
-  const std::string answer = showAnAlert(getMessage("Save Changes"), "", AlertKind::Question);
+  const std::string answer = showVerifyWindow(getMessage("Save Changes"));
   if (answer == "Cancel") return false;
   if (answer == "No") return true;
-  return save();
+  return saveSheet();
 }
 
-bool StyleSheetWindow::save() {
+bool StyleSheetWindow::saveSheet() {
   if (!sheet_) return false;
   commitPendingEdits();
   return sheet_->save();
 }
 
-bool StyleSheetWindow::saveAs() {
-  if (!sheet_) return true;
+void StyleSheetWindow::saveAs() {
+  if (!sheet_) return;
   commitPendingEdits();
   (void)sheet_->saveAs();
-  return true;
 }
 
 void StyleSheetWindow::revert() {
@@ -421,8 +429,23 @@ std::optional<std::string> StyleSheetWindow::chooseFile(const FileFilters& filte
 
 // ---- the palettes
 
-void StyleSheetWindow::showCompatibilityWarnings(const std::vector<CompatibilityWarning>&) {}
+void StyleSheetWindow::showCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings) {
+  qw::showCompatibilityWarnings(warnings);
+}
 
-void StyleSheetWindow::showPropertyExplanation(std::string_view, std::string_view) {}
+void StyleSheetWindow::showPropertyExplanation(std::string_view name, std::string_view explanation) {
+  qw::showPropertyExplanation(name, explanation);
+}
+
+void StyleSheetWindow::showTextPalette() {
+  if (!sheet_) return;
+  (void)toggleTextPalette(sheet_->name(), sheet_->value());
+}
+
+// ---- the assistant
+
+AssistantTopic StyleSheetWindow::assistantTopic() const {
+  return selectedStatement() != 0 ? AssistantTopic::StyleSheetSelected : AssistantTopic::StyleSheet;
+}
 
 }  // namespace qw

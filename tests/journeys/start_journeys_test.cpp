@@ -41,21 +41,30 @@ PROCESS_INFORMATION startProgram(const std::string& arguments, const std::string
   return process;
 }
 
+struct WindowSearch {
+  DWORD process;
+  std::vector<HWND> found;
+};
+
+// Callbacks with the system's calling convention, which a lambda lacks in 32 bits.
+BOOL CALLBACK addIfOfProcess(HWND window, LPARAM data) {
+  auto& s = *reinterpret_cast<WindowSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == s.process && IsWindowVisible(window)) s.found.push_back(window);
+  return TRUE;
+}
+
+BOOL CALLBACK keepLongestText(HWND child, LPARAM text) {
+  if (windowText(child).size() > reinterpret_cast<std::string*>(text)->size())
+    *reinterpret_cast<std::string*>(text) = windowText(child);
+  return TRUE;
+}
+
 // The visible top-level windows of a process.
 std::vector<HWND> windowsOf(DWORD process) {
-  struct Search {
-    DWORD process;
-    std::vector<HWND> found;
-  } search{process, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == s.process && IsWindowVisible(window)) s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{process, {}};
+  EnumWindows(addIfOfProcess, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -108,14 +117,7 @@ TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
     return box != nullptr;
   }));
   std::string message;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM text) -> BOOL {
-        if (windowText(child).size() > reinterpret_cast<std::string*>(text)->size())
-          *reinterpret_cast<std::string*>(text) = windowText(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&message));
+  EnumChildWindows(box, keepLongestText, reinterpret_cast<LPARAM>(&message));
   EXPECT_NE(message.find("can't open the style sheet"), std::string::npos) << message;
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(endsWithin(third, 30000, &code));

@@ -79,8 +79,8 @@ std::optional<MenuDefinition> sheetTestMenu(std::string_view name) {
                           .items = {onWindow(
                                         "Close", [](StyleSheetWindow& w) { (void)w.close(); }, "W"),
                                     onWindow(
-                                        "Save", [](StyleSheetWindow& w) { (void)w.save(); }, "S"),
-                                    onWindow("Save As", [](StyleSheetWindow& w) { (void)w.saveAs(); }),
+                                        "Save", [](StyleSheetWindow& w) { w.save(); }, "S"),
+                                    onWindow("Save As", [](StyleSheetWindow& w) { w.saveAs(); }),
                                     onWindow("Revert", [](StyleSheetWindow& w) { w.revert(); }),
                                     onWindow("Link to", [](StyleSheetWindow& w) { w.linkToStyleSheet(); }),
                                     onWindow("Embed in", [](StyleSheetWindow& w) { w.embedStyleSheet(); })}};
@@ -148,7 +148,7 @@ void SheetWindowTest::TearDown() {
   stopAnswering();
   // Closed without the save question.
   for (const auto& window : dialogs.windows)
-    if (window->isOpen()) (void)window->closeWindow();
+    if (window->isOpen()) (void)static_cast<Window&>(*window).closeWindow();
   (void)main->closeWindow();
   Window::setMenuBarFactory(nullptr);
 }

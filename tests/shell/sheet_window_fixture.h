@@ -42,7 +42,7 @@ class RecordingPage : public PropertyPage {
 };
 
 // The window exposes what its right-click menu offers.
-class TestSheetWindow : public StyleSheetWindow {
+class InspectedSheetWindow : public StyleSheetWindow {
  public:
   using StyleSheetWindow::setUpContextualMenu;
   using StyleSheetWindow::StyleSheetWindow;
@@ -52,7 +52,7 @@ class TestSheetWindow : public StyleSheetWindow {
 class WindowDialogs : public FakeDialogs {
  public:
   SheetView* openView(CssStyleSheet& sheet) override {
-    window = std::make_shared<TestSheetWindow>(sheet, parts);
+    window = std::make_shared<InspectedSheetWindow>(sheet, parts);
     windows.push_back(window);
     return window.get();
   }
@@ -66,8 +66,8 @@ class WindowDialogs : public FakeDialogs {
   }
 
   ShellParts parts;
-  std::shared_ptr<TestSheetWindow> window;
-  std::vector<std::shared_ptr<TestSheetWindow>> windows;
+  std::shared_ptr<InspectedSheetWindow> window;
+  std::vector<std::shared_ptr<InspectedSheetWindow>> windows;
   std::vector<std::string> edits;
 };
 
@@ -85,7 +85,7 @@ class SheetWindowTest : public ::testing::Test {
 
   // Opens a document of the text at the path as the program opens one.
   std::shared_ptr<CssStyleSheet> openSheet(std::string text = kSheet, std::string path = kPath);
-  TestSheetWindow& window() { return *dialogs.window; }
+  InspectedSheetWindow& window() { return *dialogs.window; }
   RecordingPage* page(Page which);
 
   std::vector<std::string> rows() { return window().statementList().items(); }

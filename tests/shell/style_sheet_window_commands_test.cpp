@@ -141,7 +141,7 @@ TEST_F(SheetWindowTest, TheWindowEnablesItsItemsByWhatTheSheetAndTheSelectionAll
   app.desktop()->setModal(false);
 
   // The value field as the target: the Edit items are the window's, and Paste the field's.
-  window().editPage(Page::Value);
+  window().showPage(Page::Value);
   focus(window().valueField().handle());
   EXPECT_TRUE(menuEnabled("Cut"));
   EXPECT_TRUE(menuEnabled("Copy"));

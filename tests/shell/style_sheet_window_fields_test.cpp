@@ -31,7 +31,7 @@ TEST_F(SheetWindowTest, TheFieldsFollowEveryChangeOfTheSelection) {
 
 TEST_F(SheetWindowTest, TheValueTextChangesTheStatementWithEveryKeyAndOnlyThen) {
   auto sheet = openSheet();
-  window().editPage(Page::Value);
+  window().showPage(Page::Value);
   focus(window().valueField().handle());
   typeKey(VK_DOWN);
   EXPECT_TRUE(waitFor([&] { return window().valueField().selection().start > 0; }));

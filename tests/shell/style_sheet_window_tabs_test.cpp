@@ -77,7 +77,7 @@ TEST_F(SheetWindowTest, PagesShowFromTheMenusAndTabsAndAreLoadedWhenTheyShow) {
 TEST_F(SheetWindowTest, AControlClickOnADeclarationOpensItsPage) {
   auto sheet = openSheet("H1 {color: red; font-family: serif; clip: auto}\r\n");
   // The page's control is made afresh each time the page shows.
-  window().editPage(Page::Value);
+  window().showPage(Page::Value);
   const auto field = [&] { return window().valueField().handle(); };
   const auto lineAt = [&](int line) {
     const LRESULT start = SendMessageA(field(), EM_LINEINDEX, WPARAM(line), 0);
@@ -93,7 +93,7 @@ TEST_F(SheetWindowTest, AControlClickOnADeclarationOpensItsPage) {
   EXPECT_TRUE(
       clickUntil([&] { clickWithControl(field(), lineAt(2)); }, [&] { return currentTab() == int(Page::Font); }));
 
-  window().editPage(Page::Value);
+  window().showPage(Page::Value);
   EXPECT_TRUE(clickUntil([&] { clickWithControl(field(), lineAt(3)); }, [&] { return caretLine() == 3; }));
   settle();
   EXPECT_EQ(currentTab(), int(Page::Value)) << "clip opens nothing";
@@ -102,7 +102,7 @@ TEST_F(SheetWindowTest, AControlClickOnADeclarationOpensItsPage) {
   EXPECT_FALSE(sheet->isDirty());
 }
 
-std::vector<std::string> offered(TestSheetWindow& window) {
+std::vector<std::string> offered(InspectedSheetWindow& window) {
   ContextualMenu& menu = *window.contextualMenu();
   menu.restore();
   window.setUpContextualMenu(menu);

@@ -128,24 +128,28 @@ std::vector<std::string> listRows(HWND list) {
   return rows;
 }
 
+namespace {
+struct ChildSearch {
+  std::string_view className, title;
+  HWND found = nullptr;
+};
+
+// A callback with the system's calling convention, which a lambda lacks in 32 bits.
+BOOL CALLBACK matchChild(HWND child, LPARAM data) {
+  auto& s = *reinterpret_cast<ChildSearch*>(data);
+  char name[64] = {};
+  GetClassNameA(child, name, sizeof name);
+  if (lstrcmpiA(name, std::string(s.className).c_str()) == 0 && windowText(child) == s.title) {
+    s.found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
 HWND findChild(HWND parent, std::string_view className, std::string_view title) {
-  struct Search {
-    std::string_view className, title;
-    HWND found = nullptr;
-  } search{className, title};
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        char name[64] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (lstrcmpiA(name, std::string(s.className).c_str()) == 0 && windowText(child) == s.title) {
-          s.found = child;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ChildSearch search{className, title};
+  EnumChildWindows(parent, matchChild, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
