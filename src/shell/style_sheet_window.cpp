@@ -9,6 +9,7 @@
 #include "document/css_style_sheet.h"
 #include "framework/app/application.h"
 #include "framework/controls/combo_box.h"
+#include "framework/controls/tab_control.h"
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/layout.h"
 #include "inhouse/alert_window.h"
@@ -75,7 +76,7 @@ StyleSheetWindow::StyleSheetWindow(CssStyleSheet& sheet, const ShellParts& parts
           {
               .name = "Main View",
               .title = "untitled",
-              .location = {205, 207},
+              .location = {207, 205},
               .maximumSize = {2000, 2000},
               .locationMode = LocationMode::Stored,
               .stackingOffset = Point{19, 16},
@@ -165,7 +166,7 @@ void StyleSheetWindow::addPages(const PageFactories& pages) {
       options.active = false;
       options.onClick = [this](const ItemAction& a) { clickInProperties(a.event && Modifiers::ofMessage().control); };
       options.onExit = [this] { changeSelectedProperties(); };
-      value_ = &tabs_->addPage<StatementValueText>(std::string(tab.title), std::string(tab.item), options);
+      value_ = &tabs_->addPage<CssScrollText>(std::string(tab.title), std::string(tab.item), options);
       continue;
     }
     std::shared_ptr<WindowItem> page;

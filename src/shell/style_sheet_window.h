@@ -26,7 +26,7 @@ class ComboBox;
 class EditText;
 class CssDragScrollList;
 class TabControl;
-class StatementValueText;
+class CssScrollText;
 
 // What the value field shows of a statement's text: a rule's declaration block, and of any
 // other statement its text from the first "/*" or "{" on.
@@ -147,7 +147,7 @@ class StyleSheetWindow : public ContextualMenuWindow,
   // ---- the items, for the menus and the tests
   CssDragScrollList& statementList() const { return *list_; }
   EditText& nameField() const { return *name_; }
-  StatementValueText& valueField() const { return *value_; }
+  CssScrollText& valueField() const { return *value_; }
   TabControl& tabs() const { return *tabs_; }
   ComboBox& browserPopup() const { return *browsers_; }
 
@@ -176,7 +176,7 @@ class StyleSheetWindow : public ContextualMenuWindow,
   std::shared_ptr<CssStyleSheet> sheet_;
   CssDragScrollList* list_ = nullptr;
   EditText* name_ = nullptr;
-  StatementValueText* value_ = nullptr;
+  CssScrollText* value_ = nullptr;
   TabControl* tabs_ = nullptr;
   ComboBox* browsers_ = nullptr;
   // The statement the fields were last filled from.

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "document/css_style_sheet.h"
 #include "framework/app/application.h"
+#include "framework/controls/tab_control.h"
 #include "properties/css_property.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"

@@ -17,6 +17,7 @@
 #include "framework/app/application_commander.h"
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit_text.h"
+#include "framework/controls/tab_control.h"
 #include "framework/menus/menubar.h"
 #include "framework/windows/main_toolbar_window.h"
 #include "framework/windows/test_app.h"
