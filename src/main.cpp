@@ -2,11 +2,15 @@
 #include <windows.h>
 
 #include "program.h"
+#include "shell/style_sheet_window.h"
 
 namespace qw {
 
 CssApplication::Options programOptions() {
   CssApplication::Options options;
+  options.makeSheetWindow = [](CssStyleSheet& sheet, CssApplication& app) {
+    return std::make_shared<StyleSheetWindow>(sheet, app.parts());
+  };
   return options;
 }
 
