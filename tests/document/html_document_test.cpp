@@ -27,9 +27,9 @@ TEST(HtmlDocument, FindsTheStyleElementOutsideCommentsAndScripts) {
 }
 
 TEST(HtmlDocument, RelativePathsFromAPageToASheet) {
-  EXPECT_EQ(relativeLinkPath("C:\\site\\page.html", "C:\\site\\css\\a.css"), "css/a.css");
-  EXPECT_EQ(relativeLinkPath("C:\\site\\docs\\page.html", "c:\\SITE\\a.css"), "../a.css");
-  EXPECT_EQ(relativeLinkPath("C:\\site\\page.html", "D:\\a.css"), "file:///D:/a.css");
+  EXPECT_EQ(relativePath("C:\\site\\page.html", "C:\\site\\css\\a.css"), "css/a.css");
+  EXPECT_EQ(relativePath("C:\\site\\docs\\page.html", "c:\\SITE\\a.css"), "../a.css");
+  EXPECT_EQ(relativePath("C:\\site\\page.html", "D:\\a.css"), "file:///D:/a.css");
   EXPECT_EQ(linkHtmlDocument("<html><head></head></html>", "a&b.css"),
             "<html><head>\r\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"a&amp;b.css\"></head></html>");
 }
