@@ -75,8 +75,9 @@ ComboBox::Options CssPropertyEditingView::cssPopup(Rows choices) {
   return options;
 }
 
-StaticControl& CssPropertyEditingView::addLabel(const Rect& frame, std::string_view key, std::string_view help) {
-  auto& label = add<StaticControl>(std::string(key) + " Label", {.frame = frame, .text = getMessage(key)});
+StaticControl& CssPropertyEditingView::addLabel(View& into, const Rect& frame, std::string_view key,
+                                                std::string_view help) {
+  auto& label = into.add<StaticControl>(std::string(key) + " Label", {.frame = frame, .text = getMessage(key)});
   label.setBalloonHelp(helpOf(help));
   return label;
 }
@@ -87,9 +88,10 @@ void CssPropertyEditingView::addFrame(const Rect& frame, std::string_view titleK
                                                        .font = Font("MS Sans Serif", 8)});
 }
 
-void CssPropertyEditingView::addButtons(const PropertyLine& line, const std::string& css) {
-  addInfoButton(*this, css + " Info", line.info).onClick([this, css] { explainProperty(css); });
-  auto& warning = addWarningButton(*this, fillTemplate("^0 Warning", {css}), line.warning);
+void CssPropertyEditingView::addButtons(View& into, const PropertyLine& line, const std::string& css,
+                                        const std::string& explain) {
+  addInfoButton(into, css + " Info", line.info).onClick([this, explain] { explainProperty(explain); });
+  auto& warning = addWarningButton(into, fillTemplate("^0 Warning", {css}), line.warning);
   warning.onClick([this, css] { issueCompatibilityWarning(css); });
   warnings_.push_back({css, &warning});
 }

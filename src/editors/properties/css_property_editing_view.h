@@ -83,6 +83,8 @@ class CssPropertyEditingView : public PropertyPage {
     // The balloon help of the label and of the control; none when empty.
     std::string labelHelp{};
     std::string help{};
+    // The name its question button explains, where the explanations know it by another.
+    std::string explain{};
   };
 
   explicit CssPropertyEditingView(std::string name);
@@ -108,10 +110,16 @@ class CssPropertyEditingView : public PropertyPage {
   // its question button and its hidden warning button, in this reading order.
   template <typename Control>
   Control& addProperty(const PropertyLine& line, const RowSpec& spec, typename Control::Options options = {}) {
-    if (!spec.label.empty()) addLabel(line.label, spec.label, spec.labelHelp);
-    auto& control = addControl<Control>(spec.item, line.control, options);
+    return addProperty<Control>(*this, line, spec, std::move(options));
+  }
+  // The same in a view of the page, such as one of a multiple view's views shown by turns.
+  template <typename Control>
+  Control& addProperty(View& into, const PropertyLine& line, const RowSpec& spec,
+                       typename Control::Options options = {}) {
+    if (!spec.label.empty()) addLabel(into, line.label, spec.label, spec.labelHelp);
+    auto& control = addControl<Control>(into, spec.item, line.control, options);
     control.setBalloonHelp(helpOf(spec.help));
-    addButtons(line, spec.css);
+    addButtons(into, line, spec.css, spec.explain.empty() ? spec.css : spec.explain);
     rows_.push_back({spec.id, &control});
     return control;
   }
@@ -119,19 +127,28 @@ class CssPropertyEditingView : public PropertyPage {
   // that make one value).
   template <typename Control>
   Control& addControl(std::string name, const Rect& frame, typename Control::Options options = {}) {
+    return addControl<Control>(*this, std::move(name), frame, std::move(options));
+  }
+  template <typename Control>
+  Control& addControl(View& into, std::string name, const Rect& frame, typename Control::Options options = {}) {
     options.frame = frameFor<Control>(frame);
-    auto& control = add<Control>(std::move(name), options);
+    auto& control = into.add<Control>(std::move(name), options);
     connect(control);
     return control;
   }
   // A popup of CSS values: "inherit" goes in front of its choices.
   static ComboBox::Options cssPopup(Rows choices);
   // A label on its own, its text taken from the message of the key.
-  StaticControl& addLabel(const Rect& frame, std::string_view key, std::string_view help = {});
+  StaticControl& addLabel(const Rect& frame, std::string_view key, std::string_view help = {}) {
+    return addLabel(*this, frame, key, help);
+  }
+  StaticControl& addLabel(View& into, const Rect& frame, std::string_view key, std::string_view help = {});
   // A titled frame around a group of lines.
   void addFrame(const Rect& frame, std::string_view titleKey);
   // The question and warning buttons of a CSS name, at the line's end.
-  void addButtons(const PropertyLine& line, const std::string& css);
+  void addButtons(const PropertyLine& line, const std::string& css) { addButtons(*this, line, css, css); }
+  // In a view of the page; `explain` names what the question button explains.
+  void addButtons(View& into, const PropertyLine& line, const std::string& css, const std::string& explain);
   // Balloon help showing the text; none for the empty text.
   static std::optional<BalloonHelp> helpOf(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editors/properties/box_pages.h"
+#include "editors/properties/text_pages.h"
 #include "framework/controls/button.h"
 #include "page_fixture.h"
 
@@ -67,7 +68,12 @@ TEST_P(EveryPage, FitsItsAreaWithoutOverlaps) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, EveryPage,
                          ::testing::Values(PageCase{"Margin Properties", makeMarginPage, "p { margin-left: -1.5em }"},
-                                           PageCase{"Padding Properties", makePaddingPage, "p { padding: 2px }"}),
+                                           PageCase{"Padding Properties", makePaddingPage, "p { padding: 2px }"},
+                                           PageCase{"Font Property", makeFontPage, "p { font-family: Arial, serif }"},
+                                           PageCase{"Text Style Property", makeTextStylePage, "p { color: red }"},
+                                           PageCase{"Text Property", makeTextLayoutPage, "p { line-height: 2 }"},
+                                           PageCase{"Classification Properties", makeDisplayPage,
+                                                    "p { display: list-item }"}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            std::erase(name, ' ');
