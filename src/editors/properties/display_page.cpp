@@ -74,46 +74,46 @@ CssClassificationPropertyEditingView::CssClassificationPropertyEditingView(std::
 
   View& block = subView("block View");
   PageColumn blockColumn = subColumn();
-  addProperty<ComboBox>(
+  addPropertyTo<ComboBox>(
       block, blockColumn.line(kPopupWidth),
       describedRow({Id::Whitespace, "Whitespace Property", "white-space", "Whitespace", "whitespace"}),
       cssPopup({" ", "normal", "pre", "nowrap"}));
 
   View& listItem = subView("list-item View");
   PageColumn listColumn = subColumn();
-  addProperty<ComboBox>(
+  addPropertyTo<ComboBox>(
       listItem, listColumn.line(kPopupWidth),
       describedRow({Id::ListStyleType, "List Style Type Property", "list-style-type", "List Style Type"}),
       cssPopup({" ", "none", "disc", "circle", "square", "decimal", "lower-roman", "upper-roman", "lower-alpha",
                 "upper-alpha"}));
-  addProperty<CssUrlEditingView>(
+  addPropertyTo<CssUrlEditingView>(
       listItem, listColumn.line(),
       describedRow({Id::ListStyleImage, "List Style Image Property", "list-style-image", "List Item Image"}),
       {.choices = {" ", "none", "url", "locate"}, .initialChoice = "url"});
-  addProperty<ComboBox>(listItem, listColumn.line(kPopupWidth),
-                        describedRow({Id::ListStylePosition, "List Style Position Property", "list-style-position",
-                                      "List Style Position"}),
-                        cssPopup({" ", "inside", "outside"}));
+  addPropertyTo<ComboBox>(listItem, listColumn.line(kPopupWidth),
+                          describedRow({Id::ListStylePosition, "List Style Position Property", "list-style-position",
+                                        "List Style Position"}),
+                          cssPopup({" ", "inside", "outside"}));
 
   View& table = subView("table View");
   PageColumn tableColumn = subColumn();
-  addProperty<ComboBox>(table, tableColumn.line(kPopupWidth),
-                        describedRow({Id::TableLayout, "Table Layout Property", "table-layout", "Table Layout"}),
-                        plainPopup({" ", "auto", "fixed"}));
-  addProperty<ComboBox>(
+  addPropertyTo<ComboBox>(table, tableColumn.line(kPopupWidth),
+                          describedRow({Id::TableLayout, "Table Layout Property", "table-layout", "Table Layout"}),
+                          plainPopup({" ", "auto", "fixed"}));
+  addPropertyTo<ComboBox>(
       table, tableColumn.line(kPopupWidth),
       describedRow({Id::BorderCollapse, "Border Collapse Property", "border-collapse", "Border Collapse"}),
       plainPopup({" ", "collapse", "separate"}));
   const CssValueEditingView::Options span{.units = {"  "}, .signs = std::nullopt};
-  addProperty<CssValueEditingView>(table, tableColumn.line(kPopupWidth),
-                                   describedRow({Id::RowSpan, "Row Span Property", "row-span", "Row Span"}), span);
-  addProperty<CssValueEditingView>(table, tableColumn.line(kPopupWidth),
-                                   describedRow({Id::ColumnSpan, "Column Span Property", "column-span", "Column Span"}),
-                                   span);
+  addPropertyTo<CssValueEditingView>(table, tableColumn.line(kPopupWidth),
+                                     describedRow({Id::RowSpan, "Row Span Property", "row-span", "Row Span"}), span);
+  addPropertyTo<CssValueEditingView>(
+      table, tableColumn.line(kPopupWidth),
+      describedRow({Id::ColumnSpan, "Column Span Property", "column-span", "Column Span"}), span);
 
   View& marker = subView("marker View");
   PageColumn markerColumn = subColumn();
-  addProperty<CssValueEditingView>(
+  addPropertyTo<CssValueEditingView>(
       marker, markerColumn.line(),
       describedRow({Id::MarkerOffset, "Marker Offset Property", "marker-offset", "Marker Offset"}),
       {.units = {" ", "auto", "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"}});
