@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editors/properties/box_pages.h"
+#include "editors/properties/text_pages.h"
 #include "framework/controls/button.h"
 #include "page_fixture.h"
 
@@ -127,7 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Background Property", makeBackgroundPage,
                                "p { background-image: url(a.gif); background-position: 50% -2px }"},
                       PageCase{"Border Property", makeBorderPage, "p { border: solid red 2px }"},
-                      PageCase{"Layout Properties", makeLayoutPage, "p { position: relative; top: -1em }"}),
+                      PageCase{"Layout Properties", makeLayoutPage, "p { position: relative; top: -1em }"},
+                      PageCase{"Font Property", makeFontPage, "p { font-family: Arial, serif }"},
+                      PageCase{"Text Style Property", makeTextStylePage, "p { color: red }"},
+                      PageCase{"Text Property", makeTextLayoutPage, "p { line-height: 2 }"},
+                      PageCase{"Classification Properties", makeDisplayPage, "p { display: list-item }"}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::erase(name, ' ');
