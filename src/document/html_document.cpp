@@ -211,24 +211,62 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
   return result;
 }
 
-std::string relativePath(std::string_view from, std::string_view target) {
-  auto fromParts = pathParts(from);
-  const auto targetParts = pathParts(target);
-  if (!fromParts.empty()) fromParts.pop_back();  // the page's own name
-  const bool sameRoot = !fromParts.empty() && !targetParts.empty() && equalsIgnoreCase(fromParts[0], targetParts[0]);
-  if (!sameRoot) {
-    return "file:///" + listToString(targetParts, "/");
+namespace {
+
+// The characters that would end or change a file name inside a URL.
+std::string percentEncode(std::string_view text, std::string_view characters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    if (characters.find(c) == std::string_view::npos) {
+      encoded += c;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    encoded += '%';
+    encoded += kHex[byte >> 4];
+    encoded += kHex[byte & 0xF];
+  }
+  return encoded;
+}
+
+// How many leading components name the drive ("C:") or the share ("", "", server, share);
+// 0 for a path that names neither.
+std::size_t rootLength(const std::vector<std::string>& components) {
+  if (components.size() >= 4 && components[0].empty() && components[1].empty() && !components[2].empty()) return 4;
+  if (!components.empty() && components[0].size() == 2 && components[0][1] == ':' &&
+      isAsciiLetter(static_cast<unsigned char>(components[0][0])))
+    return 1;
+  return 0;
+}
+
+}  // namespace
+
+std::string fileUrl(std::string_view path) {
+  const std::string forward = percentEncode(replaceString(path, "/", "\\"), "%# ");
+  // A network path already starts with the two slashes that precede the server.
+  if (forward.starts_with("//")) return "file:" + forward;
+  return forward.starts_with('/') ? "file://" + forward : "file:///" + forward;
+}
+
+std::string relativePath(std::string_view from, std::string_view to) {
+  // Either separator may be written.
+  const std::vector<std::string> fromParts = stringToList(replaceString(from, "\\", "/"), "\\");
+  const std::vector<std::string> toParts = stringToList(replaceString(to, "\\", "/"), "\\");
+  const std::size_t root = rootLength(toParts);
+  if (root > 0) {
+    bool sameRoot = rootLength(fromParts) == root;
+    for (std::size_t i = 0; sameRoot && i < root; ++i) sameRoot = equalsIgnoreCase(fromParts[i], toParts[i]);
+    if (!sameRoot) return fileUrl(to);
   }
   std::size_t common = 0;
-  while (common < fromParts.size() && common + 1 < targetParts.size() &&
-         equalsIgnoreCase(fromParts[common], targetParts[common])) {
+  while (common < fromParts.size() && common < toParts.size() && equalsIgnoreCase(fromParts[common], toParts[common]))
     ++common;
-  }
   std::string result;
-  for (std::size_t i = common; i < fromParts.size(); ++i) result += "../";
-  std::vector<std::string> rest(targetParts.begin() + long(common), targetParts.end());
-  result += listToString(rest, "/");
-  return result;
+  // The last component of `from` is its file, which climbs no folder.
+  for (std::size_t up = fromParts.size() - common; up > 1; --up) result += "../";
+  const std::vector<std::string> tail(toParts.begin() + static_cast<std::ptrdiff_t>(common), toParts.end());
+  return result + listToString(tail, "/");
 }
 
 std::string escapeHtml(std::string_view text) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/html_document.h"
+
 namespace qw {
 
 struct Environment;
@@ -24,14 +26,6 @@ std::string quoteArgument(std::string_view argument);
 std::string browserPageArgument(std::string_view page);
 // What a browser is started with: "open" and the page as one argument.
 std::string browserCommandLine(std::string_view page);
-
-// The absolute URL of a file: file:///D:/css/y.css, or file://server/share/y.css for a
-// network path. "%", "#" and blanks are percent-encoded.
-std::string fileUrl(std::string_view path);
-// How the file at `from` refers to the file at `to`, relative to the folder of `from`:
-// components are compared without regard to case, and "/" joins the result. Two paths on
-// different drives or shares have no relative form; the result is then the URL of `to`.
-std::string relativePath(std::string_view from, std::string_view to);
 
 // Shows the text of a failure to the user.
 using FailureReport = std::function<void(const std::string& text)>;
