@@ -9,23 +9,6 @@ namespace qw {
 
 namespace {
 
-// The characters that would end or change a file name inside a URL.
-std::string percentEncode(std::string_view text, std::string_view characters) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : text) {
-    if (characters.find(c) == std::string_view::npos) {
-      encoded += c;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    encoded += '%';
-    encoded += kHex[byte >> 4];
-    encoded += kHex[byte & 0xF];
-  }
-  return encoded;
-}
-
 bool startWith(const Environment& environment, const std::string& program, const std::string& commandLine,
                const FailureReport& report) {
   if (environment.startProgram(program, commandLine)) return true;
