@@ -83,7 +83,8 @@ class ImportRuleEditor : public MediaEditor {
       : MediaEditor({.name = "@import Rule Editor",
                      .title = "@import Rule Editor",
                      .typeName = "@import Rule CSS2",
-                     .okName = "OK"},
+                     .okName = "OK",
+                     .topic = AssistantTopic::AtRule},
                     catalog, true, false) {
     Column column = Column::inside(kWidth);
     auto url = column.labeled(60);
@@ -139,9 +140,12 @@ class ImportRuleEditor : public MediaEditor {
 class MediaRuleEditor : public MediaEditor {
  public:
   explicit MediaRuleEditor(const EditorCatalog& catalog)
-      : MediaEditor(
-            {.name = "@media Rule Editor", .title = "@media Rule Editor", .typeName = "@media Rule", .okName = "OK"},
-            catalog, false, true) {
+      : MediaEditor({.name = "@media Rule Editor",
+                     .title = "@media Rule Editor",
+                     .typeName = "@media Rule",
+                     .okName = "OK",
+                     .topic = AssistantTopic::AtMedia},
+                    catalog, false, true) {
     Column column = Column::inside(kWidth);
     addMediaLists(column);
     setTabOrder({"Choose Media", "Add", "Remove", "Current Media", "OK", "Cancel"});
@@ -176,9 +180,12 @@ bool isPageName(std::string_view name) {
 class PageRuleEditor : public StatementEditor {
  public:
   explicit PageRuleEditor(const EditorCatalog& catalog)
-      : StatementEditor(
-            {.name = "@page Rule Editor", .title = "@page Rule Editor", .typeName = "@page Rule", .okName = "OK"},
-            catalog) {
+      : StatementEditor({.name = "@page Rule Editor",
+                         .title = "@page Rule Editor",
+                         .typeName = "@page Rule",
+                         .okName = "OK",
+                         .topic = AssistantTopic::AtPage},
+                        catalog) {
     Column column = Column::inside(260);
     auto page = column.labeled(60);
     addLabel(page.label, "page:");

@@ -76,12 +76,13 @@ class FontFaceRuleEditor : public StatementEditor {
     Column column = Column::inside(kWidth);
     addLabel(column.next(kLabelHeight), "Source");
     Row source = column.row();
-    addLabel(source.left(30), "local");
-    local_ = &view().add<CssNotifyingEditText>("Local Source", {.frame = source.left(110)});
-    addLabel(source.left(26), "URL");
-    const Rect formatFrame = source.right(110);
+    addLabel(source.left(40), "local");
+    local_ = &view().add<CssNotifyingEditText>("Local Source", {.frame = source.left(200)});
+    const Rect formatFrame = source.right(130);
     addLabel(source.right(40), "format");
-    url_ = &view().add<CssUrlEditingView>("Source URL View", {.frame = source.rest(),
+    Row address = column.row();
+    addLabel(address.left(40), "URL");
+    url_ = &view().add<CssUrlEditingView>("Source URL View", {.frame = address.rest(),
                                                               .choices = {"url", "locate"},
                                                               .initialChoice = "url",
                                                               .hasLabel = false,
