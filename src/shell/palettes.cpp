@@ -100,9 +100,6 @@ CssTextPalette::CssTextPalette(std::string title)
   beginLayout(kCssTextSize);
   text_ = &view().add(std::make_shared<ScrollText>("Text", readOnlyText(Rect::at({0, 0}, kCssTextSize), false),
                                                    ScrollText::Scrolling{16, 16}));
-  keys().onKey({.character = std::string("C")}, [this](Event&) {
-    if (WindowItem* current = target()) current->copy();
-  });
   sizeToContent(0);
 }
 

@@ -87,7 +87,8 @@ TEST_F(BoxSpacingPage, TypingDeletingAndPastingOnTheMarginPage) {
   EXPECT_EQ(rule(), "p {margin: 1.5em;margin-top: auto;}");
 
   // A comment: the page is blank and disabled, and keeps its list.
-  select(3);
+  select(2);
+  ASSERT_NE(window->sheet->currentStatement(), nullptr);
   for (const auto& row : page().rows()) {
     EXPECT_EQ(row.control->text(), "") << row.control->name();
     EXPECT_FALSE(enabled(*static_cast<CssValueEditingView*>(row.control)->number())) << row.control->name();

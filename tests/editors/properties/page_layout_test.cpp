@@ -43,6 +43,24 @@ void shownControls(const View& view, std::vector<const WindowItem*>& out) {
   }
 }
 
+// A help text whose message is missing shows its bare key, which has no blank.
+void checkHelp(const View& view) {
+  for (const auto& item : view.content()) {
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) checkHelp(*inner);
+    if (!item->balloonHelp()) continue;
+    const HelpMessage* message = item->balloonHelp()->chooseMessage();
+    const auto* text = message ? std::get_if<std::string>(message) : nullptr;
+    EXPECT_TRUE(text && text->find(' ') != std::string::npos) << item->name() << " has no help text";
+  }
+}
+
+void infoButtons(const View& view, std::vector<int>& rights) {
+  for (const auto& item : view.content()) {
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) infoButtons(*inner, rights);
+    if (item->name().ends_with(" Info")) rights.push_back(item->frame().right);
+  }
+}
+
 TEST_P(EveryPage, FitsItsAreaWithoutOverlaps) {
   openPage(GetParam().make(GetParam().name), GetParam().css);
   std::vector<const WindowItem*> controls;
@@ -56,23 +74,28 @@ TEST_P(EveryPage, FitsItsAreaWithoutOverlaps) {
     for (const WindowItem* b : controls)
       if (a < b && overlap(r, placed(*b, page()))) ADD_FAILURE() << a->name() << " overlaps " << b->name();
   }
-  // The buttons of every line share their column.
+  checkHelp(page());
+  // The buttons of every line share their column; views inside a page span its width.
   std::vector<int> infoRights;
-  for (const auto& item : page().content())
-    if (item->name().ends_with(" Info")) infoRights.push_back(item->frame().right);
-  ASSERT_FALSE(infoRights.empty());
+  infoButtons(page(), infoRights);
+  EXPECT_FALSE(infoRights.empty());
   for (int right : infoRights) EXPECT_EQ(right, infoRights.front());
   holdForPicture();
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryPage,
-                         ::testing::Values(PageCase{"Margin Properties", makeMarginPage, "p { margin-left: -1.5em }"},
-                                           PageCase{"Padding Properties", makePaddingPage, "p { padding: 2px }"}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::erase(name, ' ');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EveryPage,
+    ::testing::Values(PageCase{"Margin Properties", makeMarginPage, "p { margin-left: -1.5em }"},
+                      PageCase{"Padding Properties", makePaddingPage, "p { padding: 2px }"},
+                      PageCase{"Background Property", makeBackgroundPage,
+                               "p { background-image: url(a.gif); background-position: 50% -2px }"},
+                      PageCase{"Border Property", makeBorderPage, "p { border: solid red 2px }"},
+                      PageCase{"Layout Properties", makeLayoutPage, "p { position: relative; top: -1em }"}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::erase(name, ' ');
+      return name;
+    });
 
 }  // namespace
 }  // namespace qw::testing
