@@ -8,8 +8,16 @@ namespace qw {
 
 CssApplication::Options programOptions() {
   CssApplication::Options options;
-  // The previews keep their list of temporary files for as long as the program runs.
-  static const auto preview = makePreviewService();
+  // The previews keep their list of temporary files for as long as the program runs. Files
+  // that have no other home go into the program's root folder.
+  static const auto preview = [] {
+    PreviewSetup setup;
+    setup.filesFolder = [] {
+      const auto* app = dynamic_cast<const CssApplication*>(application());
+      return app ? app->helpLocations().root() : std::string();
+    };
+    return makePreviewService(std::move(setup));
+  }();
   options.parts.preview = preview.get();
   options.parts.pages[Page::Preview] = previewPageFactory();
   return options;
