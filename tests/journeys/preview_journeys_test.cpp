@@ -80,11 +80,27 @@ std::function<bool()> openFile(std::string path) {
   };
 }
 
+// The list box of a window.
+HWND listOf(HWND window) {
+  HWND found = nullptr;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM result) -> BOOL {
+        char kind[64] = {};
+        GetClassNameA(child, kind, sizeof kind);
+        if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
+        *reinterpret_cast<HWND*>(result) = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 // Waits until the editor's list shows the rows.
 std::function<bool()> rowsAre(std::string editor, std::vector<std::string> rows) {
   return [editor, rows] {
     HWND window = visibleWindow(editor);
-    HWND list = window ? findChild(window, "ListBox", "") : nullptr;
+    HWND list = window ? listOf(window) : nullptr;
     return list && listRows(list) == rows;
   };
 }
@@ -153,6 +169,7 @@ TEST_F(PreviewJourney, TheListsOfBrowsersAndDocumentsMakeThePreviewMenu) {
   EXPECT_FALSE(bar().findMenuItem("All Properties").second->isChecked());
 
   // A page that is not HTML cannot be chosen, and says why.
+  EXPECT_TRUE(enabled("notes.htm"));
   const auto alert = answerNextAlert("OK");
   choose("notes.htm");
   ASSERT_TRUE(waitFor([&] { return alert->answered; }));
