@@ -1,6 +1,7 @@
 // The entry point: the one place that wires the pages, editors and preview into the shell.
 #include <windows.h>
 
+#include "preview/preview_parts.h"
 #include "program.h"
 #include "shell/style_sheet_window.h"
 
@@ -11,6 +12,18 @@ CssApplication::Options programOptions() {
   options.makeSheetWindow = [](CssStyleSheet& sheet, CssApplication& app) {
     return std::make_shared<StyleSheetWindow>(sheet, app.parts());
   };
+  // The previews keep their list of temporary files for as long as the program runs. Files
+  // that have no other home go into the program's root folder.
+  static const auto preview = [] {
+    PreviewSetup setup;
+    setup.filesFolder = [] {
+      const auto* app = dynamic_cast<const CssApplication*>(application());
+      return app ? app->helpLocations().root() : std::string();
+    };
+    return makePreviewService(std::move(setup));
+  }();
+  options.parts.preview = preview.get();
+  options.parts.pages[Page::Preview] = previewPageFactory();
   return options;
 }
 

@@ -310,6 +310,7 @@ void StyleSheetWindow::clickInStatementList(const Event* event) {
   commitPendingEdits();
   WindowItem* before = targetItem();
   sheet_->statementSelected();
+  sheet_->previewInBrowser();
   setUpWindow();
   if (before && before->isActive()) (void)setTarget(before, true);
 }
