@@ -367,7 +367,11 @@ const std::vector<PropertyPtr>* CssStyleSheet::selectedProperties() const {
 // ---- previews in browsers
 
 void CssStyleSheet::previewInBrowser() {
-  if (services_.preview && services_.preview->livePreviews()) previewNow();
+  if (!services_.preview || !services_.preview->livePreviews()) return;
+  // Between the steps of a change nothing may be selected; a statement preview then has
+  // nothing to show, and only Preview Now says so.
+  if (services_.preview->previewMode() != SheetPreviewMode::Document && !currentStatement()) return;
+  previewNow();
 }
 
 void CssStyleSheet::previewNow() {
@@ -475,6 +479,7 @@ void CssStyleSheet::insertStatement(StatementPtr statement) {
   makeDirty();
   fillWindow(rowsOf({statement}));
   statementSelected();
+  previewInBrowser();
 }
 
 bool CssStyleSheet::newStatement() {
@@ -525,6 +530,7 @@ bool CssStyleSheet::changeStatement() {
   makeDirty();
   fillWindow(selection());
   statementSelected();
+  previewInBrowser();
   return true;
 }
 
@@ -540,6 +546,7 @@ bool CssStyleSheet::editStatement() {
   if (edited) makeDirty();
   fillWindow(selection());
   if (view_) view_->updateWindow();
+  if (edited) previewInBrowser();
   return edited;
 }
 
@@ -552,6 +559,7 @@ bool CssStyleSheet::editGenericStatement() {
   makeDirty();
   fillWindow(selection());
   if (view_) view_->updateWindow();
+  previewInBrowser();
   return true;
 }
 
@@ -644,6 +652,7 @@ void CssStyleSheet::setTree(const StatementTree& tree, const std::vector<int>& s
   makeDirty();
   fillWindow(selection);
   statementSelected();
+  previewInBrowser();
 }
 
 std::vector<int> CssStyleSheet::rowsOf(const StatementList& statements) const {

@@ -27,9 +27,9 @@
 namespace qw::testing {
 
 // A document window that shows nothing but keeps what the document and the menus tell it.
-class TestSheetWindow final : public Window, public SheetView, public SheetContext, public SheetWindowCommands {
+class FakeSheetWindow final : public Window, public SheetView, public SheetContext, public SheetWindowCommands {
  public:
-  explicit TestSheetWindow(CssStyleSheet& sheet)
+  explicit FakeSheetWindow(CssStyleSheet& sheet)
       : Window({.name = "Main View",
                 .title = "Sheet",
                 .location = {10, 10},
@@ -109,7 +109,7 @@ class ShellTest : public ::testing::Test {
     options.settings = settings;
     options.splash = false;
     options.makeSheetWindow = [this](CssStyleSheet& sheet, CssApplication&) {
-      auto window = std::make_shared<TestSheetWindow>(sheet);
+      auto window = std::make_shared<FakeSheetWindow>(sheet);
       windows.push_back(window);
       return window;
     };
@@ -137,7 +137,7 @@ class ShellTest : public ::testing::Test {
   RegistrySandbox registry;
   std::shared_ptr<MemorySettingStore> settings = std::make_shared<MemorySettingStore>();
   std::shared_ptr<CssApplication> app;
-  std::vector<std::weak_ptr<TestSheetWindow>> windows;
+  std::vector<std::weak_ptr<FakeSheetWindow>> windows;
   std::vector<std::string> shown;
 };
 
