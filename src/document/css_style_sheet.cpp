@@ -479,7 +479,6 @@ void CssStyleSheet::insertStatement(StatementPtr statement) {
   makeDirty();
   fillWindow(rowsOf({statement}));
   statementSelected();
-  previewInBrowser();
 }
 
 bool CssStyleSheet::newStatement() {
@@ -527,7 +526,6 @@ bool CssStyleSheet::changeStatement() {
   makeDirty();
   fillWindow(selection());
   statementSelected();
-  previewInBrowser();
   return true;
 }
 
@@ -649,7 +647,6 @@ void CssStyleSheet::setTree(const StatementTree& tree, const std::vector<int>& s
   makeDirty();
   fillWindow(selection);
   statementSelected();
-  previewInBrowser();
 }
 
 std::vector<int> CssStyleSheet::rowsOf(const StatementList& statements) const {
