@@ -3,11 +3,15 @@
 
 #include "preview/preview_parts.h"
 #include "program.h"
+#include "shell/style_sheet_window.h"
 
 namespace qw {
 
 CssApplication::Options programOptions() {
   CssApplication::Options options;
+  options.makeSheetWindow = [](CssStyleSheet& sheet, CssApplication& app) {
+    return std::make_shared<StyleSheetWindow>(sheet, app.parts());
+  };
   // The previews keep their list of temporary files for as long as the program runs. Files
   // that have no other home go into the program's root folder.
   static const auto preview = [] {

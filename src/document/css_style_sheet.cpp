@@ -496,6 +496,9 @@ bool CssStyleSheet::newNamedStatement(std::string_view kind) {
     if (generic) {
       // The text of any selector may be a whole statement.
       if (auto parsed = parseStatement(rule->selector().value())) statement = parsed;
+      // A selector typed alone still makes a rule with a block, or the next statement
+      // would be read as part of it.
+      if (auto* typed = dynamic_cast<CssRuleSet*>(statement.get())) typed->setHasBlock(true);
     }
   } else if (!services_.dialogs->editStatement(*statement)) {
     return false;

@@ -7,6 +7,7 @@
 #include "framework/windows/window.h"
 #include "shell/css_application.h"
 #include "shell/sheet_window_commands.h"
+#include "shell/style_sheet_window_pages.h"
 
 namespace qw {
 
@@ -162,53 +163,6 @@ MenuDefinition statementMenu() {
                .title = "Change Statement...",
                .action = onFront(&SheetWindowCommands::changeStatement)},
           }};
-}
-
-MenuDefinition propertiesMenu() {
-  struct Entry {
-    const char* name;
-    const char* title;
-    const char* character;
-    Page page;
-  };
-  // Null names are separators.
-  static const Entry kEntries[] = {
-      {"Edit Font Properties", "Edit Font Properties", "F", Page::Font},
-      {"Edit Text Style Properties", "Edit Text Style Properties", "T", Page::TextStyle},
-      {"Edit Text Properties", "Edit Text Layout Properties", "L", Page::TextLayout},
-      {nullptr, nullptr, nullptr, Page::Value},
-      {"Edit Background Properties", "Edit Background Properties", "B", Page::Background},
-      {nullptr, nullptr, nullptr, Page::Value},
-      {"Edit Border Properties", "Edit Border Properties", "o", Page::Border},
-      {"Edit Margin Properties", "Edit Margin Properties", "M", Page::Margin},
-      {"Edit Padding Properties", "Edit Padding Properties", "P", Page::Padding},
-      {"Edit Page Layout Properties", "Edit Page Layout Properties", "a", Page::Layout},
-      {nullptr, nullptr, nullptr, Page::Value},
-      {"Edit Classification Properties", "Edit Display Type Properties", "D", Page::Display},
-      {nullptr, nullptr, nullptr, Page::Value},
-      {"Edit Printing Properties", "Edit Printing Properties", "r", Page::Printing},
-      {"Edit Page Break Properties", "Edit Page Break Properties", "g", Page::PageBreak},
-      {nullptr, nullptr, nullptr, Page::Value},
-      {"Edit Text Shadow Property", "Edit Text Shadow Property", "S", Page::TextShadow},
-      {"Edit User Interface Properties", "Edit User Interface Properties", "U", Page::Interface},
-      {nullptr, nullptr, nullptr, Page::Value},
-      {"Edit Content Property", "Edit Content Property", "C", Page::Content},
-      {"Edit Quotes Property", "Edit Quotes Property", "Q", Page::Quotes},
-      {"Edit Counter Properties", "Edit Counter Properties", "e", Page::Counters},
-  };
-  MenuDefinition menu{.name = "Properties", .title = "Properties", .character = "P"};
-  for (const Entry& entry : kEntries) {
-    if (entry.name == nullptr) {
-      menu.items.push_back(separator());
-      continue;
-    }
-    const Page page = entry.page;
-    menu.items.push_back(
-        {.name = entry.name, .title = entry.title, .character = entry.character, .action = [page](MenuChoice&) {
-           if (SheetWindowCommands* front = frontSheetWindow()) front->showPage(page);
-         }});
-  }
-  return menu;
 }
 
 // The dynamic items of a Preview menu come first and are enabled while a style sheet window

@@ -67,12 +67,12 @@ void CssDragScrollList::updateMenus(MenuBar& bar, const Event& event, bool modal
   bar.setItemEnabled("Select All", *this, true);
 }
 
-void StatementValueText::open(Container& owner) {
+void CssScrollText::open(Container& owner) {
   ScrollText::open(owner);
   clearTextModified(*this);
 }
 
-void StatementValueText::textChanged(Event&) {
+void CssScrollText::textChanged(Event&) {
   if (auto* w = dynamic_cast<StyleSheetWindow*>(window())) w->changeSelectedProperties();
 }
 

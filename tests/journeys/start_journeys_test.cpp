@@ -43,20 +43,13 @@ PROCESS_INFORMATION startProgram(const std::string& arguments, const std::string
 
 // The visible top-level windows of a process.
 std::vector<HWND> windowsOf(DWORD process) {
-  struct Search {
-    DWORD process;
-    std::vector<HWND> found;
-  } search{process, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == s.process && IsWindowVisible(window)) s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<HWND> found;
+  for (HWND window : topLevelWindows()) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process && IsWindowVisible(window)) found.push_back(window);
+  }
+  return found;
 }
 
 // Waits for a condition without an application of the test's own.
@@ -108,14 +101,8 @@ TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
     return box != nullptr;
   }));
   std::string message;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM text) -> BOOL {
-        if (windowText(child).size() > reinterpret_cast<std::string*>(text)->size())
-          *reinterpret_cast<std::string*>(text) = windowText(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&message));
+  for (HWND child : childWindows(box))
+    if (windowText(child).size() > message.size()) message = windowText(child);
   EXPECT_NE(message.find("can't open the style sheet"), std::string::npos) << message;
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(endsWithin(third, 30000, &code));
