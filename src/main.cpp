@@ -1,6 +1,10 @@
 // The entry point: the one place that wires the pages, editors and preview into the shell.
 #include <windows.h>
 
+#include "editors/css2/statement_editor_set.h"
+#include "editors/properties/box_pages.h"
+#include "editors/properties/text_pages.h"
+#include "preview/preview_parts.h"
 #include "program.h"
 #include "shell/style_sheet_window.h"
 
@@ -11,6 +15,31 @@ CssApplication::Options programOptions() {
   options.makeSheetWindow = [](CssStyleSheet& sheet, CssApplication& app) {
     return std::make_shared<StyleSheetWindow>(sheet, app.parts());
   };
+  // The previews keep their list of temporary files for as long as the program runs. Files
+  // that have no other home go into the program's root folder.
+  static const auto preview = [] {
+    PreviewSetup setup;
+    setup.filesFolder = [] {
+      const auto* app = dynamic_cast<const CssApplication*>(application());
+      return app ? app->helpLocations().root() : std::string();
+    };
+    return makePreviewService(std::move(setup));
+  }();
+  options.parts.preview = preview.get();
+  static const auto editors = makeStatementEditors();
+  options.parts.editors = editors.get();
+
+  PageFactories& pages = options.parts.pages;
+  pages[Page::Preview] = previewPageFactory();
+  pages[Page::Font] = makeFontPage;
+  pages[Page::TextStyle] = makeTextStylePage;
+  pages[Page::TextLayout] = makeTextLayoutPage;
+  pages[Page::Background] = makeBackgroundPage;
+  pages[Page::Border] = makeBorderPage;
+  pages[Page::Margin] = makeMarginPage;
+  pages[Page::Padding] = makePaddingPage;
+  pages[Page::Display] = makeDisplayPage;
+  pages[Page::Layout] = makeLayoutPage;
   return options;
 }
 

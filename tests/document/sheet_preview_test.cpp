@@ -40,7 +40,7 @@ class SheetPreviewTest : public testing::Test, public SheetFixture {
 };
 
 TEST_F(SheetPreviewTest, LivePreviewsFollowChangesOnlyWhenOn) {
-  auto sheet = openSelecting("h1 {color: blue}", 1);
+  auto sheet = openSelecting("h1 {color: blue}\r\n\r\np {}\r\n\r\nem {}", 1);
   ASSERT_TRUE(sheet);
   auto color = sheet->selectedProperties()->front();
   ASSERT_TRUE(color->setValue("red"));
@@ -53,6 +53,17 @@ TEST_F(SheetPreviewTest, LivePreviewsFollowChangesOnlyWhenOn) {
   ASSERT_EQ(fake.calls, (std::vector<std::string>{"fragment"}));
   EXPECT_NE(fake.css.find("color: red;"), std::string::npos) << "the preview shows the change just made";
 
+  // Adding and changing statements preview again too; with nothing selected after a
+  // removal there is nothing to show, and a live preview does not say so.
+  fake.calls.clear();
+  sheet->insertStatement(newStatementOfKind("HTML Element Selector"));
+  dialogs.selectorText = "h2";
+  ASSERT_TRUE(sheet->editStatement());
+  ASSERT_TRUE(sheet->removeStatement());
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"fragment", "fragment"}));
+  EXPECT_TRUE(dialogs.errors.empty());
+
+  fake.calls = {"fragment"};
   fake.mode = SheetPreviewMode::Document;
   sheet->previewInBrowser();
   fake.live = false;

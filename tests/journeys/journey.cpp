@@ -25,34 +25,20 @@ std::string className(HWND window) {
   return name;
 }
 
-// Callbacks with the system's calling convention, which a lambda lacks in 32 bits.
-BOOL CALLBACK addChild(HWND child, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-  return TRUE;
-}
-
-BOOL CALLBACK takeIfModal(HWND window, LPARAM result) {
-  if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
-  const Desktop* theDesktop = desktop();
-  const auto main = theDesktop ? theDesktop->mainWindow() : nullptr;
-  if (main && main->handle() == window) return TRUE;
-  if ((GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0) return TRUE;
-  *reinterpret_cast<HWND*>(result) = window;
-  return FALSE;
-}
-
-std::vector<HWND> children(HWND window) {
-  std::vector<HWND> found;
-  EnumChildWindows(window, addChild, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
+std::vector<HWND> children(HWND window) { return childWindows(window); }
 
 // The enabled, visible top-level window of this thread that is modal: every other
 // top-level window of the program is disabled while it is up.
 HWND modalWindow() {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), takeIfModal, reinterpret_cast<LPARAM>(&found));
-  return found;
+  const Desktop* theDesktop = desktop();
+  const auto main = theDesktop ? theDesktop->mainWindow() : nullptr;
+  for (HWND window : threadWindows()) {
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window)) continue;
+    if (main && main->handle() == window) continue;
+    if ((GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0) continue;
+    return window;
+  }
+  return nullptr;
 }
 
 void clickControl(HWND control) {

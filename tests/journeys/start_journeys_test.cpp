@@ -41,31 +41,15 @@ PROCESS_INFORMATION startProgram(const std::string& arguments, const std::string
   return process;
 }
 
-struct WindowSearch {
-  DWORD process;
-  std::vector<HWND> found;
-};
-
-// Callbacks with the system's calling convention, which a lambda lacks in 32 bits.
-BOOL CALLBACK addIfOfProcess(HWND window, LPARAM data) {
-  auto& s = *reinterpret_cast<WindowSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == s.process && IsWindowVisible(window)) s.found.push_back(window);
-  return TRUE;
-}
-
-BOOL CALLBACK keepLongestText(HWND child, LPARAM text) {
-  if (windowText(child).size() > reinterpret_cast<std::string*>(text)->size())
-    *reinterpret_cast<std::string*>(text) = windowText(child);
-  return TRUE;
-}
-
 // The visible top-level windows of a process.
 std::vector<HWND> windowsOf(DWORD process) {
-  WindowSearch search{process, {}};
-  EnumWindows(addIfOfProcess, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<HWND> found;
+  for (HWND window : topLevelWindows()) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process && IsWindowVisible(window)) found.push_back(window);
+  }
+  return found;
 }
 
 // Waits for a condition without an application of the test's own.
@@ -117,7 +101,8 @@ TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
     return box != nullptr;
   }));
   std::string message;
-  EnumChildWindows(box, keepLongestText, reinterpret_cast<LPARAM>(&message));
+  for (HWND child : childWindows(box))
+    if (windowText(child).size() > message.size()) message = windowText(child);
   EXPECT_NE(message.find("can't open the style sheet"), std::string::npos) << message;
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(endsWithin(third, 30000, &code));

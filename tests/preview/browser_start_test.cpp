@@ -31,10 +31,10 @@ std::string waitForRecord(const std::string& path, int lines) {
 
 TEST_F(PreviewTest, TheBrowserGetsOneFileUrlThatShowsTheLinkedSheet) {
   environment.launch = nullptr;
-  const auto browsers = temp.sub("Browsers");
+  const auto browsers = subfolder(temp, "Browsers");
   ASSERT_TRUE(CopyFileA(besideTests("viewer.exe").c_str(), (browsers + "\\viewer.exe").c_str(), FALSE));
   chooseBrowsers({browsers + "\\viewer.exe"});
-  const auto sheets = temp.sub("My Sheets");
+  const auto sheets = subfolder(temp, "My Sheets");
   auto sheet = sheetIn(sheets, "div p {color: red}\r\n\r\nh1 {color: blue}");
   sheet->previewNow();
   ASSERT_TRUE(errors.empty()) << errors.front();

@@ -89,9 +89,11 @@ void CssPropertyEditingView::addFrameTo(View& in, const Rect& frame, std::string
                         .font = Font("MS Sans Serif", 8)});
 }
 
-void CssPropertyEditingView::addButtonsTo(View& in, const PropertyLine& line, const std::string& css) {
-  in.add<GsBevelButton>(css + " Info", GsBevelButton::question(line.info.topLeft())).onClick([this, css] {
-    explainProperty(css);
+void CssPropertyEditingView::addButtonsTo(View& in, const PropertyLine& line, const std::string& css,
+                                          std::string explain) {
+  if (explain.empty()) explain = css;
+  in.add<GsBevelButton>(css + " Info", GsBevelButton::question(line.info.topLeft())).onClick([this, explain] {
+    explainProperty(explain);
   });
   auto& warning =
       in.add<GsBevelButton>(fillTemplate("^0 Warning", {css}), GsBevelButton::warning(line.warning.topLeft()));

@@ -83,6 +83,8 @@ class CssPropertyEditingView : public PropertyPage {
     // The balloon help of the label and of the control; none when empty.
     std::string labelHelp{};
     std::string help{};
+    // The name its question button explains, where the explanations know it by another.
+    std::string explain{};
   };
 
   explicit CssPropertyEditingView(std::string name);
@@ -117,7 +119,7 @@ class CssPropertyEditingView : public PropertyPage {
     if (!spec.label.empty()) addLabelTo(in, line.label, spec.label, spec.labelHelp);
     auto& control = addControlTo<Control>(in, spec.item, line.control, std::move(options));
     control.setBalloonHelp(helpOf(spec.help));
-    addButtonsTo(in, line, spec.css);
+    addButtonsTo(in, line, spec.css, spec.explain);
     rows_.push_back({spec.id, &control});
     return control;
   }
@@ -146,7 +148,8 @@ class CssPropertyEditingView : public PropertyPage {
   void addFrameTo(View& in, const Rect& frame, std::string_view titleKey);
   // The question and warning buttons of a CSS name, at the line's end.
   void addButtons(const PropertyLine& line, const std::string& css) { addButtonsTo(*this, line, css); }
-  void addButtonsTo(View& in, const PropertyLine& line, const std::string& css);
+  // `explain`, when given, is what the question button explains in place of the CSS name.
+  void addButtonsTo(View& in, const PropertyLine& line, const std::string& css, std::string explain = {});
   // Balloon help showing the text; none for the empty text.
   static std::optional<BalloonHelp> helpOf(std::string_view text);
 

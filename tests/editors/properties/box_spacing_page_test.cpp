@@ -138,6 +138,18 @@ TEST_F(BoxSpacingPage, WarningsFollowTheTargetedBrowsersAndButtonsReachTheSheet)
   EXPECT_EQ(sheets.dialogs.view.explained, "padding-top");
 }
 
+// Of two properties of one class the page shows the later, and a change goes into that one.
+TEST_F(BoxSpacingPage, APageEditsThePropertyItShows) {
+  openPage(makeMarginPage("Margin Properties"), "p { }");
+  const std::vector<PropertyPtr> twice{makeProperty("margin-top: 1em"), makeProperty("margin-top: 2em")};
+  page().editProperties(&twice);
+  auto& top = editor("Margin Top Property");
+  EXPECT_EQ(top.text(), "2em");
+  retype(top.number()->handle(), "3");
+  EXPECT_EQ(twice[0]->getValue(), "margin-top: 1em");
+  EXPECT_EQ(twice[1]->getValue(), "margin-top: 3em");
+}
+
 // A page asks its own window for the sheet, whichever window is in front.
 TEST_F(BoxSpacingPage, APageWritesIntoTheSheetOfItsOwnWindow) {
   openPage(makeMarginPage("Margin Properties"), "p { }");

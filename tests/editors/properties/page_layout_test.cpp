@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editors/properties/box_pages.h"
+#include "editors/properties/text_pages.h"
 #include "framework/controls/button.h"
 #include "page_fixture.h"
 
@@ -83,6 +84,43 @@ TEST_P(EveryPage, FitsItsAreaWithoutOverlaps) {
   holdForPicture();
 }
 
+// Tab walks the lines from top to bottom, each line's controls from left to right.
+TEST_P(EveryPage, TabFollowsTheReadingOrder) {
+  openPage(GetParam().make(GetParam().name), GetParam().css);
+  std::vector<int> shown;  // the rows on screen, in table order
+  const auto& rows = page().rows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (IsWindowVisible(rows[i].control->handle())) shown.push_back(int(i));
+  ASSERT_FALSE(shown.empty());
+  const auto rowOfFocus = [&] {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      HWND row = rows[i].control->handle();
+      if (GetFocus() == row || IsChild(row, GetFocus())) return int(i);
+    }
+    return -1;
+  };
+  WindowItem& first = *rows[std::size_t(shown.front())].control;
+  HWND start = first.asView() ? GetWindow(first.handle(), GW_CHILD) : first.handle();
+  while (start && (!IsWindowVisible(start) || !IsWindowEnabled(start))) start = GetWindow(start, GW_HWNDNEXT);
+  ASSERT_NE(start, nullptr);
+  focus(start);
+  std::vector<int> visited{rowOfFocus()};
+  for (int presses = 0; presses < 60; ++presses) {
+    typeKey(VK_TAB);
+    settle();
+    const int row = rowOfFocus();
+    if (row >= 0 && row < visited.back()) break;  // round to the top again
+    if (row >= 0 && row != visited.back()) visited.push_back(row);
+  }
+  std::vector<int> enabledRows;
+  for (int i : shown) {
+    HWND h = rows[std::size_t(i)].control->handle();
+    if (IsWindowEnabled(h) && (!rows[std::size_t(i)].control->asView() || rows[std::size_t(i)].control->isActive()))
+      enabledRows.push_back(i);
+  }
+  EXPECT_EQ(visited, enabledRows);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, EveryPage,
     ::testing::Values(PageCase{"Margin Properties", makeMarginPage, "p { margin-left: -1.5em }"},
@@ -90,7 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Background Property", makeBackgroundPage,
                                "p { background-image: url(a.gif); background-position: 50% -2px }"},
                       PageCase{"Border Property", makeBorderPage, "p { border: solid red 2px }"},
-                      PageCase{"Layout Properties", makeLayoutPage, "p { position: relative; top: -1em }"}),
+                      PageCase{"Layout Properties", makeLayoutPage, "p { position: relative; top: -1em }"},
+                      PageCase{"Font Property", makeFontPage, "p { font-family: Arial, serif }"},
+                      PageCase{"Text Style Property", makeTextStylePage, "p { color: red }"},
+                      PageCase{"Text Property", makeTextLayoutPage, "p { line-height: 2 }"},
+                      PageCase{"Classification Properties", makeDisplayPage, "p { display: list-item }"}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::erase(name, ' ');
