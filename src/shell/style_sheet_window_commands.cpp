@@ -1,7 +1,6 @@
 // The statement commands of the style sheet window and the menu items it enables. Each
-// command hands what is being typed to the document first, lets the document do the work
-// (which also previews a change live), and then shows the selected statement everywhere
-// again.
+// command hands what is being typed to the document first, lets the document do the work,
+// and then shows the selected statement everywhere again.
 #include <string_view>
 
 #include "document/css_style_sheet.h"
@@ -22,6 +21,7 @@ void StyleSheetWindow::newStatement() {
   if (!sheet_->newStatement()) return;
   // The document has selected the new statement, wherever it went.
   setUpWindow();
+  previewInBrowser();
   selectStatement();
 }
 
@@ -29,6 +29,7 @@ void StyleSheetWindow::newSelector(std::string_view kind) {
   commitPendingEdits();
   if (!sheet_->newNamedStatement(kind)) return;
   setUpWindow();
+  previewInBrowser();
   selectStatement();
 }
 
@@ -63,6 +64,7 @@ void StyleSheetWindow::changeStatement() {
   commitPendingEdits();
   if (!sheet_->changeStatement()) return;
   setUpWindow();
+  previewInBrowser();
   selectStatement();
 }
 
@@ -71,8 +73,7 @@ void StyleSheetWindow::removeStatement() {
   if (n == 0) return;
   commitPendingEdits();
   (void)sheet_->removeStatement();
-  // The statement that followed the removed one; none after the last. The document removed
-  // with nothing selected, so the live preview is the window's to show.
+  // The statement that followed the removed one; none after the last.
   setSelection({n});
   setUpWindow();
   previewInBrowser();
@@ -82,6 +83,7 @@ void StyleSheetWindow::removeStatement() {
 void StyleSheetWindow::cutStatement() {
   commitPendingEdits();
   (void)sheet_->cutStatement();
+  previewInBrowser();
   selectStatement();
   setUpWindow();
 }
@@ -89,6 +91,7 @@ void StyleSheetWindow::cutStatement() {
 void StyleSheetWindow::pasteStatement() {
   commitPendingEdits();
   (void)sheet_->pasteStatement();
+  previewInBrowser();
   selectStatement();
   setUpWindow();
 }
