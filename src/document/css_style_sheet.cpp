@@ -479,7 +479,6 @@ void CssStyleSheet::insertStatement(StatementPtr statement) {
   makeDirty();
   fillWindow(rowsOf({statement}));
   statementSelected();
-  previewInBrowser();
 }
 
 bool CssStyleSheet::newStatement() {
@@ -530,7 +529,6 @@ bool CssStyleSheet::changeStatement() {
   makeDirty();
   fillWindow(selection());
   statementSelected();
-  previewInBrowser();
   return true;
 }
 
@@ -652,7 +650,6 @@ void CssStyleSheet::setTree(const StatementTree& tree, const std::vector<int>& s
   makeDirty();
   fillWindow(selection);
   statementSelected();
-  previewInBrowser();
 }
 
 std::vector<int> CssStyleSheet::rowsOf(const StatementList& statements) const {

@@ -53,15 +53,16 @@ TEST_F(SheetPreviewTest, LivePreviewsFollowChangesOnlyWhenOn) {
   ASSERT_EQ(fake.calls, (std::vector<std::string>{"fragment"}));
   EXPECT_NE(fake.css.find("color: red;"), std::string::npos) << "the preview shows the change just made";
 
-  // Adding and changing statements preview again too; with nothing selected after a
-  // removal there is nothing to show, and a live preview does not say so.
+  // An edit in the statement's editor previews again too; with nothing selected there is
+  // nothing to show, and a live preview does not say so.
   fake.calls.clear();
-  sheet->insertStatement(newStatementOfKind("HTML Element Selector"));
   dialogs.selectorText = "h2";
   ASSERT_TRUE(sheet->editStatement());
-  ASSERT_TRUE(sheet->removeStatement());
-  EXPECT_EQ(fake.calls, (std::vector<std::string>{"fragment", "fragment"}));
+  dialogs.view.selected = {};
+  sheet->previewInBrowser();
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"fragment"}));
   EXPECT_TRUE(dialogs.errors.empty());
+  dialogs.view.selected = {1};
 
   fake.calls = {"fragment"};
   fake.mode = SheetPreviewMode::Document;

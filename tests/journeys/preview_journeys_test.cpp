@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "base/messages.h"
+#include "base/text.h"
 #include "framework/menus/menu.h"
 #include "journey.h"
+#include "shell/launching.h"
 
 namespace qw::testing {
 namespace {
@@ -177,6 +179,90 @@ TEST_F(PreviewJourney, TheListsOfBrowsersAndDocumentsMakeThePreviewMenu) {
   EXPECT_EQ(entries("Preview Documents")[0], (Entry{"page", true}));
   EXPECT_EQ(app().preferences().currentPreviewDocumentName(), "page.html");
   EXPECT_TRUE(quit());
+}
+
+// Starts the stand-in browser as the editor would have, and waits for what it recorded.
+std::vector<std::string> runViewer(const std::string& program, const std::string& commandLine, int start) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::string line = commandLine;
+  if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return {};
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  const std::string folder = program.substr(0, program.rfind('\\'));
+  HANDLE file = CreateFileA((folder + "\\started.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            0, nullptr);
+  std::string text(64 * 1024, '\0');
+  DWORD read = 0;
+  if (file != INVALID_HANDLE_VALUE) {
+    ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
+    CloseHandle(file);
+  }
+  text.resize(read);
+  const auto lines = stringToList(text, "\n");
+  if (lines.size() < std::size_t(3 * start)) return {};
+  return {lines.begin() + 3 * (start - 1), lines.begin() + 3 * start};
+}
+
+TEST_F(PreviewJourney, PreviewNowSetsUpABrowserAndShowsTheSelectedRule) {
+  const auto sheets = folder.path() + "\\My Sheets";
+  CreateDirectoryA(sheets.c_str(), nullptr);
+  const auto sheet = sheets + "\\a.css";
+  HANDLE out = CreateFileA(sheet.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  const std::string css = "div p {color: red}\r\n\r\nh1 {color: blue}\r\n";
+  DWORD written = 0;
+  WriteFile(out, css.data(), DWORD(css.size()), &written, nullptr);
+  CloseHandle(out);
+  start(sheet);
+  ASSERT_NE(frontSheetWindow(), nullptr);
+  const auto browser = viewer();
+
+  // No browsers yet: the question, and Yes sets one up.
+  const auto question = answerNextAlert("Yes");
+  script = {click("Edit Browser List", "Add Browser"), openFile(browser), rowsAre("Edit Browser List", {"viewer"}),
+            click("Edit Browser List", "OK")};
+  choose("Preview Now");
+  EXPECT_TRUE(question->answered);
+  EXPECT_EQ(question->message,
+            "Quillwork can't preview because there are no preview browsers specified. Would you like to set up your "
+            "preview browsers now?");
+  EXPECT_TRUE(script.empty());
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0].first, browser);
+
+  auto record = runViewer(browser, launched[0].second, 1);
+  ASSERT_EQ(record.size(), 3u);
+  EXPECT_EQ(record[0], launched[0].second);
+  const std::string page = record[1];
+  EXPECT_EQ(launched[0].second, browserCommandLine(page)) << "\"open\" and the page's file URL as one argument";
+  const std::string linked = record[2];
+  EXPECT_EQ(linked.substr(0, sheets.size() + 11), sheets + "\\qk-preview") << linked;
+  EXPECT_TRUE(linked.ends_with(".css"));
+  const auto shown = folder.read("page-1.html");
+  EXPECT_NE(shown.find("<TITLE>Preview of div p Selector of Style Sheet a.css</TITLE>"), std::string::npos);
+  EXPECT_NE(shown.find("<BODY> <div> <p>Various browsers"), std::string::npos);
+  EXPECT_EQ(shown.find("<LINK"), shown.rfind("<LINK")) << "one link";
+  const auto both = folder.read("sheet-1.css");
+  EXPECT_NE(both.find("div p"), std::string::npos);
+  EXPECT_NE(both.find("h1"), std::string::npos);
+
+  // The selected statement alone.
+  choose("Current Properties");
+  choose("Preview Now");
+  ASSERT_EQ(launched.size(), 2u);
+  record = runViewer(browser, launched[1].second, 2);
+  ASSERT_EQ(record.size(), 3u);
+  const auto alone = folder.read("sheet-2.css");
+  EXPECT_NE(alone.find("div p"), std::string::npos);
+  EXPECT_EQ(alone.find("h1"), std::string::npos);
+
+  // Quitting leaves no temporary file.
+  EXPECT_TRUE(quit());
+  for (const auto& path : {page, linked, record[1], record[2]})
+    EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
 }
 
 }  // namespace

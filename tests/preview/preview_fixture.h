@@ -132,7 +132,7 @@ class PreviewTest : public ::testing::Test, public SheetFixture {
   }
 
   TemporaryFolder temp;
-  std::string filesFolder = subfolder(temp, "program");
+  std::string filesFolder = subfolder(temp, "Program Files");
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1000);
   Environment environment;
   Preferences preferences;
