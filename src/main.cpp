@@ -1,37 +1,51 @@
 // The entry point: the one place that wires the pages, editors and preview into the shell.
 #include <windows.h>
 
-#include "base/messages.h"
+#include "editors/css2/statement_editor_set.h"
+#include "editors/properties/box_pages.h"
+#include "editors/properties/text_pages.h"
+#include "preview/preview_parts.h"
+#include "program.h"
+#include "shell/style_sheet_window.h"
 
-namespace {
+namespace qw {
 
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
+CssApplication::Options programOptions() {
+  CssApplication::Options options;
+  options.makeSheetWindow = [](CssStyleSheet& sheet, CssApplication& app) {
+    return std::make_shared<StyleSheetWindow>(sheet, app.parts());
+  };
+  // The previews keep their list of temporary files for as long as the program runs. Files
+  // that have no other home go into the program's root folder.
+  static const auto preview = [] {
+    PreviewSetup setup;
+    setup.filesFolder = [] {
+      const auto* app = dynamic_cast<const CssApplication*>(application());
+      return app ? app->helpLocations().root() : std::string();
+    };
+    return makePreviewService(std::move(setup));
+  }();
+  options.parts.preview = preview.get();
+  static const auto editors = makeStatementEditors();
+  options.parts.editors = editors.get();
+
+  PageFactories& pages = options.parts.pages;
+  pages[Page::Preview] = previewPageFactory();
+  pages[Page::Font] = makeFontPage;
+  pages[Page::TextStyle] = makeTextStylePage;
+  pages[Page::TextLayout] = makeTextLayoutPage;
+  pages[Page::Background] = makeBackgroundPage;
+  pages[Page::Border] = makeBorderPage;
+  pages[Page::Margin] = makeMarginPage;
+  pages[Page::Padding] = makePaddingPage;
+  pages[Page::Display] = makeDisplayPage;
+  pages[Page::Layout] = makeLayoutPage;
+  return options;
 }
 
-}  // namespace
+}  // namespace qw
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = mainWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  windowClass.lpszClassName = "QuillworkMainWindow";
-  if (!RegisterClassA(&windowClass)) return 1;
-  HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Quillwork", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, nullptr);
-  if (!window) return 1;
-  ShowWindow(window, show);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  return static_cast<int>(message.wParam);
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  auto app = std::make_shared<qw::CssApplication>(qw::programOptions());
+  return app->start(GetCommandLineA());
 }

@@ -12,6 +12,7 @@
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
 #include "framework/windows/window_item.h"
+#include "support/windows/input.h"
 
 namespace qw::testing {
 
@@ -28,15 +29,5 @@ class TestApplication : public Application {
   // The item that keys go to; none when the target is a window or the desktop.
   WindowItem* targetItem() const { return dynamic_cast<WindowItem*>(target().get()); }
 };
-
-// Runs the application's loop until the condition holds or about ten seconds have passed.
-bool waitFor(const std::function<bool()>& condition);
-// Real input through the system's queue.
-void typeKey(WORD key, bool shift = false);
-void typeChord(WORD modifier, WORD key);
-void clickAt(HWND window, POINT client, bool twice = false);
-std::string windowText(HWND window);
-// Holds what is on the screen for a picture when QW_HOLD_MS is set.
-void holdForPicture();
 
 }  // namespace qw::testing

@@ -1,0 +1,72 @@
+// A journey runs the whole editor in the test's process, as the executable runs it, and
+// drives it as a user would: real keys and clicks through the system's queue, controls found
+// by their item names, results read from the native controls and from the files saved. The
+// editor keeps its settings in registry roots of the journey's own, its files in the
+// journey's folder, and starts no program: what it would start or show is recorded.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/menus/menubar.h"
+#include "framework/windows/window.h"
+#include "program.h"
+#include "shell/css_main_window.h"
+#include "support/windows/input.h"
+#include "support/windows/sandbox.h"
+
+namespace qw::testing {
+
+// What an alert showed, and the button it was answered with.
+struct SeenAlert {
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;  // left to right
+  bool answered = false;
+};
+
+// Answers the next alert or modal dialog that comes up by clicking the button of that title,
+// from a timer that runs inside the dialog's own loop.
+std::shared_ptr<SeenAlert> answerNextAlert(std::string button);
+// Real input for the named item of a window: a click in its middle.
+void clickItem(Window& window, std::string_view name, bool twice = false);
+HWND itemHandle(Window& window, std::string_view name);
+
+class Journey : public ::testing::Test {
+ protected:
+  // Starts the editor as the command line would with the document (none: no argument).
+  void start(std::optional<std::string> document = std::nullopt);
+  // Quits through the application and waits for the run to end; false when a sheet refused.
+  bool quit();
+  void TearDown() override;
+
+  CssApplication& app() { return *app_; }
+  CssMainWindow& mainWindow() { return *app_->mainWindow(); }
+  Menubar& bar() { return *app_->menubar(); }
+  // The document window in front; null when there is none.
+  Window* frontSheetWindow();
+  // Whether the item is enabled after a fresh menu update.
+  bool enabled(std::string_view item);
+  // Chooses a menu item as a click in its menu would.
+  void choose(std::string_view item);
+
+  TemporaryFolder folder;
+  RegistrySandbox registry;
+  // What the editor would have started or shown.
+  std::vector<std::pair<std::string, std::string>> launched;
+  std::vector<std::string> shown;
+
+ private:
+  std::shared_ptr<CssApplication> app_;
+};
+
+// The shipped executable and the Windows path of a file of the build.
+std::string programPath();
+
+}  // namespace qw::testing

@@ -1,0 +1,216 @@
+// The editor's application: the document named on the command line, the main window and its
+// menus, opening documents by path, the recent documents, the window list, quitting and the
+// preferences kept between runs.
+#include "shell/css_application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/text.h"
+#include "preferences/preferences_storage.h"
+#include "shell/command_line.h"
+#include "shell/help_locations.h"
+#include "shell_fixture.h"
+
+namespace qw::testing {
+namespace {
+
+TEST(CommandLineTest, TheDocumentIsWhatFollowsTheProgramsOwnToken) {
+  struct Case {
+    const char* commandLine;
+    std::optional<std::string> document;
+  };
+  const Case cases[] = {
+      {R"("C:\Program Files\Quillwork 1.8.exe" "C:\site\a.css")", "C:\\site\\a.css"},
+      {R"("C:\Program Files\Quillwork 1.8.exe" C:\site\a.css)", "C:\\site\\a.css"},
+      {R"(C:\Tools\Quillwork.exe C:\site\a.css)", "C:\\site\\a.css"},  // unquoted and renamed
+      {R"(quillwork a.css)", "a.css"},                                 // started without ".exe"
+      {R"("C:\QUILLWORK 1.8.EXE"  "C:\My Site\b.css"  )", "C:\\My Site\\b.css"},
+      {R"("C:\Quillwork 1.8.exe" C:\My Site\b.css)", "C:\\My Site\\b.css"},  // the rest is one path
+      {R"("C:\Quillwork 1.8.exe")", std::nullopt},
+      {R"("C:\Quillwork 1.8.exe"  )", std::nullopt},
+      {R"("C:\Quillwork 1.8.exe" "")", std::nullopt},
+      {R"(Quillwork)", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(documentFromCommandLine(c.commandLine), c.document) << c.commandLine;
+}
+
+TEST(CommandLineTest, ARelativePathIsMadeAbsoluteAgainstTheCurrentDirectory) {
+  TemporaryFolder folder;
+  char before[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, before);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
+  EXPECT_TRUE(equalsIgnoreCase(absolutePath("site.css"), folder.path() + "\\site.css"));
+  EXPECT_TRUE(equalsIgnoreCase(absolutePath("..\\x\\site.css"),
+                               folder.path().substr(0, folder.path().rfind('\\')) + "\\x\\site.css"));
+  EXPECT_EQ(absolutePath("C:\\site\\a.css"), "C:\\site\\a.css");
+  SetCurrentDirectoryA(before);
+}
+
+TEST(CommandLineTest, WithNoOtherCopyNothingIsHandedOver) {
+  EXPECT_EQ(handOverToRunningCopy("Quillwork Tests NoSuchWindowClass", std::string("C:\\a.css")),
+            HandOver::NoOtherCopy);
+}
+
+TEST(HelpLocationsTest, TheRootIsStoredOrInstalledOrBesideTheProgram) {
+  const auto none = [](const std::string&) { return false; };
+  const auto onlyBeside = [](const std::string& folder) { return folder == "C:\\Tools\\help\\"; };
+  const auto installed = [](const std::string& folder) {
+    return folder == "C:\\Program Files\\Harbourlight\\Quillwork 1.8\\";
+  };
+  EXPECT_EQ(HelpLocations::resolve("D:\\QW", "C:\\Tools", none).root(), "D:\\QW\\") << "one separator is added";
+  EXPECT_EQ(HelpLocations::resolve("D:\\QW\\", "C:\\Tools", none).root(), "D:\\QW\\") << "and none doubled";
+  EXPECT_EQ(HelpLocations::resolve(std::nullopt, "C:\\Tools", installed).root(),
+            "C:\\Program Files\\Harbourlight\\Quillwork 1.8\\");
+  EXPECT_EQ(HelpLocations::resolve(std::nullopt, "C:\\Tools\\", onlyBeside).root(), "C:\\Tools\\help\\");
+  EXPECT_EQ(HelpLocations::resolve(std::nullopt, "C:\\Tools", none).root(), "C:\\Tools\\");
+
+  const HelpLocations help("C:\\QW\\");
+  EXPECT_EQ(help.helpFolder(), "C:\\QW\\qk_manual\\");
+  EXPECT_EQ(help.tutorialFolder(), "C:\\QW\\hands_on_tutorial_qk\\");
+  EXPECT_EQ(help.quickstartFolder(), "C:\\QW\\qk_quickstart\\");
+  EXPECT_EQ(help.downloadDocumentation(), "C:\\QW\\download_documentation.html");
+  EXPECT_EQ(help.helpFileLocation(), "C:\\QW\\qk_manual\\Welcome.html");
+}
+
+TEST_F(ShellTest, TheEditorStartsMaximisedWithItsMenusAndOneUntitledSheet) {
+  start();
+  CssMainWindow* main = app->mainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->title(), "Quillwork 1.8 Pro");
+  EXPECT_TRUE(main->isMaximized());
+  EXPECT_FALSE(main->isMinimized());
+  EXPECT_EQ(main->currentFrame(), std::nullopt) << "a maximised window keeps no frame";
+  EXPECT_NE(GetWindowLongA(main->handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0) << "files may be dropped";
+
+  std::vector<std::string> titles;
+  for (const auto& menu : bar().menus())
+    if (!menu->isHierarchical()) titles.push_back(menu->title());
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"File", "Edit", "Statement", "Properties", "Preview", "Windows", "Help"}));
+  EXPECT_EQ(entries("File").back(), "Exit") << "no recent documents, no separator";
+  ASSERT_EQ(app->allStyleSheets().size(), 1u);
+  EXPECT_EQ(app->allStyleSheets().front()->name(), "Untitled-1");
+
+  updatePass();
+  EXPECT_EQ(entries("Windows").size(), 6u + 2u) << "the standard items, a separator and the one sheet";
+  for (const char* item : {"New", "Open", "Quit", "Contents", "Tutorial Contents", "Open Assistant"})
+    EXPECT_TRUE(enabled(item)) << item;
+  for (const char* item : {"Page Setup", "Print", "Font"}) EXPECT_FALSE(enabled(item)) << item;
+
+  // While something modal is up the application enables nothing but what the framework
+  // keeps, and the window list is left as it was.
+  app->desktop()->setModal(true);
+  updatePass();
+  for (const char* item : {"New", "Open", "Quit", "Contents", "Current Properties"})
+    EXPECT_FALSE(enabled(item)) << item;
+  ASSERT_EQ(entries("Windows").size(), 8u);
+  EXPECT_FALSE(bar().findMenu("Windows")->entries()[7]->isEnabled());
+  app->desktop()->setModal(false);
+}
+
+TEST_F(ShellTest, AFileOpensOnceWhateverTheCapitalsOfItsPathAndJoinsTheRecentDocuments) {
+  const std::string path = folder.file("site.css", "H1 {color: red}\r\n");
+  start(path);
+  ASSERT_EQ(app->allStyleSheets().size(), 1u);
+  const auto sheet = app->allStyleSheets().front();
+  EXPECT_EQ(sheet->name(), "site.css");
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0].lock()->rows, (std::vector<std::string>{"H1"}));
+
+  EXPECT_EQ(app->openSheet(uppercase(path)), sheet) << "the open sheet is brought up";
+  EXPECT_EQ(app->openSheet("\"" + path + "\""), sheet) << "quotes around the path are dropped";
+  EXPECT_EQ(app->allStyleSheets().size(), 1u);
+  ASSERT_EQ(app->preferences().storedRecentDocuments().size(), 1u);
+
+  const std::string other = folder.file("other.css", "");
+  ASSERT_NE(app->openSheet(other), nullptr);
+  EXPECT_EQ(app->allStyleSheets().size(), 2u);
+  const auto file = entries("File");
+  ASSERT_GE(file.size(), 18u);
+  EXPECT_EQ(std::vector<std::string>(file.end() - 4, file.end()),
+            (std::vector<std::string>{"Exit", "-", "site", "other"}));
+
+  // A recent document opens from its item.
+  auto [menu, item] = bar().findMenuItem(path);
+  ASSERT_NE(item, nullptr);
+  updatePass();
+  EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(ShellTest, EachWindowsMenuItemBringsUpItsOwnWindow) {
+  start();
+  ASSERT_NE(app->newDocument(), nullptr);
+  ASSERT_EQ(windows.size(), 2u);
+  const auto first = windows[0].lock(), second = windows[1].lock();
+  ASSERT_TRUE(waitFor([&] { return app->desktop()->frontWindow() == second; }));
+  updatePass();
+  const auto menu = entries("Windows");
+  EXPECT_EQ(std::vector<std::string>(menu.end() - 3, menu.end()),
+            (std::vector<std::string>{"-", "Untitled-1", "Untitled-2"}));
+  Menu* windowsMenu = bar().findMenu("Windows");
+  MenuItem* firstItem = windowsMenu->entries()[7].get();
+  ASSERT_NE(firstItem, nullptr);
+  EXPECT_TRUE(firstItem->isEnabled());
+  firstItem->choose();
+  EXPECT_TRUE(waitFor([&] { return app->desktop()->frontWindow() == first; })) << "both windows are called Main View";
+
+  // Menu commands reach the window in front.
+  bar().findMenuItem("Edit Page Layout Properties").second->claim(*first, true);
+  bar().chooseItem("Edit Page Layout Properties");
+  EXPECT_EQ(first->pages, (std::vector<Page>{Page::Layout}));
+  EXPECT_TRUE(second->pages.empty());
+}
+
+TEST_F(ShellTest, AQuitThatASheetRefusesKeepsTheLaterSheetsAndSavesNothing) {
+  start();
+  ASSERT_NE(app->newDocument(), nullptr);
+  ASSERT_NE(app->newDocument(), nullptr);
+  ASSERT_EQ(windows.size(), 3u);
+  windows[1].lock()->refuseClose = true;
+  EXPECT_FALSE(app->quit());
+  EXPECT_TRUE(app->isActive());
+  EXPECT_TRUE(windows[0].expired() || !windows[0].lock()->isOpen()) << "the first is closed";
+  EXPECT_EQ(app->allStyleSheets().size(), 2u);
+  EXPECT_EQ(windows[2].lock()->closeRequests, 0);
+  EXPECT_TRUE(settings->values().empty()) << "preferences are not saved";
+
+  windows[1].lock()->refuseClose = false;
+  EXPECT_TRUE(app->quit());
+  EXPECT_FALSE(app->isActive());
+  EXPECT_TRUE(app->allStyleSheets().empty());
+  EXPECT_EQ(settings->read(settingKeyPath("Main Window Size"), "Main Window Size"), "TRUE");
+}
+
+TEST_F(ShellTest, TheMainWindowsFrameIsKeptAndComesBack) {
+  start();
+  app->mainWindow()->restoreWindow();
+  SetWindowPos(app->mainWindow()->handle(), nullptr, 30, 40, 600, 500, SWP_NOZORDER);
+  ASSERT_TRUE(app->quit());
+  app->close();
+  EXPECT_EQ(settings->read(settingKeyPath("Main Window Size"), "Main Window Size"), "( { 40 30 } { 500 600 } )");
+
+  start();
+  EXPECT_FALSE(app->mainWindow()->isMaximized());
+  const auto frame = app->mainWindow()->currentFrame();
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_EQ(frame->location, (Point{.v = 40, .h = 30}));
+  EXPECT_EQ(frame->size, (Size{.height = 500, .width = 600}));
+}
+
+TEST_F(ShellTest, HelpItemsOpenTheirPagesOrTheDownloadPage) {
+  std::filesystem::create_directories(folder.path() + "\\qk_manual");
+  folder.file("qk_manual\\Welcome.html", "<html></html>");
+  folder.file("download_documentation.html", "<html></html>");
+  start();
+  updatePass();
+  bar().chooseItem("Contents");
+  bar().chooseItem("Tutorial Contents");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(equalsIgnoreCase(shown[0], folder.path() + "\\qk_manual\\Welcome.html"));
+  EXPECT_TRUE(equalsIgnoreCase(shown[1], folder.path() + "\\download_documentation.html")) << "the tutorial is missing";
+}
+
+}  // namespace
+}  // namespace qw::testing

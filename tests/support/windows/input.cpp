@@ -1,0 +1,174 @@
+#include "support/windows/input.h"
+
+#include <cstdlib>
+
+#include "framework/app/application.h"
+
+namespace qw::testing {
+
+namespace {
+
+void addKey(std::vector<INPUT>& inputs, WORD vk, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.dwFlags = flags;
+  inputs.push_back(input);
+}
+
+void send(std::vector<INPUT>& inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+INPUT mouseAt(POINT screen, DWORD flags) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = screen.x * 65536 / width + 1;
+  input.mi.dy = screen.y * 65536 / height + 1;
+  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | flags;
+  return input;
+}
+
+}  // namespace
+
+bool waitFor(const std::function<bool()>& condition, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > milliseconds) return false;
+    Application* app = application();
+    if (app == nullptr || !app->run()) return condition();
+  }
+  return true;
+}
+
+void settle() {
+  (void)waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
+}
+
+void typeKey(WORD key, bool shift) {
+  if (shift) return typeChord(VK_SHIFT, key);
+  std::vector<INPUT> inputs;
+  addKey(inputs, key, 0);
+  addKey(inputs, key, KEYEVENTF_KEYUP);
+  send(inputs);
+}
+
+void typeChord(WORD modifier, WORD key) {
+  std::vector<INPUT> inputs;
+  addKey(inputs, modifier, 0);
+  addKey(inputs, key, 0);
+  addKey(inputs, key, KEYEVENTF_KEYUP);
+  addKey(inputs, modifier, KEYEVENTF_KEYUP);
+  send(inputs);
+}
+
+void typeText(std::string_view text) {
+  for (const char c : text) {
+    const SHORT scan = VkKeyScanA(c);
+    if (scan == -1) continue;
+    typeKey(LOBYTE(scan), (HIBYTE(scan) & 1) != 0);
+  }
+}
+
+void clickAt(HWND window, POINT client, bool twice) {
+  ClientToScreen(window, &client);
+  std::vector<INPUT> inputs{mouseAt(client, MOUSEEVENTF_MOVE)};
+  for (int i = 0; i < (twice ? 2 : 1); ++i) {
+    inputs.push_back(mouseAt(client, MOUSEEVENTF_LEFTDOWN));
+    inputs.push_back(mouseAt(client, MOUSEEVENTF_LEFTUP));
+  }
+  send(inputs);
+}
+
+void dragFromTo(HWND window, POINT from, POINT to) {
+  ClientToScreen(window, &from);
+  ClientToScreen(window, &to);
+  std::vector<INPUT> press{mouseAt(from, MOUSEEVENTF_MOVE), mouseAt(from, MOUSEEVENTF_LEFTDOWN)};
+  send(press);
+  (void)waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step) {
+    const POINT at{from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps};
+    std::vector<INPUT> move{mouseAt(at, MOUSEEVENTF_MOVE)};
+    send(move);
+    (void)waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+  }
+  std::vector<INPUT> release{mouseAt(to, MOUSEEVENTF_LEFTUP)};
+  send(release);
+  settle();
+}
+
+void moveMouseAway() {
+  std::vector<INPUT> move{
+      mouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2}, MOUSEEVENTF_MOVE)};
+  send(move);
+  settle();
+}
+
+std::string windowText(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
+  return text;
+}
+
+bool bringToFront(HWND window) {
+  const HWND top = GetAncestor(window, GA_ROOT);
+  SetForegroundWindow(top);
+  return waitFor([top] { return GetForegroundWindow() == top; });
+}
+
+std::vector<std::string> listRows(HWND list) {
+  std::vector<std::string> rows;
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::string row(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXTLEN, i, 0)) + 1, '\0');
+    row.resize(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row.data()))));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+namespace {
+
+BOOL CALLBACK collect(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> childWindows(HWND window) {
+  std::vector<HWND> found;
+  EnumChildWindows(window, collect, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::vector<HWND> topLevelWindows() {
+  std::vector<HWND> found;
+  EnumWindows(collect, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::vector<HWND> threadWindows() {
+  std::vector<HWND> found;
+  EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HWND findChild(HWND parent, std::string_view className, std::string_view title) {
+  for (HWND child : childWindows(parent)) {
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, std::string(className).c_str()) == 0 && windowText(child) == title) return child;
+  }
+  return nullptr;
+}
+
+void holdForPicture() {
+  if (const char* hold = std::getenv("QW_HOLD_MS")) {
+    const DWORD until = GetTickCount() + std::strtoul(hold, nullptr, 10);
+    (void)waitFor([&] { return GetTickCount() > until; }, 600000);
+  }
+}
+
+}  // namespace qw::testing

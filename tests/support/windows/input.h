@@ -1,0 +1,48 @@
+// Real input for the Windows tests and the journeys: keys, text and mouse clicks sent through
+// the system's queue with SendInput, as a user's would come, and the waits that go with them.
+// A wait runs the current application's loop until its condition holds; none is a fixed sleep.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qw::testing {
+
+// Runs the current application's loop until the condition holds; false after the limit.
+bool waitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000);
+// Waits until everything sent so far has been handled and no button is held.
+void settle();
+
+void typeKey(WORD key, bool shift = false);
+void typeChord(WORD modifier, WORD key);
+// Types the characters one by one, with Shift where the keyboard needs it.
+void typeText(std::string_view text);
+// A click (or a double click) at a point of the window's client area.
+void clickAt(HWND window, POINT client, bool twice = false);
+// Presses at one point, moves in steps and lets go at another, both in the window's client area.
+void dragFromTo(HWND window, POINT from, POINT to);
+// Puts the mouse pointer where no window of the program lies.
+void moveMouseAway();
+
+std::string windowText(HWND window);
+// Brings the top-level window of the handle to the front and waits until it has the
+// keyboard; false when the system did not let it come forward.
+bool bringToFront(HWND window);
+// The rows of a list box, as it shows them.
+std::vector<std::string> listRows(HWND list);
+// The child window of that class whose text is the title; none when there is none.
+// The native windows inside a window at any depth; the top-level windows of the desktop;
+// those of this thread.
+std::vector<HWND> childWindows(HWND window);
+std::vector<HWND> topLevelWindows();
+std::vector<HWND> threadWindows();
+HWND findChild(HWND parent, std::string_view className, std::string_view title);
+
+// Holds what is on the screen for a picture when QW_HOLD_MS is set.
+void holdForPicture();
+
+}  // namespace qw::testing

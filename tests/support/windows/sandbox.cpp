@@ -1,0 +1,58 @@
+#include "support/windows/sandbox.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace qw::testing {
+
+namespace {
+
+int nextNumber() {
+  static int number = 0;
+  return ++number;
+}
+
+std::string uniqueName(const char* prefix) {
+  return std::string(prefix) + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(nextNumber());
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() {
+  char base[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, base);
+  path_ = std::string(base) + uniqueName("qw-test-");
+  std::filesystem::create_directories(path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TemporaryFolder::file(const std::string& name, const std::string& content) const {
+  const std::string full = path_ + "\\" + name;
+  std::ofstream(full, std::ios::binary) << content;
+  return full;
+}
+
+std::string TemporaryFolder::read(const std::string& name) const {
+  std::ifstream in(path_ + "\\" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+RegistrySandbox::RegistrySandbox() : path_("Software\\Quillwork Tests\\" + uniqueName("")) {
+  RegCreateKeyExA(HKEY_CURRENT_USER, (path_ + "\\machine").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &machine_,
+                  nullptr);
+  RegCreateKeyExA(HKEY_CURRENT_USER, (path_ + "\\user").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &user_,
+                  nullptr);
+}
+
+RegistrySandbox::~RegistrySandbox() {
+  if (machine_ != nullptr) RegCloseKey(machine_);
+  if (user_ != nullptr) RegCloseKey(user_);
+  RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str());
+}
+
+}  // namespace qw::testing
