@@ -1,6 +1,9 @@
 // The entry point: the one place that wires the pages, editors and preview into the shell.
 #include <windows.h>
 
+#include "editors/css2/statement_editor_set.h"
+#include "editors/properties/box_pages.h"
+#include "editors/properties/text_pages.h"
 #include "preview/preview_parts.h"
 #include "program.h"
 #include "shell/style_sheet_window.h"
@@ -23,7 +26,20 @@ CssApplication::Options programOptions() {
     return makePreviewService(std::move(setup));
   }();
   options.parts.preview = preview.get();
-  options.parts.pages[Page::Preview] = previewPageFactory();
+  static const auto editors = makeStatementEditors();
+  options.parts.editors = editors.get();
+
+  PageFactories& pages = options.parts.pages;
+  pages[Page::Preview] = previewPageFactory();
+  pages[Page::Font] = makeFontPage;
+  pages[Page::TextStyle] = makeTextStylePage;
+  pages[Page::TextLayout] = makeTextLayoutPage;
+  pages[Page::Background] = makeBackgroundPage;
+  pages[Page::Border] = makeBorderPage;
+  pages[Page::Margin] = makeMarginPage;
+  pages[Page::Padding] = makePaddingPage;
+  pages[Page::Display] = makeDisplayPage;
+  pages[Page::Layout] = makeLayoutPage;
   return options;
 }
 

@@ -310,7 +310,9 @@ void StyleSheetWindow::clickInStatementList(const Event* event) {
   commitPendingEdits();
   WindowItem* before = targetItem();
   sheet_->statementSelected();
-  sheet_->previewInBrowser();
+  // With live previews on, the statement now selected shows in the browsers: once for a
+  // click, which the list also reports as a change of its selection.
+  if (!event || event->message() != WM_LBUTTONDOWN) sheet_->previewInBrowser();
   setUpWindow();
   if (before && before->isActive()) (void)setTarget(before, true);
 }

@@ -69,6 +69,9 @@ void CssDragScrollList::updateMenus(MenuBar& bar, const Event& event, bool modal
 
 void CssScrollText::open(Container& owner) {
   ScrollText::open(owner);
+  // Declarations are indented by a tab: a narrow one, in dialog units.
+  int tabStop = 12;
+  if (handle()) SendMessageA(handle(), EM_SETTABSTOPS, 1, LPARAM(&tabStop));
   clearTextModified(*this);
 }
 

@@ -41,6 +41,10 @@ TEST_F(SheetWindowTest, PreviewNowPreviewsAtOnceAndCommandsPreviewAgainOnlyWhenL
   preview.live = true;
   window().removeStatement();
   EXPECT_EQ(preview.fragments, 2);
+  // A statement chosen in the list previews too.
+  window().setSelection({1});
+  window().clickInStatementList(nullptr);
+  EXPECT_EQ(preview.fragments, 3);
 }
 
 TEST_F(SheetWindowTest, TheTextPaletteOpensAndClosesWithTheSheetsText) {

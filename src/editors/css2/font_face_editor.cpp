@@ -10,12 +10,11 @@
 #include "document/css_statement.h"
 #include "editors/css2/at_rule_editors.h"
 #include "editors/css2/at_rule_text.h"
+#include "editors/properties/font_family_picker.h"
 #include "editors/selectors/statement_editor.h"
 #include "editors/values/css_url_editing_view.h"
 #include "editors/values/css_value_editing_view.h"
-#include "framework/controls/drag_scroll_list.h"
 #include "framework/windows/multiple_view.h"
-#include "properties/keywords.h"
 
 namespace qw {
 
@@ -42,28 +41,6 @@ const std::vector<std::string> kWrittenOrder{"font-variant", "font-weight",  "fo
                                              "font-style",   "font-stretch", "font-family"};
 const std::vector<std::string> kFormats{
     " ", "truedoc-pfr", "embedded-opentype", "type-1", "truetype", "opentype", "truetype-gx", "speedo", "intellifont"};
-
-struct FontSource {
-  const char* choice;
-  const char* view;
-  const char* list;
-  KeywordList (*names)();
-};
-std::vector<std::string> currentFonts() { return allCurrentFonts(); }
-const std::array<FontSource, 5> kFontSources{{
-    {"Font Families", "Font Family View", "Font Families List", &genericFontFamilies},
-    {"Current Fonts", "Current Fonts View", "Current Fonts List", nullptr},
-    {"Web Fonts", "Web Fonts View", "Web Fonts List", &webFonts},
-    {"Macintosh Fonts", "Mac Fonts View", "Mac Fonts List", &macFonts},
-    {"Windows Fonts", "Windows Fonts View", "Windows Fonts List", &windowsFonts},
-}};
-
-std::vector<std::string> selectedTexts(const ScrollList& list) {
-  std::vector<std::string> texts;
-  for (int n : list.selection())
-    if (const auto row = list.row(n)) texts.push_back(*row);
-  return texts;
-}
 
 class FontFaceRuleEditor : public StatementEditor {
  public:
@@ -133,7 +110,6 @@ class FontFaceRuleEditor : public StatementEditor {
       format_->setText(sources_.format);
     }
     const auto loadedSources = sourceControls();
-    updateFontLists();
     if (!run(context.owner, context.sheet)) return false;
 
     std::vector<std::string> entries = srcValues;
@@ -205,44 +181,13 @@ class FontFaceRuleEditor : public StatementEditor {
 
   void addFamilyView(const Rect& inner) {
     auto& page = descriptors_->add<View>("font-family", {.frame = inner});
-    std::vector<std::string> choices;
-    for (const auto& source : kFontSources) choices.emplace_back(source.choice);
-    choices.emplace_back("Other Font");
-    auto& chooser = page.add<PopupMenu>("Font Choice Chooser",
-                                        {.frame = {0, 0, 200, kListWidth}, .items = choices, .value = "Font Families"});
-    fontSources_ = &page.add<MultipleView>(
-        "Selected Font",
-        {.frame = {kLineHeight + kSpacing, 0, kViewHeight, kListWidth}, .initialView = "Font Family View"});
-    chooser.onClick([this, &chooser] {
-      const std::string choice = chooser.text();
-      for (const auto& source : kFontSources)
-        if (choice == source.choice) fontSources_->setCurrentView(source.view);
-      if (choice == "Other Font") fontSources_->setCurrentView("Other Font View");
-    });
-    const Rect listFrame{0, 0, kViewHeight - kLineHeight - kSpacing, kListWidth};
-    for (const auto& source : kFontSources) {
-      auto& sourcePage = fontSources_->add<View>(source.view, {.frame = listFrame});
-      auto& list = sourcePage.add<ScrollList>(source.list, {.frame = listFrame, .flags = LBS_NOINTEGRALHEIGHT});
-      list.onClick([this](const ItemAction& action) {
-        if (action.doubleClick()) addFont();
-      });
-    }
-    auto& other = fontSources_->add<View>("Other Font View", {.frame = listFrame});
-    newFont_ = &other.add<CssNotifyingEditText>("New Font Name", {.frame = {0, 0, kLineHeight, kListWidth}});
     const int buttons = kListWidth + 10;
-    page.add<PushButton>("Add Font", {.frame = Rect::at({30, buttons}, kButtonSize), .title = "Add >"}).onClick([this] {
-      addFont();
-    });
-    page.add<PushButton>("Remove Font", {.frame = Rect::at({30 + kButtonSize.height + kSpacing, buttons}, kButtonSize),
-                                         .title = "Remove"})
-        .onClick([this] { removeFont(); });
-    family_ = &page.add<KvDragScrollList>(
-        "font-family Descriptor List",
-        {.frame = {0, buttons + kButtonSize.width + 10, kViewHeight, kWidth}, .flags = LBS_NOINTEGRALHEIGHT});
-    family_->onClick([this](const ItemAction& action) {
-      if (action.doubleClick()) removeFont();
-    });
-    editors_["font-family"] = {family_, {}};
+    families_.place(page, {.familyList = {0, buttons + kButtonSize.width + 10, kViewHeight, kWidth},
+                           .remove = Rect::at({30 + kButtonSize.height + kSpacing, buttons}, kButtonSize),
+                           .chooser = {0, 0, kLineHeight, kListWidth},
+                           .candidates = {kLineHeight + kSpacing, 0, kViewHeight, kListWidth},
+                           .add = Rect::at({30, buttons}, kButtonSize)});
+    families_.onChange([this] { updateDescriptors(); });
   }
 
   std::vector<std::string> sourceControls() const { return {local_->text(), url_->text(), format_->text()}; }
@@ -251,20 +196,24 @@ class FontFaceRuleEditor : public StatementEditor {
   void setUpDescriptorEditors(const std::vector<std::string>& lines) {
     for (auto& [name, editor] : editors_) editor.list->setItems({});
     otherLines_.clear();
+    Rows families;
     for (const auto& line : lines) {
       const auto descriptor = readDescriptor(line);
-      if (const auto at = editors_.find(descriptor.name); at != editors_.end()) {
+      if (descriptor.name == "font-family") {
+        families.insert(families.end(), descriptor.values.begin(), descriptor.values.end());
+      } else if (const auto at = editors_.find(descriptor.name); at != editors_.end()) {
         for (const auto& value : descriptor.values) at->second.list->appendRow(value);
       } else {
         otherLines_.push_back(line);
       }
     }
+    families_.setFamilies(families);
   }
 
   void updateDescriptors() {
     std::vector<std::string> lines;
     for (const auto& name : kWrittenOrder) {
-      const auto values = editors_[name].list->items();
+      const auto values = name == "font-family" ? families_.families() : editors_[name].list->items();
       if (!values.empty()) lines.push_back(name + ": " + listToString(values, ", "));
     }
     lines.insert(lines.end(), otherLines_.begin(), otherLines_.end());
@@ -285,47 +234,6 @@ class FontFaceRuleEditor : public StatementEditor {
   void removeSelectedDescriptor() {
     combined_->removeSelectedRows();
     setUpDescriptorEditors(combined_->items());
-    updateFontLists();
-  }
-
-  void addFont() {
-    std::vector<std::string> names;
-    WindowItem* target = targetItem();
-    if ((target && target->name() == "New Font Name") || fontSources_->currentView() == "Other Font View") {
-      const std::string typed(trim(newFont_->text()));
-      if (!typed.empty()) names.push_back(quoteFontNameString(typed));
-    } else {
-      for (const auto& source : kFontSources)
-        if (fontSources_->currentView() == source.view)
-          for (const auto& name : selectedTexts(*find<ScrollList>(source.list)))
-            names.push_back(quoteFontNameString(name));
-    }
-    for (const auto& name : names) family_->appendRow(name);
-    updateFontLists();
-    updateDescriptors();
-  }
-
-  void removeFont() {
-    family_->removeSelectedRows();
-    updateFontLists();
-    updateDescriptors();
-  }
-
-  void updateFontLists() {
-    std::vector<std::string> used;
-    for (const auto& row : family_->items()) used.emplace_back(dequote(row));
-    for (const auto& source : kFontSources) {
-      std::vector<std::string> names;
-      if (source.names) {
-        const KeywordList all = source.names();
-        names.assign(all.begin(), all.end());
-      } else {
-        names = currentFonts();
-      }
-      std::erase_if(names,
-                    [&](const std::string& name) { return std::find(used.begin(), used.end(), name) != used.end(); });
-      if (auto* list = find<ScrollList>(source.list)) list->setItems(names);
-    }
   }
 
   CssNotifyingEditText* local_;
@@ -333,9 +241,7 @@ class FontFaceRuleEditor : public StatementEditor {
   PopupMenu* format_;
   PopupMenu* descriptorChooser_;
   MultipleView* descriptors_;
-  MultipleView* fontSources_ = nullptr;
-  CssNotifyingEditText* newFont_ = nullptr;
-  KvDragScrollList* family_ = nullptr;
+  FontFamilyPicker families_{{.familyListName = "font-family Descriptor List", .allFontsTitle = "Current Fonts"}};
   EditText* other_ = nullptr;
   ScrollList* combined_;
   std::map<std::string, DescriptorEditor> editors_;

@@ -8,6 +8,7 @@
 #include "editors/css2/at_rule_text.h"
 #include "editors/css2/statement_editor_set.h"
 #include "editors/selectors/editor_driver.h"
+#include "framework/controls/list_rows.h"
 
 namespace qw::testing {
 namespace {
@@ -153,6 +154,117 @@ TEST_F(StatementEditorsTest, EveryKindIsMadeKeptAndCancelled) {
     EXPECT_FALSE(perform(back, [&] { return sheet->editStatement(); }));
     EXPECT_EQ(current(), c.text);
   }
+}
+
+}  // namespace
+}  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+TEST_F(StatementEditorsTest, ImportAndMediaLists) {
+  ASSERT_TRUE(sheet->readText("@import url('b.css');\r\n\r\n@media print {\r\np {color: red}\r\n}", false));
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@import Rule Editor")
+      .check([](Window& w) { EXPECT_EQ(textOf(w, "@rule Instruction"), "'b.css'"); })
+      .clickRow("Choose Media", "print")
+      .click("Add")
+      .clickRow("Choose Media", "tv")
+      .click("Add")
+      .until("the line", [](Window& w) { return textOf(w, "Media") == "print, tv"; })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(current(), "@import 'b.css' print, tv;");
+
+  dialogs.view.selected = {2};
+  User media;
+  media.sees("@media Rule Editor")
+      .clickRow("Current Media", "print")
+      .click("Remove")
+      .until("no medium", [](Window& w) { return !isActive(w, "OK"); })
+      .clickRow("Choose Media", "screen")
+      .click("Add")
+      .click("OK");
+  EXPECT_TRUE(perform(media, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(sheet->statementName(2), "@media screen");
+
+  User cancelled;
+  cancelled.sees("@media Rule Editor").clickRow("Choose Media", "tv").click("Add").click("Cancel");
+  EXPECT_FALSE(perform(cancelled, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(sheet->statementName(2), "@media screen");
+}  // namespace
+
+TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
+  ASSERT_TRUE(sheet->readText(
+      "@font-face { font-family: \"My Face\"; src: url(Fonts/A.ttf); unicode-range: U+0-7F; font-weight: 700 }",
+      false));
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@font-face Rule Editor")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Descriptor List")->rowCount(), 3);
+        EXPECT_EQ(w.findItem("Source URL View")->text(), "url(Fonts/A.ttf)");
+      })
+      .choose("Descriptor Chooser", "font-weight")
+      .choose("font-weight Descriptor Chooser", "400")
+      .click("Add font-weight")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Descriptor List")->items(),
+                  (Rows{"font-weight: 700, 400", "font-family: \"My Face\"", "unicode-range: U+0-7F"}));
+      })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(current(),
+            "@font-face {src: url(Fonts/A.ttf);\r\nfont-weight: 700, 400;\r\nfont-family: \"My Face\";\r\n"
+            "unicode-range: U+0-7F}");
+}
+
+TEST(AtRuleText, ImportAddresses) {
+  struct Case {
+    const char* instruction;
+    const char* address;
+    std::optional<std::string> written;
+  };
+  for (const Case& c : {Case{"url(a.css)", "a.css", "\"a.css\""}, Case{"url('a.css')", "'a.css'", "'a.css'"},
+                        Case{"URL(a.css)", "a.css", "\"a.css\""}, Case{"url( a.css )", "a.css", "\"a.css\""},
+                        Case{"\"a.css\"", "\"a.css\"", "\"a.css\""}, Case{"'a.css'", "'a.css'", "'a.css'"},
+                        Case{"url(a.css", "a.css", "\"a.css\""}}) {
+    EXPECT_EQ(importAddress(c.instruction), c.address) << c.instruction;
+    EXPECT_EQ(importInstruction(c.address), c.written) << c.instruction;
+  }
+  EXPECT_EQ(importInstruction("\"a.css"), "\"a.css\"");
+  EXPECT_EQ(importInstruction("a\"b.css"), "\"a\\\"b.css\"");
+  EXPECT_EQ(importInstruction("\""), std::nullopt);
+  EXPECT_EQ(importInstruction("  "), std::nullopt);
+}
+
+TEST(AtRuleText, MediaLists) {
+  EXPECT_EQ(addMedia({"all"}, {"print", "tv"}, true), (Rows{"print", "tv"}));
+  EXPECT_EQ(addMedia({"all"}, {"tv"}, false), (Rows{"all", "tv"}));
+  EXPECT_EQ(addMedia({"screen"}, {"all", "print"}, false), (Rows{"all", "print"}));
+  EXPECT_FALSE(canAddMedia({"print"}, {"print", "tv"}));
+  EXPECT_FALSE(canAddMedia({"all"}, {}));
+  EXPECT_TRUE(canAddMedia({"all"}, {"tv"}));
+}
+
+TEST(AtRuleText, FontFaceBlocks) {
+  EXPECT_EQ(descriptorLines(" font-family: x;src:url(a;b.ttf) ; ; "), (Rows{"font-family: x", "src:url(a;b.ttf)"}));
+  const auto d = readDescriptor(" Font-Family : \"A, B\", serif");
+  EXPECT_EQ(d.name, "font-family");
+  EXPECT_EQ(d.values, (Rows{"\"A, B\"", "serif"}));
+
+  const auto sources = readSources({"local(\"Times\")", "url(local/a.ttf) format(\"truetype\")", "url(b.ttf)"});
+  EXPECT_EQ(sources.local, "Times");
+  EXPECT_EQ(sources.url, "url(local/a.ttf)");
+  EXPECT_EQ(sources.format, "truetype");
+  EXPECT_EQ(sources.others, (Rows{"url(b.ttf)"}));
+  EXPECT_EQ(writeSources(sources), (Rows{"local(\"Times\")", "url(local/a.ttf) format(\"truetype\")", "url(b.ttf)"}));
+  // The older form, a format as an entry of its own, is read too.
+  const auto older = readSources({"url(t.pfr)", "format(truedoc-pfr)"});
+  EXPECT_EQ(older.format, "truedoc-pfr");
+  EXPECT_EQ(writeSources(older), (Rows{"url(t.pfr) format(\"truedoc-pfr\")"}));
+  EXPECT_EQ(writeSources({.local = "", .url = "", .format = "truetype", .others = {}}), Rows{});
 }
 
 }  // namespace
