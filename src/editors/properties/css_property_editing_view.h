@@ -166,6 +166,9 @@ class CssPropertyEditingView : public PropertyPage {
   virtual bool canEditProperty(const CssProperty& property) const;
   // Whether the page edits @page rules; only the printing page does.
   virtual bool editsPageRules() const { return false; }
+  // A control the page placed itself, without the table's label and buttons, that shows a
+  // property of the rule; the page loads and writes it with code of its own.
+  void addRow(PropertyId id, WindowItem& control) { rows_.push_back({id, &control}); }
   // Classes the page keeps on its list without showing them (shorthands, clip).
   void alsoAccept(std::vector<PropertyId> ids) { alsoAccepted_ = std::move(ids); }
 

@@ -1,5 +1,7 @@
 #include "css2_fixture.h"
 
+#include "framework/commands/commander.h"
+
 namespace qw::testing {
 
 namespace {
@@ -69,6 +71,57 @@ void Css2Test::clickHere(HWND window, POINT client, bool twice) {
   settle();
 }
 
+void Css2Test::type(const std::string& text) {
+  for (char c : text) {
+    const SHORT vk = VkKeyScanA(c);
+    if (vk != -1) {
+      typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
+      continue;
+    }
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = static_cast<unsigned char>(c);
+      input.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+  }
+}
+
+void Css2Test::clickIn(User& user, const std::string& item) {
+  auto target = std::make_shared<POINT>();
+  const auto input = [target](DWORD flags) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = target->x * 65536 / width + 1;
+    in.mi.dy = target->y * 65536 / height + 1;
+    in.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    return in;
+  };
+  user.then("move to " + item, [item, target, input] {
+    HWND h = User::control(item);
+    if (!h || !IsWindowEnabled(h) || !IsWindowVisible(h)) return false;
+    RECT r;
+    GetClientRect(h, &r);
+    *target = {r.right / 2, r.bottom / 2};
+    ClientToScreen(h, target.get());
+    INPUT move = input(0);
+    SendInput(1, &move, sizeof move);
+    return true;
+  });
+  user.then("click " + item, [target, input] {
+    POINT at;
+    GetCursorPos(&at);
+    if (at.x != target->x || at.y != target->y) return false;
+    INPUT presses[2] = {input(MOUSEEVENTF_LEFTDOWN), input(MOUSEEVENTF_LEFTUP)};
+    SendInput(2, presses, sizeof(INPUT));
+    return true;
+  });
+  user.settle();
+}
+
 bool Css2Test::clickUntil(HWND item, const std::function<bool()>& effect) {
   for (int tries = 0; tries < 3; ++tries) {
     click(item);
@@ -90,6 +143,14 @@ void Css2Test::clickRow(ScrollList& list, int n, bool control, bool twice) {
   clickHere(list.handle(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
   key.ki.dwFlags = KEYEVENTF_KEYUP;
   if (control) SendInput(1, &key, sizeof key);
+  // The list is done with the press once the row is selected, the button is up and what
+  // the click posted has run.
+  EXPECT_TRUE(waitFor([&] {
+    const RowNumbers rows = list.selection();
+    const Commander* commander = Commander::current();
+    return std::find(rows.begin(), rows.end(), n) != rows.end() && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000) &&
+           !(commander && commander->hasDeferredCommands());
+  }));
   settle();
 }
 

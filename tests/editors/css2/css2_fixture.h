@@ -25,6 +25,25 @@ class Css2Test : public PageTest {
     PageTest::TearDown();
   }
 
+  // Types the text; a character the keyboard layout has no key for goes in as a Unicode
+  // character, as an input method would give it.
+  static void type(const std::string& text);
+  // Replaces a field's whole text by typing.
+  void retype(HWND field, const std::string& text) {
+    focus(field);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    if (text.empty())
+      typeKey(VK_DELETE);
+    else
+      type(text);
+    settle();
+  }
+  void typeInto(HWND control, const std::string& text) {
+    focus(control);
+    type(text);
+    settle();
+  }
+
   void openDialog(Window& dialog) {
     ASSERT_TRUE(dialog.open());
     SetForegroundWindow(dialog.handle());
@@ -46,6 +65,9 @@ class Css2Test : public PageTest {
   // Every visible control lies inside the client area of the window that holds it, and no
   // two controls side by side overlap: nothing is clipped or covered.
   static void expectFits(HWND window);
+  // A step of the user's script that clicks the named item of the dialog in front, the
+  // press carrying its point so that it cannot land where the mouse was.
+  static void clickIn(User& user, const std::string& item);
   // Runs the script of the user while the action (which opens a modal dialog) runs.
   static void whileUser(User& user, const std::function<void()>& action) {
     user.start();
