@@ -59,6 +59,7 @@ class PageColumn {
   // Where the next line starts, and moving it.
   int bottom() const { return next_; }
   void moveTo(int top) { next_ = top; }
+  const Rect& area() const { return area_; }
 
  private:
   Rect area_;
