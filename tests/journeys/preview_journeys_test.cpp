@@ -29,7 +29,8 @@ struct WindowSearch {
   HWND found = nullptr;
 };
 
-BOOL CALLBACK takeIfVisibleMatch(HWND window, LPARAM data) {
+// Callbacks of the system's calling convention, which a lambda does not have in 32 bits.
+BOOL CALLBACK takeIfShown(HWND window, LPARAM data) {
   auto& s = *reinterpret_cast<WindowSearch*>(data);
   char kind[64] = {};
   GetClassNameA(window, kind, sizeof kind);
@@ -40,10 +41,17 @@ BOOL CALLBACK takeIfVisibleMatch(HWND window, LPARAM data) {
   return FALSE;
 }
 
-// The visible top-level window of the thread with that title and class (either may be empty).
+BOOL CALLBACK takeIfListBox(HWND child, LPARAM result) {
+  char kind[64] = {};
+  GetClassNameA(child, kind, sizeof kind);
+  if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(result) = child;
+  return FALSE;
+}
+
 HWND visibleWindow(std::string_view title, std::string_view className = {}) {
   WindowSearch search{title, className};
-  EnumThreadWindows(GetCurrentThreadId(), takeIfVisibleMatch, reinterpret_cast<LPARAM>(&search));
+  EnumThreadWindows(GetCurrentThreadId(), takeIfShown, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -84,14 +92,6 @@ std::function<bool()> openFile(std::string path) {
     typeKey(VK_RETURN);
     return true;
   };
-}
-
-BOOL CALLBACK takeIfListBox(HWND child, LPARAM result) {
-  char kind[64] = {};
-  GetClassNameA(child, kind, sizeof kind);
-  if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
-  *reinterpret_cast<HWND*>(result) = child;
-  return FALSE;
 }
 
 // The list box of a window.
