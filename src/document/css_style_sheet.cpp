@@ -10,6 +10,7 @@
 #include "document/css_statement_task.h"
 #include "document/css_text.h"
 #include "document/html_document.h"
+#include "document/selector_markup.h"
 #include "document/sheet_content.h"
 #include "framework/commands/commander.h"
 #include "properties/compatibility.h"
@@ -363,6 +364,46 @@ const std::vector<PropertyPtr>* CssStyleSheet::selectedProperties() const {
   return rule ? &rule->declaration().properties() : nullptr;
 }
 
+// ---- previews in browsers
+
+void CssStyleSheet::previewInBrowser() {
+  if (services_.preview && services_.preview->livePreviews()) previewNow();
+}
+
+void CssStyleSheet::previewNow() {
+  if (!services_.preview) return;
+  if (services_.preview->previewMode() == SheetPreviewMode::Document)
+    services_.preview->previewDocument(*this);
+  else
+    previewFragment();
+}
+
+namespace {
+
+// The page of a statement preview: the elements the selector matches around the sample
+// note, linked to a temporary style sheet.
+std::string statementPage(std::string_view selector, std::string_view sheetName, std::string_view cssName) {
+  const Markup markup = selectorChainToMarkup(selector);
+  std::string body = markup.opening + getMessage("Browser Preview String") + markup.closing;
+  if (lowercase(markup.closing).find("body") == std::string::npos) body = "<BODY> " + body + " </BODY>";
+  const auto title = formatMessage("Selector of Style Sheet", {escapeHtml(selector), escapeHtml(sheetName)});
+  return formatMessage("Preview HTML Definition", {title, cssName, body});
+}
+
+}  // namespace
+
+void CssStyleSheet::previewFragment() {
+  const auto statement = currentStatement();
+  if (!statement) {
+    if (services_.dialogs) services_.dialogs->showError(getMessage("Can't Preview (No Statement Selected)"));
+    return;
+  }
+  if (!dynamic_cast<const CssRuleSet*>(statement.get())) return;
+  const auto page = statementPage(statement->name(), name(), services_.preview->temporaryCssName());
+  const bool wholeSheet = services_.preview->previewMode() == SheetPreviewMode::WholeSheet;
+  services_.preview->previewFragment(*this, page, wholeSheet ? value() : statement->value());
+}
+
 void CssStyleSheet::statementSelected() {
   if (view_) view_->statementSelected(currentStatement().get());
 }
@@ -372,6 +413,7 @@ void CssStyleSheet::propertyHasChanged(const PropertyPtr& property) {
   if (!rule) return;
   rule->declaration().propertyHasChanged(property);
   makeDirty();
+  previewInBrowser();
   if (view_) view_->updateWindow();
 }
 

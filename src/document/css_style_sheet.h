@@ -76,6 +76,12 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   // Shows the article on a property.
   void explainProperty(std::string_view name);
 
+  // ---- previews in browsers
+  // After a change that a preview shows: previews again when live previews are on.
+  void previewInBrowser();
+  // Previews in the chosen mode at once, whatever the live-preview choice.
+  void previewNow();
+
   // ---- statements
   // One row of the flat list, and the @media rule that holds it (nullptr at the top).
   struct FlatRow {
@@ -136,6 +142,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   void statementsChanged();
   void forgetUndo();
   bool postTask(int kind);
+  void previewFragment();
 
   SheetServices services_;
   int untitledNumber_;

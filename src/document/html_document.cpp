@@ -177,7 +177,10 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
   return result;
 }
 
-std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href) {
+std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href, std::string_view replacing) {
+  const auto sameSheet = [](std::string_view a, std::string_view b) {
+    return !b.empty() && (normalisedPath(a) == normalisedPath(b) || equalsIgnoreCase(fileName(a), fileName(b)));
+  };
   const auto link = fillTemplate("<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"^0\">", {escapeHtml(href)});
   std::optional<std::pair<std::size_t, std::size_t>> existing;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
@@ -186,7 +189,7 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
     const auto tag = html.substr(at, end - at);
     if (!equalsIgnoreCase(attributeValue(tag, "rel"), "stylesheet")) return false;
     const auto old = attributeValue(tag, "href");
-    if (normalisedPath(old) == normalisedPath(href) || equalsIgnoreCase(fileName(old), fileName(href))) {
+    if (sameSheet(old, href) || sameSheet(old, replacing)) {
       existing = {at, end};
       return true;
     }
@@ -211,6 +214,29 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
   return result;
 }
 
+std::string percentEncode(std::string_view text, std::string_view characters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    if (characters.find(c) == std::string_view::npos) {
+      encoded += c;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    encoded += '%';
+    encoded += kHex[byte >> 4];
+    encoded += kHex[byte & 0xF];
+  }
+  return encoded;
+}
+
+std::string fileUrl(std::string_view path) {
+  const std::string forward = percentEncode(replaceString(path, "/", "\\"), "%# ");
+  // A network path already starts with the two slashes that precede the server.
+  if (forward.starts_with("//")) return "file:" + forward;
+  return forward.starts_with('/') ? "file://" + forward : "file:///" + forward;
+}
+
 namespace {
 
 // How many leading components name the drive ("C:") or the share ("", "", server, share);
@@ -225,15 +251,8 @@ std::size_t rootLength(const std::vector<std::string>& components) {
 
 }  // namespace
 
-std::string fileUrl(std::string_view path) {
-  const std::string forward = percentEncode(replaceString(path, "/", "\\"), "%# ");
-  // A network path already starts with the two slashes that precede the server.
-  if (forward.starts_with("//")) return "file:" + forward;
-  return forward.starts_with('/') ? "file://" + forward : "file:///" + forward;
-}
-
 std::string relativePath(std::string_view from, std::string_view to) {
-  // "/" separates too, as in a path a page or a browser gave.
+  // Either separator may be written; the components are the same.
   const std::vector<std::string> fromParts = stringToList(replaceString(from, "\\", "/"), "\\");
   const std::vector<std::string> toParts = stringToList(replaceString(to, "\\", "/"), "\\");
   const std::size_t root = rootLength(toParts);

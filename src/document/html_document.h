@@ -29,17 +29,21 @@ std::optional<std::string_view> styleOfHtmlDocument(std::string_view html);
 // style element after its head tag; nullopt (with the reason recorded) when it has none.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css);
 
-// The page linked to the sheet at `href`: a link to the same sheet is replaced in place,
-// otherwise a new one follows the head tag. nullopt, with the reason, when it cannot be.
-std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href);
+// The page linked to the sheet at `href`: a link to the same sheet, or to the sheet at
+// `replacing` when one is given, is replaced in place, otherwise a new one follows the head
+// tag. nullopt, with the reason, when it cannot be.
+std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href,
+                                            std::string_view replacing = {});
 
-// The absolute URL of a file: file:///D:/css/y.css, or file://server/share/y.css for a
-// network path. "%", "#" and blanks are percent-encoded.
-std::string fileUrl(std::string_view path);
 // How the file at `from` refers to the file at `to`, relative to the folder of `from`:
 // components are compared without regard to case, and "/" joins the result. Two paths on
 // different drives or shares have no relative form; the result is then the URL of `to`.
 std::string relativePath(std::string_view from, std::string_view to);
+// The absolute URL of a file: file:///D:/css/y.css, or file://server/share/y.css for a
+// network path. "%", "#" and blanks are percent-encoded.
+std::string fileUrl(std::string_view path);
+// The text with each of the characters written as "%" and two hexadecimal digits.
+std::string percentEncode(std::string_view text, std::string_view characters);
 
 // The text with &, <, > and " written as entities, for HTML text and attribute values.
 std::string escapeHtml(std::string_view text);

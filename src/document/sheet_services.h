@@ -91,10 +91,19 @@ class StatementClipboard {
   virtual std::string text() const = 0;
 };
 
+// How a preview in browsers shows the sheet: the statement page with the whole sheet or
+// with the selected statement alone, or the chosen preview document with the whole sheet.
+enum class SheetPreviewMode { WholeSheet = 1, SelectedStatement = 2, Document = 3 };
+
 // Previews in the chosen browsers, for the document's Preview commands.
 class SheetPreview {
  public:
   virtual ~SheetPreview() = default;
+  // Whether the sheet previews again after every change a preview would show.
+  virtual bool livePreviews() const = 0;
+  virtual SheetPreviewMode previewMode() const = 0;
+  // A fresh name for a temporary style sheet, for the link of a page made for a preview.
+  virtual std::string temporaryCssName() const = 0;
   // The whole sheet, linked from the chosen preview document.
   virtual void previewDocument(CssStyleSheet& sheet) = 0;
   // A page made for the statement preview (its HTML, and the statement's CSS text).

@@ -16,22 +16,32 @@
 
 namespace qw {
 
-namespace {
-
-struct AlertLook {
+// What tells the kinds of question apart: the sign, whether "No" and "Cancel" show, the title
+// of the first button ("Yes" by name whatever it reads) and the window's title, which the
+// caller gives for an alert.
+struct KvAlertWindow::Look {
   const char* icon;
   bool threeButtons;
   const char* yesTitle;
+  const char* title = nullptr;
 };
 
-AlertLook lookOf(AlertKind kind) {
+namespace {
+
+constexpr KvAlertWindow::Look kStopLook{"Stop", false, "OK"};
+constexpr KvAlertWindow::Look kQuestionLook{"Question", true, "Yes"};
+constexpr KvAlertWindow::Look kWarningLook{"Exclaim", false, "Yes"};
+// The editor's own "Save changes?" question.
+constexpr KvAlertWindow::Look kVerifyLook{"Stop", true, "Yes", "Save?"};
+
+const KvAlertWindow::Look& lookOf(AlertKind kind) {
   switch (kind) {
     case AlertKind::Stop:
-      return {"Stop", false, "OK"};
+      return kStopLook;
     case AlertKind::Question:
-      return {"Question", true, "Yes"};
+      return kQuestionLook;
     default:
-      return {"Exclaim", false, "Yes"};
+      return kWarningLook;
   }
 }
 
@@ -50,14 +60,17 @@ Size measure(HDC dc, std::string_view text, int width) {
 }  // namespace
 
 std::string KvAlertWindow::ask(AlertKind kind, std::string_view message, std::string_view title) {
-  setTitle(std::string(title));
-  prepare(kind, message);
+  return ask(lookOf(kind), message, title);
+}
+
+std::string KvAlertWindow::ask(const Look& look, std::string_view message, std::string_view title) {
+  setTitle(std::string(look.title ? std::string_view(look.title) : title));
+  prepare(look, message);
   const ModalScope scope(qw::desktop());
   return verify(message);
 }
 
-void KvAlertWindow::prepare(AlertKind kind, std::string_view message) {
-  const AlertLook look = lookOf(kind);
+void KvAlertWindow::prepare(const Look& look, std::string_view message) {
   if (auto* icon = find<GraphicItem>("Graphic Item")) icon->setGraphic(std::make_shared<Icon>(ResourceId(look.icon)));
   if (!look.threeButtons) {
     for (const char* name : {"Cancel", "No"}) {
@@ -102,6 +115,12 @@ void KvAlertWindow::fitText(std::string_view message) {
     }
   }
   sizeToContent(kMargin);
+}
+
+std::string KvAlertWindow::verifyQuestion(std::string_view question) { return ask(kVerifyLook, question, ""); }
+
+std::string showVerifyWindow(std::string_view question) {
+  return std::make_shared<KvAlertWindow>()->verifyQuestion(question);
 }
 
 std::string showAnAlert(std::string_view message, std::string_view title, AlertKind kind) {

@@ -18,14 +18,23 @@ class KvAlertWindow : public VerifyWindow {
  public:
   KvAlertWindow() = default;
 
+  struct Look;
+
   // Sets the window up for the kind and the message (icon, buttons, size), then asks.
   std::string ask(AlertKind kind, std::string_view message, std::string_view title);
+  // The editor's yes/no/cancel question, titled "Save?", with a stop sign.
+  std::string verifyQuestion(std::string_view question);
 
  private:
-  void prepare(AlertKind kind, std::string_view message);
+  std::string ask(const Look& look, std::string_view message, std::string_view title);
+  void prepare(const Look& look, std::string_view message);
   // Grows the text to hold the whole message and moves the buttons below it.
   void fitText(std::string_view message);
 };
+
+// The question of the style sheet window and the preview ("Save changes ...?"), answered
+// "Yes", "No" or "Cancel"; laid out as the alerts are, so that a long question shows whole.
+std::string showVerifyWindow(std::string_view question);
 
 // Shows one alert modally; the palettes hide meanwhile and the desktop counts as modal.
 std::string showAnAlert(std::string_view message, std::string_view title, AlertKind kind);

@@ -6,6 +6,8 @@
 #include "framework/app/desktop_window.h"
 #include "framework/app/event.h"
 #include "framework/commands/deferred_task.h"
+#include "framework/windows/window_item.h"
+#include "inhouse/help_window.h"
 
 namespace qw {
 
@@ -86,7 +88,10 @@ bool DocumentArrivals::openWaiting(const Desktop* desktop) {
 
 InhouseApplication::InhouseApplication(std::string name, Environment environment)
     : Application(std::move(name), std::move(environment)),
-      arrivals_([this](const std::string& path) { return openArrivedDocument(path); }) {}
+      arrivals_([this](const std::string& path) { return openArrivedDocument(path); }) {
+  // "What's This?" on an item without help puts away the help window.
+  WindowItem::setHelpWindowCloser(closeHelpWindow);
+}
 
 void InhouseApplication::openDocumentEvent(Event& event) {
   const std::optional<std::string> path = takeHandedOverPath(static_cast<ATOM>(event.wParam()));

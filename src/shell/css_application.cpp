@@ -14,12 +14,14 @@
 #include "inhouse/alert_window.h"
 #include "inhouse/modal_scope.h"
 #include "inhouse/text_file.h"
+#include "shell/about_box.h"
+#include "shell/assistant.h"
 #include "shell/command_line.h"
 #include "shell/css_main_window.h"
 #include "shell/editor_menus.h"
 #include "shell/launching.h"
 #include "shell/sheet_context.h"
-#include "shell/sheet_window_commands.h"
+#include "shell/style_sheet_window.h"
 
 namespace qw {
 
@@ -90,9 +92,20 @@ void CssClipboard::putStatements(StatementList statements, std::string_view text
   (void)putText(true, text);
 }
 
-std::optional<std::string> ShellFiles::read(const std::string& path) { return File(path).readData(); }
+namespace {
 
-bool ShellFiles::write(const std::string& path, std::string_view text) { return File(path).writeData(text); }
+// The document reports a failure in its own words; the file shows nothing of its own.
+File quietFile(const std::string& path) {
+  File file(path);
+  file.setReportErrors(false);
+  return file;
+}
+
+}  // namespace
+
+std::optional<std::string> ShellFiles::read(const std::string& path) { return quietFile(path).readData(); }
+
+bool ShellFiles::write(const std::string& path, std::string_view text) { return quietFile(path).writeData(text); }
 
 std::optional<std::int64_t> ShellFiles::modificationTime(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -161,6 +174,8 @@ void CssApplication::open() {
   } else {
     (void)newDocument();
   }
+  if (options_.splash) showSplash();
+  if (preferences().showAssistant()) openAssistant();
   openingGambit();
 }
 
@@ -181,9 +196,9 @@ bool CssApplication::quit() {
   return Application::quit();
 }
 
-void CssApplication::about() {}
+void CssApplication::about() { showAboutBox(); }
 
-void CssApplication::openAssistant() {}
+void CssApplication::openAssistant() { qw::openAssistant(); }
 
 void CssApplication::updateMenus(MenuBar& menuBar, const Event& event, bool modal) {
   Application::updateMenus(menuBar, event, modal);
@@ -246,8 +261,7 @@ std::vector<std::shared_ptr<Window>> CssApplication::styleSheetWindows() const {
   const Desktop* theDesktop = desktop();
   if (theDesktop == nullptr) return windows;
   for (const std::shared_ptr<DesktopWindow>& window : theDesktop->windows()) {
-    if (dynamic_cast<SheetWindowCommands*>(window.get()) == nullptr) continue;
-    if (auto shown = std::dynamic_pointer_cast<Window>(window)) windows.push_back(std::move(shown));
+    if (auto shown = std::dynamic_pointer_cast<StyleSheetWindow>(window)) windows.push_back(std::move(shown));
   }
   return windows;
 }
@@ -268,7 +282,7 @@ CssStyleSheet* CssApplication::frontSheet() const {
 
 Window* CssApplication::ownerWindow() const {
   auto* front = dynamic_cast<Window*>(qw::documentWindow().get());
-  if (front != nullptr && dynamic_cast<SheetWindowCommands*>(front) != nullptr) return front;
+  if (dynamic_cast<StyleSheetWindow*>(front) != nullptr) return front;
   return main_.get();
 }
 
@@ -334,8 +348,8 @@ bool CssApplication::editStatement(CssStatement& statement) {
 }
 
 SheetView* CssApplication::openView(CssStyleSheet& sheet) {
-  if (!options_.makeSheetWindow) return nullptr;
-  madeWindow_ = options_.makeSheetWindow(sheet, *this);
+  madeWindow_ = options_.makeSheetWindow ? options_.makeSheetWindow(sheet, *this)
+                                         : std::make_shared<StyleSheetWindow>(sheet, options_.parts);
   return dynamic_cast<SheetView*>(madeWindow_.get());
 }
 
@@ -344,7 +358,7 @@ bool CssApplication::isMainWindowMinimised() const { return main_ && main_->isMi
 // ---- PreviewChoicesHost
 
 void CssApplication::previewFrontWindow() {
-  if (auto* front = dynamic_cast<SheetWindowCommands*>(qw::documentWindow().get())) front->previewInBrowser();
+  if (CssStyleSheet* sheet = frontSheet()) sheet->previewInBrowser();
 }
 
 std::optional<std::vector<BrowserRecord>> CssApplication::editBrowserList(const std::vector<BrowserRecord>& browsers) {

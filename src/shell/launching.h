@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+// fileUrl and relativePath, by which a page refers to a file.
 #include "document/html_document.h"
 
 namespace qw {

@@ -138,7 +138,7 @@ class FakeClipboard : public StatementClipboard {
 struct SheetFixture {
   SheetFixture() : commander([] { return Ticks(0); }) {}
   std::shared_ptr<CssStyleSheet> make(int number = 1) {
-    return std::make_shared<CssStyleSheet>(SheetServices{&dialogs, &files, &clipboard, &commander}, number);
+    return std::make_shared<CssStyleSheet>(SheetServices{&dialogs, &files, &clipboard, &commander, preview}, number);
   }
   std::shared_ptr<CssStyleSheet> open(const std::string& path, std::string text) {
     files.files[path] = std::move(text);
@@ -152,6 +152,7 @@ struct SheetFixture {
   FakeFiles files;
   FakeClipboard clipboard;
   Commander commander;
+  SheetPreview* preview = nullptr;
 };
 
 }  // namespace qw

@@ -232,5 +232,53 @@ TEST(AlertTest, TheIconFollowsTheKind) {
   }
 }
 
+TEST(AlertTest, TheSaveQuestionAsksWithAStopSignAndShowsALongQuestionWhole) {
+  OpenApplication app;
+  std::string question = "Save changes to the style sheet ";
+  question += "\"C:\\Documents and Settings\\Someone\\My Documents\\Web Sites\\A Long Folder Name\\site.css\"";
+  question += " before closing it?";
+  for (const char* press : {"Yes", "No", "Cancel"}) {
+    Seen seen;
+    answer = [&seen, press](HWND alert) {
+      seen = look(alert);
+      seen.modal = desktop()->isModal();
+      if (HWND button = child(alert, press)) click(button);
+      return true;
+    };
+    ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+    EXPECT_EQ(showVerifyWindow(question), press);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(seen.message, question);
+    EXPECT_TRUE(seen.textWhole);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_FALSE(app->desktop()->isModal());
+  }
+}
+
+TEST(AlertTest, ReturnPressesOnlyTheFocusedButton) {
+  OpenApplication app;
+  for (const char* focused : {"No", "Cancel"}) {
+    answer = [focused](HWND alert) {
+      HWND button = child(alert, focused);
+      if (button == nullptr) return false;
+      SetFocus(button);
+      INPUT keys[2] = {};
+      for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_RETURN;
+      }
+      keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+      SendInput(2, keys, sizeof(INPUT));
+      return true;
+    };
+    ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+    EXPECT_EQ(showVerifyWindow("Save changes to the style sheet before closing it?"), focused);
+    KillTimer(nullptr, timer);
+  }
+}
+
 }  // namespace
 }  // namespace qw

@@ -8,5 +8,6 @@ namespace qw::data {
 std::string_view messages();
 std::string_view warnings();
 std::string_view explanations();
+std::string_view assistant();
 
 }  // namespace qw::data

@@ -43,7 +43,7 @@ EditText::EditText(std::string name, const Options& options)
 DWORD EditText::style() const {
   DWORD style = WindowItem::style();
   if (!editable_) style |= ES_READONLY;
-  if (border()) style |= WS_BORDER;
+  if (border() && !border()->style()) style |= WS_BORDER;
   if (wrap_ == false && autoScroll_) style |= ES_AUTOHSCROLL;
   if (autoScroll_) style |= ES_AUTOVSCROLL;
   if (wrap_ == true) style |= ES_MULTILINE;

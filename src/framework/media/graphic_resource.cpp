@@ -77,15 +77,28 @@ HICON Icon::handle() {
 void Icon::load() {
   icon_ = nullptr;
   const int number = resourceNumber(id());
-  if (number > 0 && number <= 0xFFFF) icon_ = LoadIconA(resourceModule(), MAKEINTRESOURCEA(number));
+  if (number > 0 && number <= 0xFFFF) {
+    if (size_)
+      icon_ = static_cast<HICON>(
+          LoadImageA(resourceModule(), MAKEINTRESOURCEA(number), IMAGE_ICON, size_->width, size_->height, LR_SHARED));
+    else
+      icon_ = LoadIconA(resourceModule(), MAKEINTRESOURCEA(number));
+  }
   resetCursor();
+}
+
+Rect Icon::drawRect(const Rect& rectangle) const {
+  if (!size_ || map()) return rectangle;
+  const int top = rectangle.top + (rectangle.height() - size_->height) / 2;
+  const int left = rectangle.left + (rectangle.width() - size_->width) / 2;
+  return {top, left, top + size_->height, left + size_->width};
 }
 
 void Icon::doDraw(HDC dc, const Rect& rectangle) {
   HICON icon = handle();
   if (!icon) return;
   const Rect r = drawRect(rectangle);
-  if (map()) {
+  if (map() || size_) {
     DrawIconEx(dc, r.left, r.top, icon, r.width(), r.height(), 0, nullptr, DI_NORMAL);
   } else {
     DrawIcon(dc, r.left, r.top, icon);

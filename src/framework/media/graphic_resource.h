@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "framework/media/drawable.h"
@@ -63,9 +64,13 @@ class GraphicResource : public Drawable {
 class Icon : public GraphicResource {
  public:
   using GraphicResource::GraphicResource;
+  // An icon of the given size, the image of that size when the icon holds one, drawn at that
+  // size in the middle of the rectangle it is given.
+  Icon(ResourceId id, bool map, Size size) : GraphicResource(std::move(id), map), size_(size) {}
 
   bool eraseForInvert() const override;
-  Size size() override { return {32, 32}; }
+  Size size() override { return size_.value_or(Size{32, 32}); }
+  Rect drawRect(const Rect& rectangle) const override;
   // The handle, loading it first when none is held; 0 when the icon is not found.
   HICON handle();
 
@@ -76,6 +81,7 @@ class Icon : public GraphicResource {
 
  private:
   HICON icon_ = nullptr;
+  std::optional<Size> size_;
 };
 
 // A bitmap made from a DIB resource. A plain picture is made again at each open; a kept one

@@ -9,6 +9,7 @@ namespace qw {
 
 Rect Border::frame() const {
   if (!owner_) return {};
+  if (style_) return style_->frame(*owner_);
   const Size pen = penSize();
   Rect r = owner_->frame().inset(-pen.height, -pen.width);
   if (kind_ == Kind::Select && selected_) r = r.inset(-3, -3);
@@ -19,6 +20,10 @@ COLORREF Border::colorRef() const { return pen_ ? rgbToColorRef(pen_->color) : R
 
 void Border::draw(HDC dc) const {
   if (!owner_ || !dc) return;
+  if (style_) {
+    style_->draw(dc, frame());
+    return;
+  }
   const Size pen = penSize();
   // The regular frame lies just outside the item, whether or not the selection shows.
   const Rect r = owner_->frame().inset(-pen.height, -pen.width);
@@ -31,6 +36,14 @@ void Border::draw(HDC dc) const {
     FrameRect(dc, &outer, brush);
   }
   DeleteObject(brush);
+}
+
+void Border::drawPressed(HDC dc) const {
+  if (style_ && owner_ && dc) style_->drawPressed(dc, frame());
+}
+
+void Border::drawRaised(HDC dc) const {
+  if (style_ && owner_ && dc) style_->drawRaised(dc, frame());
 }
 
 void Border::redraw(bool erase) const {

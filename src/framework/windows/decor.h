@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 
 #include "base/geometry.h"
@@ -11,6 +12,18 @@
 namespace qw {
 
 class WindowItem;
+
+// A border with a look of its own: it says where it lies around its owner and draws itself
+// there. One with a pressed and a raised look draws those on request.
+class BorderStyle {
+ public:
+  virtual ~BorderStyle() = default;
+  // The rectangle the border is drawn along.
+  virtual Rect frame(const WindowItem& owner) const = 0;
+  virtual void draw(HDC dc, const Rect& frame) const = 0;
+  virtual void drawPressed(HDC dc, const Rect& frame) const { (void)dc, (void)frame; }
+  virtual void drawRaised(HDC dc, const Rect& frame) const { (void)dc, (void)frame; }
+};
 
 struct BorderPen {
   Size size{1, 1};  // height of the horizontal strokes, width of the vertical ones
@@ -24,6 +37,8 @@ class Border {
   enum class Kind { Regular, Select, DropShadow };
   Border() = default;
   explicit Border(Kind kind, std::optional<BorderPen> pen = BorderPen{}) : kind_(kind), pen_(pen) {}
+  // A regular border drawn in the style's look.
+  explicit Border(std::shared_ptr<const BorderStyle> style) : style_(std::move(style)) {}
 
   void open(WindowItem& owner) { owner_ = &owner; }
   void close() { owner_ = nullptr; }
@@ -38,6 +53,10 @@ class Border {
   // The rectangle the border is drawn along; empty while it has no owner.
   Rect frame() const;
   void draw(HDC dc) const;
+  // The looks of a style that has them; nothing for any other border.
+  void drawPressed(HDC dc) const;
+  void drawRaised(HDC dc) const;
+  const BorderStyle* style() const { return style_.get(); }
   // Invalidates the border's area in the owner's native window.
   void redraw(bool erase) const;
 
@@ -46,6 +65,7 @@ class Border {
   std::optional<BorderPen> pen_ = BorderPen{};
   bool selected_ = false;
   WindowItem* owner_ = nullptr;
+  std::shared_ptr<const BorderStyle> style_;
 };
 
 // A colour that a view fills its area with and that transparent items draw their text on.

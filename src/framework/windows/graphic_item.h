@@ -77,6 +77,10 @@ class GraphicItem : public WindowItem {
   // Starts a press: inverted, with the mouse captured.
   void trackButton();
 
+ protected:
+  // For an item that shows its press its own way.
+  void flipInverted() { inverted_ = !inverted_; }
+
  private:
   // Ends a press without acting: released look, no capture.
   void endPress();

@@ -107,7 +107,7 @@ Rect View::contentBounds() const {
 DWORD View::style() const {
   DWORD style = flags_ | WS_CHILD | WS_CLIPSIBLINGS;
   if (isVisible()) style |= WS_VISIBLE;
-  if (border()) style |= WS_BORDER;
+  if (border() && !border()->style()) style |= WS_BORDER;
   if (verticalScroll_) style |= WS_VSCROLL;
   if (horizontalScroll_) style |= WS_HSCROLL;
   return style;

@@ -84,8 +84,8 @@ bool Window::open(std::shared_ptr<Window> owner) {
   if (options_.modal) {
     previousActive_ = GetActiveWindow();
     // Only the windows that are enabled now: those an outer modal window disabled stay so.
-    for (const auto& other : desktop()->windows())
-      if (HWND h = other->handle(); h && IsWindowEnabled(h)) {
+    for (HWND h : windowsToDisable())
+      if (h && IsWindowEnabled(h)) {
         EnableWindow(h, FALSE);
         disabled_.push_back(h);
       }
@@ -134,6 +134,12 @@ HWND Window::createWindow() {
   handle_ = nullptr;
   SetForegroundWindow(h);
   return h;
+}
+
+std::vector<HWND> Window::windowsToDisable() const {
+  std::vector<HWND> windows;
+  for (const auto& other : desktop()->windows()) windows.push_back(other->handle());
+  return windows;
 }
 
 Rect Window::viewFrame() const {

@@ -64,6 +64,36 @@ enum class LocationMode {
   Stacked = 4,   // the front window's place moved by the stacking offset
 };
 
+// What the assistant palette explains while a window is in front: the kind of window, and for
+// a style sheet window whether a statement is selected. Each has its text in the program's
+// data.
+enum class AssistantTopic {
+  NoWindow,
+  StyleSheetSelected,
+  StyleSheet,
+  SelectorTypeChooser,
+  RowAndColumn,
+  FirstChild,
+  Child,
+  Adjacent,
+  Attribute,
+  Contextual,
+  Group,
+  DynamicPseudoClass,
+  LanguagePseudoClass,
+  PseudoElement,
+  Class,
+  PseudoClass,
+  AtPage,
+  AtMedia,
+  AtRule,
+  Comment,
+  AnySelector,
+  HtmlCommentToken,
+  Id,
+  BasicSelector,
+};
+
 // What a window needs of its menu bar beyond an update pass; the menus build it.
 class WindowMenuBar : public MenuBar {
  public:
@@ -143,6 +173,9 @@ class Window : public DesktopWindow, public Container {
   std::shared_ptr<Window> owningWindow() const { return owner_.lock(); }
   // The main window's class answers true: closing it quits.
   bool isMainWindow() const override { return false; }
+  // What the assistant tells while this window is in front; a window of a kind it has no
+  // text for answers NoWindow.
+  virtual AssistantTopic assistantTopic() const { return AssistantTopic::NoWindow; }
   virtual DWORD style() const;
   virtual DWORD extendedStyle() const;
 
@@ -258,6 +291,9 @@ class Window : public DesktopWindow, public Container {
   virtual HWND createWindow();
   // Told as soon as the native window exists, before the view is placed in it.
   virtual void windowCreated(HWND) {}
+  // The windows a modal opening disables: every window of the program. A window that leaves
+  // the others usable (the palettes, say) names fewer; those already disabled stay out.
+  virtual std::vector<HWND> windowsToDisable() const;
   // Sets the view's frame to the client area below anything the window keeps above it.
   virtual Rect viewFrame() const;
   void sizeView(Size oldSize, Size newSize);

@@ -264,7 +264,11 @@ void WindowItem::resize(Size oldSize, Size newSize) {
 }
 
 void WindowItem::draw(HDC dc, const Rect& update) {
-  if (needsDrawing(update) && border_) border_->draw(dc);
+  if (needsDrawing(update)) drawBorder(dc);
+}
+
+void WindowItem::drawBorder(HDC dc) {
+  if (border_) border_->draw(dc);
 }
 
 bool WindowItem::needsDrawing(const Rect& update) const { return visibleIn(update); }

@@ -264,6 +264,8 @@ class WindowItem : public Responder, public HelpOwner {
   // Draws the item into the device of its owner's paint; the update area is in the owner's
   // content coordinates.
   virtual void draw(HDC dc, const Rect& update);
+  // Draws the item's border; nothing without one.
+  virtual void drawBorder(HDC dc);
   // Visible and meeting the update area (its border included).
   virtual bool needsDrawing(const Rect& update) const;
   // Asks the system to repaint the item, erasing first when asked.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ class SheetWindow : public Window, public SheetContext {
                 .hasMenubar = false,
                 .border = WindowBorder::dialog()}) {}
 
-  CssStyleSheet* styleSheet() const override { return nullptr; }
+  CssStyleSheet* styleSheet() const override { return sheet.get(); }
   std::optional<std::string> sheetPath() const override { return path; }
   void showStopAlert(const std::string& message, const std::string& title) override {
     alerts.push_back(title + ": " + message);
@@ -40,6 +41,7 @@ class SheetWindow : public Window, public SheetContext {
     return chosen;
   }
 
+  std::shared_ptr<CssStyleSheet> sheet;  // none: the editors work on no document
   std::optional<std::string> path;
   std::optional<std::string> chosen;
   std::vector<std::string> alerts;

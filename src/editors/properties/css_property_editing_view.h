@@ -1,0 +1,205 @@
+// The base of every property page. A page is a table of rows, each a property shown in one
+// control (a value editor or a popup) with its label, its question button and its warning
+// button; the base loads the rows from the selected rule, clears and disables them when
+// there is nothing to edit, refreshes the warnings and writes every change back. A page
+// codes only what differs: controls that follow others, or a value made of several controls.
+//
+//   PageColumn column = page.column();
+//   auto& top = page.addProperty<CssValueEditingView>(column.line(), {PropertyId::MarginTop, "Margin Top Property",
+//                                                     "margin-top", "Top"}, {.units = kMarginUnits});
+//
+// A page works on the style sheet of the window that holds it (a SheetContext), never on
+// whichever window is in front.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editors/values/css_editing_view.h"
+#include "framework/controls/combo_box.h"
+#include "framework/controls/static_control.h"
+#include "framework/windows/layout.h"
+#include "properties/css_property.h"
+#include "shell/property_page.h"
+
+namespace qw {
+
+class CssStyleSheet;
+
+// The shared measures of the pages, so that every page looks alike.
+inline constexpr Size kPageSize{246, 385};  // the area below the style sheet window's tabs
+inline constexpr int kPageMargin = 8;
+inline constexpr int kPageLineSpacing = 4;
+inline constexpr int kPageButtonSize = 18;  // the question and warning buttons
+inline constexpr int kPageButtonsWidth = 2 * kPageButtonSize + 2;
+inline constexpr int kPopupDroppedHeight = 200;
+
+// One line of a page: a label, the control's place, and the two buttons at its right end.
+struct PropertyLine {
+  Rect label;
+  Rect control;
+  Rect info;
+  Rect warning;
+};
+
+// A column of property lines, all with one label width, so that labels and controls align
+// and the buttons stand one under the other. Groups are framed with a title.
+class PageColumn {
+ public:
+  PageColumn(Rect area, int labelWidth);
+
+  // The next line; `controlWidth` narrows the control (a popup), 0 takes the whole width.
+  PropertyLine line(int controlWidth = 0, int height = kLineHeight);
+  // Starts a framed group: returns the frame's top, for endGroup.
+  int beginGroup();
+  // The frame of the group begun at `top`, to give a GroupBoxFake.
+  Rect endGroup(int top);
+  // A column of the given width beside this one, sharing its top.
+  PageColumn beside(int width, int labelWidth) const;
+  void gap() { next_ += kSpacing; }
+  int bottom() const { return next_; }
+  void moveTo(int top) { next_ = top; }
+  const Rect& area() const { return area_; }
+
+ private:
+  Rect area_;
+  Rect inner_;  // the area less the frames of an open group
+  int labelWidth_;
+  int next_;
+};
+
+class CssPropertyEditingView : public PropertyPage {
+ public:
+  // What a row is: the property class, the control's item name, the CSS name that names its
+  // buttons, and the message key of its label (none for a control without one).
+  struct RowSpec {
+    PropertyId id;
+    std::string item;
+    std::string css;
+    std::string label{};
+    // The balloon help of the label and of the control; none when empty.
+    std::string labelHelp{};
+    std::string help{};
+  };
+
+  explicit CssPropertyEditingView(std::string name);
+
+  // Loads the page from the selected rule: with none (or a rule the page may not edit) the
+  // page is cleared and disabled; otherwise it keeps the properties it accepts, in order,
+  // and shows them.
+  void editProperties(const std::vector<PropertyPtr>* properties) final;
+  // The properties of the rule that the page edits: the declaration's own objects.
+  const std::vector<PropertyPtr>& properties() const { return properties_; }
+
+  // The question and warning buttons' clicks.
+  void explainProperty(std::string_view css);
+  void issueCompatibilityWarning(std::string_view css);
+
+  // A control of the page changed: its value is written into its property.
+  virtual void updateProperty(WindowItem& control);
+
+  // Lays out from the page's top left corner, inside its margin.
+  PageColumn column(int labelWidth = kLabelWidth) const;
+
+  // Adds a row: its label, its control (told to update the page when the user changes it),
+  // its question button and its hidden warning button, in this reading order.
+  template <typename Control>
+  Control& addProperty(const PropertyLine& line, const RowSpec& spec, typename Control::Options options = {}) {
+    if (!spec.label.empty()) addLabel(line.label, spec.label, spec.labelHelp);
+    auto& control = addControl<Control>(spec.item, line.control, options);
+    control.setBalloonHelp(helpOf(spec.help));
+    addButtons(line, spec.css);
+    rows_.push_back({spec.id, &control});
+    return control;
+  }
+  // A control that tells the page of its changes but is no row of its own (one of several
+  // that make one value).
+  template <typename Control>
+  Control& addControl(std::string name, const Rect& frame, typename Control::Options options = {}) {
+    options.frame = frameFor<Control>(frame);
+    auto& control = add<Control>(std::move(name), options);
+    connect(control);
+    return control;
+  }
+  // A popup of CSS values: "inherit" goes in front of its choices.
+  static ComboBox::Options cssPopup(Rows choices);
+  // A label on its own, its text taken from the message of the key.
+  StaticControl& addLabel(const Rect& frame, std::string_view key, std::string_view help = {});
+  // A titled frame around a group of lines.
+  void addFrame(const Rect& frame, std::string_view titleKey);
+  // The question and warning buttons of a CSS name, at the line's end.
+  void addButtons(const PropertyLine& line, const std::string& css);
+  // Balloon help showing the text; none for the empty text.
+  static std::optional<BalloonHelp> helpOf(std::string_view text);
+
+  // A row of the table: a property class and the control that shows it.
+  struct Row {
+    PropertyId id;
+    WindowItem* control;
+  };
+  const std::vector<Row>& rows() const { return rows_; }
+
+ protected:
+  // The sheet of the window holding the page; none while the page is in no such window.
+  CssStyleSheet* styleSheet() const;
+
+  // Whether the page edits this property; by default, a property of one of its rows' classes
+  // or of the classes accepted besides.
+  virtual bool canEditProperty(const CssProperty& property) const;
+  // Whether the page edits @page rules; only the printing page does.
+  virtual bool editsPageRules() const { return false; }
+  // Classes the page keeps on its list without showing them (shorthands, clip).
+  void alsoAccept(std::vector<PropertyId> ids) { alsoAccepted_ = std::move(ids); }
+
+  // The steps of a load, in the order they run; each page replaces what differs.
+  virtual void clearView();
+  virtual void enableView();
+  virtual void disableView();
+  // Shows one property; by default in the row of its class.
+  virtual void showProperty(const CssProperty& property);
+  // Makes dependent controls follow, after every load and every change.
+  virtual void updateControls() {}
+  void updateCompatibility();
+
+  // The change contract. The property that a change of a control writes: the last of the
+  // class on the page's list (the one the page shows), or a new one.
+  PropertyPtr propertyFor(PropertyId id) const;
+  // After a property's value was set: a new property joins the list, one whose value became
+  // empty leaves it; the sheet is told; the dependent controls follow.
+  void propertyChanged(const PropertyPtr& property);
+  // Sets the control's text into the property of the class and tells as above; " " (the
+  // blank choice of a popup) is the empty text.
+  void writeProperty(PropertyId id, std::string_view text);
+
+  const Row* rowOf(const WindowItem& control) const;
+  const Row* rowOf(PropertyId id) const;
+  bool contains(const PropertyPtr& property) const;
+
+ private:
+  template <typename Control>
+  static Rect frameFor(const Rect& control) {
+    if constexpr (std::is_base_of_v<ComboBox, Control>)
+      return {control.top, control.left, control.top + kPopupDroppedHeight, control.right};
+    else
+      return control;
+  }
+  void connect(WindowItem& control);
+
+  struct Warning {
+    std::string css;
+    WindowItem* button;
+  };
+
+  std::vector<PropertyPtr> properties_;
+  std::vector<Row> rows_;
+  std::vector<Warning> warnings_;
+  std::vector<PropertyId> alsoAccepted_;
+};
+
+// The blank choice of a popup: no value.
+inline constexpr std::string_view kBlankChoice = " ";
+
+}  // namespace qw

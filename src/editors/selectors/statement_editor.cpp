@@ -1,0 +1,239 @@
+#include "editors/selectors/statement_editor.h"
+
+#include "base/messages.h"
+#include "document/css_reader.h"
+#include "document/css_style_sheet.h"
+#include "editors/selectors/selector_text.h"
+#include "framework/app/application.h"
+#include "framework/app/desktop.h"
+#include "framework/controls/text_task.h"
+#include "framework/media/file_dialogs.h"
+#include "framework/media/graphic_resource.h"
+#include "framework/windows/graphic_item.h"
+#include "inhouse/alert_window.h"
+#include "inhouse/modal_scope.h"
+#include "inhouse/self_loading.h"
+
+namespace qw {
+
+namespace {
+
+constexpr int kWarningSize = 20;
+
+}  // namespace
+
+SelectorEditText::SelectorEditText(std::string name, const Options& options)
+    : CssNotifyingEditText(std::move(name), options) {}
+
+void SelectorEditText::paste() {
+  if (!isEditable()) return;
+  std::make_shared<TextTask>(TextTaskKind::Paste, std::dynamic_pointer_cast<EditText>(shared_from_this()))->post();
+}
+
+StatementEditor::StatementEditor(Frame frame, const EditorCatalog& catalog)
+    : Window({.name = frame.name,
+              .title = frame.title,
+              .maximumSize = {900, 900},
+              .locationMode = LocationMode::Alert,
+              .modal = true,
+              .child = false,
+              .hasMenubar = false,
+              .border = WindowBorder{WS_BORDER, true, false, false, false},
+              .defaultItem = frame.okName}),
+      frame_(std::move(frame)),
+      catalog_(catalog) {}
+
+bool StatementEditor::run(Window& owner, CssStyleSheet* sheet) {
+  auto pin = shared_from_this();
+  sheet_ = sheet;
+  startedFrom_ = owner.handle();
+  outermost_ = dynamic_cast<StatementEditor*>(&owner) == nullptr;
+  accepted_ = false;
+  cancelled_ = false;
+  setUpControls();
+  (void)runModal();
+  // A quit ends the run with the window still open: it counts as cancelled.
+  if (isOpen()) (void)closeWindow();
+  return accepted_;
+}
+
+std::vector<HWND> StatementEditor::windowsToDisable() const {
+  if (!startedFrom_) return {};
+  // A document window lives inside the main window, which goes with it.
+  return {GetAncestor(startedFrom_, GA_ROOT)};
+}
+
+std::optional<std::string> StatementEditor::sheetPath() const {
+  if (!sheet_ || sheet_->file().empty()) return std::nullopt;
+  return sheet_->file();
+}
+
+void StatementEditor::showStopAlert(const std::string& message, const std::string& title) {
+  (void)showAnAlert(message, title, AlertKind::Stop);
+}
+
+std::optional<std::string> StatementEditor::chooseFile(const FileFilters& filters) {
+  const ModalScope scope(qw::desktop());
+  return chooseFileToOpen(handle(), filters);
+}
+
+void StatementEditor::accept() {
+  if (ok_ && !ok_->isActive()) return;
+  accepted_ = true;
+  (void)closeWindow();
+  // A nested editor's result goes into the outer one; the outermost OK is the change.
+  if (outermost_ && sheet_) sheet_->makeDirty();
+}
+
+void StatementEditor::cancel() {
+  accepted_ = false;
+  cancelled_ = true;
+  (void)closeWindow();
+}
+
+void StatementEditor::setUpControls() {
+  if (settingUp_) return;
+  settingUp_ = true;
+  updateControls();
+  if (explanation_) {
+    const std::string text = explanation();
+    if (explanation_->text() != text) explanation_->setText(text);
+  }
+  if (ok_) {
+    if (const auto flag = canAccept()) ok_->setActive(*flag);
+  }
+  if (warning_ && sheet_) {
+    const bool problem = sheet_->browserCompatibilityProblem(frame_.typeName);
+    warning_->setVisible(problem);
+    warning_->setActive(problem);
+  }
+  settingUp_ = false;
+}
+
+std::optional<bool> StatementEditor::canAccept() {
+  if (!currentSelector_) return std::nullopt;
+  return !currentSelector_->text().empty();
+}
+
+std::string StatementEditor::selects(std::string_view explanation) {
+  if (explanation.empty()) return {};
+  return formatMessage("Selects", {explanation});
+}
+
+std::string StatementEditor::explainText(std::string_view text) { return statementExplanation(text); }
+
+void StatementEditor::setCurrentSelectorText(std::string_view text) {
+  if (currentSelector_ && currentSelector_->text() != text) currentSelector_->setText(text);
+}
+
+// ---- layout
+
+StaticControl& StatementEditor::addLabel(const Rect& frame, std::string_view text, std::string name) {
+  if (name.empty()) name = "Label " + std::to_string(view().content().size());
+  return view().add<StaticControl>(std::move(name), {.frame = frame, .text = std::string(text)});
+}
+
+PushButton& StatementEditor::addButton(std::string name, const Rect& frame, std::string_view titleKey) {
+  return view().add<SelfLoadingPushButton>(std::move(name), {.frame = frame, .title = std::string(titleKey)});
+}
+
+PopupMenu& StatementEditor::addPopup(std::string name, const Rect& frame, std::vector<std::string> items,
+                                     std::string value) {
+  Rect dropped = frame;
+  dropped.bottom = frame.top + 200;
+  return view().add<PopupMenu>(std::move(name),
+                               {.frame = dropped, .items = std::move(items), .value = std::move(value)});
+}
+
+void StatementEditor::addElementList(Column& column, int listHeight, bool multiple) {
+  auto line = column.labeled(140);
+  addLabel(line.label, "Choose the Selector from");
+  htmlSetPopup_ = &addPopup("Use HTML Set", line.control, htmlSetNames(), "Simple Set");
+  htmlSetPopup_->onClick([this] { changeHtmlSet(htmlSetPopup_->text()); });
+  selectorList_ = &view().add<TypeAheadScrollList>(
+      "Selector List", {.frame = column.next(listHeight), .flags = LBS_NOINTEGRALHEIGHT, .multiple = multiple});
+  selectorList_->onClick([this](const ItemAction& action) { clickSelectorList(action); });
+  changeHtmlSet("Simple Set");
+}
+
+SelectorEditText& StatementEditor::addCurrentSelector(const Rect& frame, FieldCharacters accepts) {
+  currentSelector_ = &view().add<SelectorEditText>("Current Selector", {.frame = frame, .accepts = accepts});
+  currentSelector_->onChange([this] { fieldHasChanged(); });
+  return *currentSelector_;
+}
+
+void StatementEditor::finishLayout(Column& column, int explanationHeight) {
+  if (explanationHeight > 0) {
+    column.gap();
+    explanation_ = &view().add<StaticControl>("Explanation", {.frame = column.next(explanationHeight), .text = ""});
+  }
+  Row buttons = column.buttonRow();
+  const Rect cancelFrame = buttons.right(kButtonSize);
+  const Rect okFrame = buttons.right(kButtonSize);
+  if (!frame_.typeName.empty()) {
+    warning_ = &view().add<GraphicItem>(
+        frame_.typeName + " Warning", {.frame = buttons.left(Size{kWarningSize, kWarningSize}),
+                                       .active = false,
+                                       .visible = false,
+                                       .graphic = std::make_shared<Icon>(ResourceId(std::string("small_alert")), true),
+                                       .button = true});
+    warning_->onClick([this] { issueCompatibilityWarning(); });
+  }
+  ok_ = &addButton(frame_.okName, okFrame, "OK");
+  ok_->onClick([this] { accept(); });
+  addButton("Cancel", cancelFrame, "Cancel").onClick([this] { cancel(); });
+  // A popup's frame holds its dropped-down list, which takes no room in the window.
+  std::vector<std::pair<ComboBox*, Rect>> popups;
+  for (const auto& item : view().content())
+    if (auto* popup = dynamic_cast<ComboBox*>(item.get())) {
+      popups.emplace_back(popup, popup->frame());
+      popup->setFrame(Rect::at(popup->frame().topLeft(), {kLineHeight, popup->frame().width()}));
+    }
+  sizeToContent(kMargin);
+  for (auto& [popup, frame] : popups) popup->setFrame(frame);
+}
+
+// ---- the element list
+
+void StatementEditor::changeHtmlSet(std::string_view set) {
+  if (!selectorList_) return;
+  const ItemValue old = selectorList_->value();
+  selectorList_->setItems(htmlSet(set));
+  selectorList_->setValue(old);
+}
+
+std::optional<std::string> StatementEditor::currentElement() const {
+  if (!selectorList_) return std::nullopt;
+  const auto rows = selectorList_->selection();
+  if (rows.empty()) return std::nullopt;
+  const auto entry = selectorList_->row(rows.front());
+  if (!entry) return std::nullopt;
+  return entryElement(*entry);
+}
+
+void StatementEditor::clickSelectorList(const ItemAction&) {
+  if (const auto element = currentElement()) {
+    setCurrentSelectorText(*element);
+    setUpControls();
+  }
+}
+
+// ---- selectors of other kinds
+
+std::string StatementEditor::otherSelector(const std::vector<std::string>& kinds) {
+  const auto kind = catalog_.chooseKind(*this, sheet_, "Change selector to", kinds);
+  if (!kind) return {};
+  return catalog_.makeSelector(*kind, *this, sheet_).value_or(std::string());
+}
+
+std::string StatementEditor::editAgain(const std::string& text) {
+  auto selector = CssSelector::fromText(text);
+  (void)catalog_.editSelector(*selector, *this, sheet_);
+  return selector->value();
+}
+
+void StatementEditor::issueCompatibilityWarning() {
+  if (sheet_) sheet_->issueCompatibilityWarning(frame_.typeName);
+}
+
+}  // namespace qw

@@ -1,0 +1,78 @@
+// The three palettes about the current work, and the calls that open them: the style sheet as
+// CSS text, what the targeted browsers lack for the current statement, and the explanation of
+// a property. Each is found among the open palettes by its window name; a call opens it when
+// none is open and brings it to the front otherwise.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "properties/compatibility.h"
+#include "shell/palette.h"
+
+namespace qw {
+
+class ScrollText;
+
+// What the compatibility palette shows for one entry a browser: the aspect of the last entry
+// that has one, and the notes in order with an empty line between two.
+struct CompatibilityNotes {
+  std::string aspect;
+  std::string notes;
+  friend bool operator==(const CompatibilityNotes&, const CompatibilityNotes&) = default;
+};
+CompatibilityNotes joinCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings);
+
+// "Text Palette": the CSS text of a style sheet, to read and copy (Ctrl+C).
+class CssTextPalette : public CssPalette {
+ public:
+  // The palette is titled with the style sheet's name.
+  explicit CssTextPalette(std::string title);
+
+  // Replaces the text, keeping what the user selected and how far down they scrolled.
+  void setText(std::string_view text);
+  std::string text() const;
+  // Told when the palette closes, by its close box or otherwise.
+  void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+
+  [[nodiscard]] bool close() override;
+
+ private:
+  ScrollText* text_;
+  std::function<void()> onClosed_;
+};
+
+// "Browser Compatability": what the targeted browsers lack.
+class CssCompatibilityWarningPalette : public CssPalette {
+ public:
+  CssCompatibilityWarningPalette();
+
+  // Shows the warnings, one entry a browser, and makes the palette visible, also when there
+  // is nothing to say.
+  void issueCompatibilityWarning(const std::vector<CompatibilityWarning>& warnings);
+  // This palette shows again whenever the program comes back, even over something modal.
+  void resume() override { plainResume(); }
+};
+
+// "Property Explanation": the article on a property.
+class CssPropertyExplanationPalette : public CssPalette {
+ public:
+  CssPropertyExplanationPalette();
+
+  // Shows the property's name and its explanation; an empty name changes nothing.
+  void explainProperty(std::string_view name, std::string_view explanation);
+};
+
+// The calls of the style sheet windows and the Windows menu.
+void showCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings);
+void showPropertyExplanation(std::string_view name, std::string_view explanation);
+bool isTextPaletteOpen();
+// Opens the text palette on the sheet's name and text, or closes it when one is open; true
+// when it is open afterwards. `onClosed` is told when the new palette closes.
+bool toggleTextPalette(std::string_view title, std::string_view cssText, std::function<void()> onClosed = {});
+// The open text palette, if any, shows the new text.
+void updateTextPalette(std::string_view cssText);
+
+}  // namespace qw

@@ -1,0 +1,196 @@
+// The window of one open style sheet: the statements in a list, the selected statement's
+// selector in a field, its text and its property pages in a tab control, and the popup of
+// the targeted browsers. The window keeps no statements of its own: every change goes to
+// its document, and the document tells the window what to show. It owns its document from
+// the document's opening until the window closes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/sheet_services.h"
+#include "framework/menus/menu.h"
+#include "inhouse/contextual_menu_window.h"
+#include "shell/property_page.h"
+#include "shell/sheet_context.h"
+#include "shell/shell_parts.h"
+
+namespace qw {
+
+class ComboBox;
+class EditText;
+class CssDragScrollList;
+class TabControl;
+class StatementValueText;
+
+// One tab of "Statement Values": its page and, for the property pages, the Properties menu
+// item that shows it.
+struct PageTab {
+  Page page;
+  std::string_view title;      // on the tab
+  std::string_view item;       // the page item's name
+  std::string_view menuItem;   // the menu item's name; empty for the tab alone
+  std::string_view menuTitle;  // shown in the menu
+  std::string_view character;  // the menu item's access character
+};
+
+// The 18 tabs in their order.
+const std::vector<PageTab>& pageTabs();
+const PageTab& pageTab(Page page);
+
+// The page that edits a declaration line of the value text ("color: red;"); none for a
+// line that holds no property, for clip and for properties without a page.
+std::optional<Page> pageOfDeclaration(std::string_view line);
+
+// The line of the text that holds the caret (a 0-based offset), split at carriage returns;
+// the last line when the caret lies beyond the text. Stripped of blanks, a leading "{" and a
+// trailing "}" and ";".
+std::string declarationAtCaret(std::string_view text, int caret);
+
+// What the value field shows of a statement's text: a rule's declaration block, and of any
+// other statement its text from the first "/*" or "{" on.
+std::string shownStatementValue(const CssStatement* statement, std::string_view value);
+
+// The popup's entries and the browser codes each stands for.
+struct BrowserChoice {
+  std::string_view entry;
+  std::vector<std::string> codes;
+};
+const std::vector<BrowserChoice>& browserChoices();
+
+// The Properties menu: each item shows its page in the front style sheet window.
+MenuDefinition propertiesMenu();
+
+class StyleSheetWindow : public ContextualMenuWindow, public SheetView, public SheetContext {
+ public:
+  // The window of the document, which must be owned by a shared_ptr.
+  StyleSheetWindow(CssStyleSheet& sheet, const ShellParts& parts);
+  ~StyleSheetWindow() override;
+
+  // ---- SheetView: what the document tells its window
+  void setRows(const std::vector<std::string>& names) override;
+  void setRow(int row, std::string_view name) override;
+  std::vector<int> selection() const override;
+  void setSelection(const std::vector<int>& rows) override;
+  void setTitle(std::string_view title) override;
+  Rect placement() const override;
+  void setPlacement(const Rect& placement) override;
+  std::vector<std::string> targetedBrowsers() const override;
+  void setTargetedBrowsers(const std::vector<std::string>& browsers) override;
+  void bringToFront() override { Window::bringToFront(); }
+  // Opens the window with row 1 selected.
+  void open() override;
+  bool open(std::shared_ptr<Window> owner) override;
+  // Hands a pending edit to the document, asks whether to save a changed sheet, closes the
+  // window and then the document; false when the user keeps it open or the save fails.
+  [[nodiscard]] bool close() override;
+  void updateWindow() override;
+  void statementSelected(const CssStatement* current) override;
+  void showCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings) override;
+  void showPropertyExplanation(std::string_view name, std::string_view explanation) override;
+
+  // ---- SheetContext: what the pages and editors ask of their sheet
+  CssStyleSheet* styleSheet() const override { return sheet_.get(); }
+  std::optional<std::string> sheetPath() const override;
+  void showStopAlert(const std::string& message, const std::string& title) override;
+  std::optional<std::string> chooseFile(const FileFilters& filters) override;
+
+  // ---- the selection: the first selected row is the selected statement, 0 for none
+  int selectedStatement() const;
+  std::vector<int> selectedStatements() const { return selection(); }
+
+  // ---- file commands
+  [[nodiscard]] bool save();
+  // Always succeeds: a cancelled dialog is no failure of the window.
+  bool saveAs();
+  void revert();
+  void embedStyleSheet();
+  void linkToStyleSheet();
+
+  // ---- statement commands
+  void newStatement();
+  void newSelector(std::string_view kind);
+  void editStatement();
+  void editGenericStatement();
+  // Return in the list: edits any statement but a comment.
+  void editOneStatement();
+  void changeStatement();
+  void removeStatement();
+  void cutStatement();
+  void copyStatement();
+  void pasteStatement();
+  void duplicateStatement();
+  // The list has moved a row from one place to another.
+  void reorderStatement(int to, int from);
+  // The fields hand their text to the document when it was changed since it was shown.
+  void changeSelectedSelector();
+  void changeSelectedProperties();
+
+  // The popup chose other browsers.
+  void changeTargettedBrowsers();
+
+  // ---- the tabs
+  // Shows the page and loads it with the selected statement.
+  void editPage(Page page);
+  void previewStyle() { editPage(Page::Preview); }
+  // The page of the current tab.
+  WindowItem* currentEditingView() const;
+  // A Control-click in the value field opens the page of the declaration under the caret.
+  void clickInProperties(bool controlHeld);
+  // A tab was chosen with the mouse or the keyboard.
+  void tabChanged();
+
+  // ---- the statement list
+  // The list's selection changed, or it was clicked at the point (window coordinates).
+  void clickInStatementList(const Event* event);
+
+  // ---- Window
+  void hilite(bool flag) override;
+  void resume() override;
+  void updateMenus(MenuBar& bar, const Event& event, bool modal) override;
+  // Notifications of the items; a tab chosen by the user loads its page.
+  void onNotify(Event& event) override;
+
+  // ---- the items, for the menus and the tests
+  CssDragScrollList& statementList() const { return *list_; }
+  EditText& nameField() const { return *name_; }
+  StatementValueText& valueField() const { return *value_; }
+  TabControl& tabs() const { return *tabs_; }
+  ComboBox& browserPopup() const { return *browsers_; }
+
+ protected:
+  void setUpContextualMenu(ContextualMenu& menu) override;
+
+ private:
+  // The right-click menu; its entries act on this window.
+  MenuDefinition rightClickMenu();
+  void layOut();
+  void addPages(const PageFactories& pages);
+  // Fills the fields from the document and makes them editable while a statement is
+  // selected.
+  void setUpWindow();
+  void setStatementNameAndValue();
+  void updateSelectedSelector();
+  // Hands what is typed into a field to the statement it was shown for.
+  void commitPendingEdits();
+  // The document shows the selected statement everywhere, after a command.
+  void selectStatement();
+  bool hasFilePath() const;
+  // The document is changed, or a field holds a change it has not been given yet.
+  bool isDirty() const;
+  bool askToSave();
+
+  std::shared_ptr<CssStyleSheet> sheet_;
+  CssDragScrollList* list_ = nullptr;
+  EditText* name_ = nullptr;
+  StatementValueText* value_ = nullptr;
+  TabControl* tabs_ = nullptr;
+  ComboBox* browsers_ = nullptr;
+  // The statement the fields were last filled from.
+  std::weak_ptr<CssStatement> shown_;
+};
+
+}  // namespace qw

@@ -1,0 +1,248 @@
+// What the user does while a modal editor runs: a script of steps, each performed on a tick
+// of the modal loop once the one before it is done. Input is real (the mouse and keyboard
+// through the system's queue); a step that waits answers false until its condition holds.
+// A script stuck for several seconds closes every editor that is open, so that a fault
+// fails the test instead of hanging it.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/css_style_sheet.h"
+#include "document/sheet_fakes.h"
+#include "framework/app/desktop.h"
+#include "framework/controls/combo_box.h"
+#include "framework/controls/edit_text.h"
+#include "framework/controls/scroll_list.h"
+#include "framework/windows/test_app.h"
+#include "framework/windows/window.h"
+#include "shell/sheet_context.h"
+
+namespace qw::testing {
+
+// The window the editors are started from, standing in for the style sheet window.
+class OwnerWindow : public Window, public SheetContext {
+ public:
+  OwnerWindow()
+      : Window({.name = "Sheet",
+                .title = "Style sheet",
+                .location = {20, 20},
+                .size = {200, 300},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog()}) {}
+  CssStyleSheet* styleSheet() const override { return sheet; }
+  std::optional<std::string> sheetPath() const override { return std::nullopt; }
+  void showStopAlert(const std::string&, const std::string&) override {}
+  std::optional<std::string> chooseFile(const FileFilters&) override { return std::nullopt; }
+  CssStyleSheet* sheet = nullptr;
+};
+
+// The open modal window in front: the editor the user sees.
+inline Window* frontEditor() {
+  Window* found = nullptr;
+  for (const auto& each : desktop()->windows())
+    if (auto* window = dynamic_cast<Window*>(each.get()); window && window->isOpen() && window->isModal())
+      found = window;
+  return found;
+}
+
+class User {
+ public:
+  using Step = std::function<bool()>;
+
+  User& then(std::string what, Step step) {
+    steps_.push_back({std::move(what), std::move(step)});
+    return *this;
+  }
+  // Waits until the editor in front has this title.
+  User& sees(const std::string& title) {
+    return then("see " + title, [title] {
+      Window* w = frontEditor();
+      return w && w->title() == title && GetForegroundWindow() == w->handle();
+    });
+  }
+  // Checks what the editor in front shows; the assertions run once.
+  User& check(std::function<void(Window&)> assertions) {
+    return then("check", [assertions] {
+      if (Window* w = frontEditor()) assertions(*w);
+      return true;
+    });
+  }
+  // Waits until the condition on the editor in front holds.
+  User& until(std::string what, std::function<bool(Window&)> condition) {
+    return then(std::move(what), [condition] {
+      Window* w = frontEditor();
+      return w && condition(*w);
+    });
+  }
+  User& focus(const std::string& item) {
+    then("focus " + item, [item] {
+      HWND h = control(item);
+      if (!h) return false;
+      SetFocus(h);
+      return GetFocus() == h;
+    });
+    return settle();
+  }
+  User& type(const std::string& keys) {
+    then("type " + keys, [keys] {
+      for (char c : keys) {
+        const SHORT vk = VkKeyScanA(c);
+        typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
+      }
+      return true;
+    });
+    return settle();
+  }
+  User& key(WORD vk, bool shift = false) {
+    then("key", [vk, shift] {
+      typeKey(vk, shift);
+      return true;
+    });
+    return settle();
+  }
+  // Empties a field as the keyboard does: to its end, select to its start, Delete.
+  User& clear(const std::string& item) {
+    focus(item);
+    key(VK_END);
+    chord(VK_SHIFT, VK_HOME);
+    return key(VK_DELETE);
+  }
+  User& chord(WORD modifier, WORD vk) {
+    then("chord", [modifier, vk] {
+      typeChord(modifier, vk);
+      return true;
+    });
+    return settle();
+  }
+  User& click(const std::string& item, bool twice = false) {
+    then("click " + item, [item, twice] {
+      HWND h = control(item);
+      if (!h || !IsWindowEnabled(h) || !IsWindowVisible(h)) return false;
+      RECT r;
+      GetClientRect(h, &r);
+      clickAt(h, {r.right / 2, r.bottom / 2}, twice);
+      return true;
+    });
+    return settle();
+  }
+  // Clicks the row of a list that holds the text.
+  User& clickRow(const std::string& list, const std::string& text, bool twice = false) {
+    then("click row " + text, [list, text, twice] {
+      HWND h = control(list);
+      if (!h) return false;
+      const LRESULT n = SendMessageA(h, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
+      if (n == LB_ERR) return false;
+      SendMessageA(h, LB_SETTOPINDEX, WPARAM(n), 0);
+      RECT r{};
+      SendMessageA(h, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
+      clickAt(h, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
+      return true;
+    });
+    return settle();
+  }
+  // Drops the popup's list down and clicks the entry, as the mouse does.
+  User& choose(const std::string& popup, const std::string& entry) {
+    click(popup);
+    then("choose " + entry, [popup, entry] {
+      HWND h = control(popup);
+      if (!h || !SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0)) return false;
+      COMBOBOXINFO info{};
+      info.cbSize = sizeof info;
+      if (!GetComboBoxInfo(h, &info) || !info.hwndList) return false;
+      const LRESULT n = SendMessageA(h, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(entry.c_str()));
+      if (n == CB_ERR) return false;
+      RECT r{};
+      SendMessageA(info.hwndList, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
+      clickAt(info.hwndList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      return true;
+    });
+    return settle();
+  }
+  // Waits until the input sent so far has been handled.
+  User& settle() {
+    return then("settle", [n = 0]() mutable { return LOWORD(GetQueueStatus(QS_INPUT)) == 0 && ++n > 2; });
+  }
+
+  // Runs the script alongside whatever the test does next (which starts the editor).
+  void start() {
+    current() = this;
+    timer_ = SetTimer(nullptr, 0, 25, &User::tick);
+  }
+  ~User() {
+    if (timer_) KillTimer(nullptr, timer_);
+    if (current() == this) current() = nullptr;
+  }
+  // Done with every step that matters: the settling after the last input may be left over
+  // when that input closed the editor.
+  bool finished() const {
+    for (std::size_t i = next_; i < steps_.size(); ++i)
+      if (steps_[i].what != "settle") return false;
+    return true;
+  }
+  // The step the script was stuck at, for the failure message.
+  std::string stuckAt() const { return finished() ? std::string() : steps_[next_].what; }
+
+  // The native window of a named item of the editor in front.
+  static HWND control(const std::string& name) {
+    Window* w = frontEditor();
+    WindowItem* item = w ? w->findItem(name) : nullptr;
+    return item ? item->handle() : nullptr;
+  }
+
+ private:
+  struct Entry {
+    std::string what;
+    Step step;
+  };
+  static User*& current() {
+    static User* user = nullptr;
+    return user;
+  }
+  static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+    User* user = current();
+    if (!user || user->busy_) return;
+    user->busy_ = true;
+    user->perform();
+    user->busy_ = false;
+  }
+  void perform() {
+    if (finished()) return;
+    if (steps_[next_].step()) {
+      ++next_;
+      waited_ = 0;
+      return;
+    }
+    // About eight seconds on one step: give up and close what is open.
+    if (++waited_ > 320) {
+      for (const auto& each : desktop()->windows())
+        if (auto* window = dynamic_cast<Window*>(each.get()); window && window->isModal() && window->isOpen())
+          PostMessageA(window->handle(), WM_CLOSE, 0, 0);
+    }
+  }
+
+  std::vector<Entry> steps_;
+  std::size_t next_ = 0;
+  int waited_ = 0;
+  bool busy_ = false;
+  UINT_PTR timer_ = 0;
+};
+
+// Text of a named item of a window.
+inline std::string textOf(Window& window, const std::string& name) {
+  WindowItem* item = window.findItem(name);
+  return item ? item->text() : std::string("<no " + name + ">");
+}
+inline bool isActive(Window& window, const std::string& name) {
+  WindowItem* item = window.findItem(name);
+  return item && item->isActive();
+}
+
+}  // namespace qw::testing

@@ -1,0 +1,102 @@
+// The assistant: its texts, how it follows the window in front, and its check box.
+#include "shell/assistant.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "framework/controls/button.h"
+#include "palette_app.h"
+
+namespace qw {
+namespace {
+
+using testing::clippedItems;
+using testing::PaletteApplication;
+
+// A window of some kind, as the editors are.
+class TopicWindow : public Window {
+ public:
+  explicit TopicWindow(AssistantTopic topic) : Window({.name = "Editor", .child = false}), topic_(topic) {}
+  AssistantTopic assistantTopic() const override { return topic_; }
+
+ private:
+  AssistantTopic topic_;
+};
+
+std::shared_ptr<CssAssistantWindow> theAssistant() {
+  const auto found = desktop()->findFloaters("Assistant");
+  return found.size() == 1 ? std::dynamic_pointer_cast<CssAssistantWindow>(found.front()) : nullptr;
+}
+
+TEST(AssistantTest, EveryTopicHasItsOwnText) {
+  std::set<std::string> seen;
+  for (int n = 0; n <= static_cast<int>(AssistantTopic::BasicSelector); ++n) {
+    const auto topic = static_cast<AssistantTopic>(n);
+    const std::string text = assistantMessage(topic);
+    EXPECT_FALSE(assistantTopicName(topic).empty()) << n;
+    EXPECT_GE(text.size(), 120u) << assistantTopicName(topic);
+    EXPECT_LE(text.size(), 520u) << assistantTopicName(topic);
+    EXPECT_TRUE(seen.insert(text).second) << assistantTopicName(topic);
+  }
+  EXPECT_EQ(seen.size(), 24u);
+  // Paragraphs stand apart, a blank at a line's end stays.
+  EXPECT_EQ(assistantMessage(AssistantTopic::NoWindow),
+            "To create a new style sheet, choose New from the File menu.\r\n\r\n"
+            "To open an existing style sheet, choose Open... from the File menu.");
+  EXPECT_EQ(assistantMessage(AssistantTopic::SelectorTypeChooser).substr(0, 60),
+            "A statement comprises a selector and a set of properties. \r\n");
+}
+
+TEST(AssistantTest, OpeningTwiceBringsUpTheOneAssistantWithTheFrontWindowsText) {
+  PaletteApplication app;
+  openAssistant();
+  auto assistant = theAssistant();
+  ASSERT_TRUE(assistant);
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::NoWindow));
+  EXPECT_EQ(clippedItems(*assistant), std::vector<std::string>{});
+
+  auto editor = std::make_shared<TopicWindow>(AssistantTopic::Child);
+  editor->setModal(true);
+  ASSERT_TRUE(editor->open());
+  openAssistant();
+  EXPECT_EQ(theAssistant(), assistant);
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::Child));
+
+  // The text follows the window it is told of, and stays until told again.
+  const TopicWindow comment(AssistantTopic::Comment);
+  EXPECT_TRUE(showAssistantMessage(&comment));
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::Comment));
+  EXPECT_TRUE(showAssistantMessage(nullptr));
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::NoWindow));
+  (void)editor->closeWindow();
+
+  ASSERT_TRUE(assistant->close());
+  EXPECT_FALSE(showAssistantMessage(&comment));
+}
+
+TEST(AssistantTest, TheCheckBoxKeepsTheAssistantFromOpeningAtStart) {
+  PaletteApplication app;
+  app.preferences().setShowAssistant(true);
+  openAssistant();
+  auto assistant = theAssistant();
+  ASSERT_TRUE(assistant);
+  auto* box = assistant->find<CheckBox>("Radio Button");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isChecked());
+
+  // Clicked as the user does.
+  SendMessageA(box->handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(testing::runUntil([&] { return !app.preferences().showAssistant(); }));
+  ASSERT_TRUE(assistant->close());
+
+  openAssistant();
+  ASSERT_TRUE(theAssistant());
+  EXPECT_TRUE(theAssistant()->find<CheckBox>("Radio Button")->isChecked());
+}
+
+}  // namespace
+}  // namespace qw

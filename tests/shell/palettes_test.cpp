@@ -1,0 +1,149 @@
+// The palettes on real windows: where they reopen, what the compatibility and explanation
+// palettes show, the text palette's refresh, and their resume while something modal is up.
+#include "shell/palettes.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "framework/controls/edit_text.h"
+#include "inhouse/help_window.h"
+#include "palette_app.h"
+
+namespace qw {
+namespace {
+
+using testing::clippedItems;
+using testing::PaletteApplication;
+using testing::runUntil;
+
+template <typename T>
+std::shared_ptr<T> onlyPalette(const char* name) {
+  const auto found = desktop()->findFloaters(name);
+  if (found.size() != 1) return nullptr;
+  return std::dynamic_pointer_cast<T>(found.front());
+}
+
+std::string itemText(Window& window, const char* name) {
+  WindowItem* item = window.findItem(name);
+  return item ? item->text() : "(missing)";
+}
+
+TEST(PalettesTest, WarningsJoinWithAnEmptyLineAndTheLastAspectShows) {
+  const std::vector<CompatibilityWarning> three{
+      {"text-shadow", "Not in CSS1.", ""}, {"", "", ""}, {"text-shadow", "Not in Navigator 4.", ""}};
+  EXPECT_EQ(joinCompatibilityWarnings(three),
+            (CompatibilityNotes{"text-shadow", "Not in CSS1.\r\n\r\nNot in Navigator 4."}));
+  EXPECT_EQ(joinCompatibilityWarnings({}), CompatibilityNotes{});
+}
+
+TEST(PalettesTest, TheCompatibilityPaletteShowsEvenWithNothingToSayAndIsReused) {
+  PaletteApplication app;
+  showCompatibilityWarnings({{"float", "Floats are unreliable here.", ""}});
+  auto palette = onlyPalette<CssCompatibilityWarningPalette>("Browser Compatability");
+  ASSERT_TRUE(palette);
+  EXPECT_EQ(itemText(*palette, "Compatability Aspect"), "float");
+  EXPECT_EQ(itemText(*palette, "Compatability Note"), "Floats are unreliable here.");
+
+  palette->setVisible(false);
+  showCompatibilityWarnings({});
+  EXPECT_EQ(onlyPalette<CssCompatibilityWarningPalette>("Browser Compatability"), palette);
+  EXPECT_TRUE(IsWindowVisible(palette->handle()));
+  EXPECT_EQ(itemText(*palette, "Compatability Aspect"), "");
+  EXPECT_EQ(itemText(*palette, "Compatability Note"), "");
+  EXPECT_EQ(clippedItems(*palette), std::vector<std::string>{});
+}
+
+TEST(PalettesTest, AnEmptyPropertyNameLeavesTheExplanationAsItWas) {
+  PaletteApplication app;
+  showPropertyExplanation("whitespace", "What it does\r\nKeeps or joins blanks.");
+  showPropertyExplanation("", "");
+  auto palette = onlyPalette<CssPropertyExplanationPalette>("Property Explanation");
+  ASSERT_TRUE(palette);
+  EXPECT_EQ(palette->title(), "CSS Property Explanation");
+  EXPECT_EQ(itemText(*palette, "Property"), "whitespace");
+  EXPECT_EQ(itemText(*palette, "Explanation"), "What it does\r\nKeeps or joins blanks.");
+  EXPECT_EQ(clippedItems(*palette), std::vector<std::string>{});
+}
+
+TEST(PalettesTest, APaletteReopensWhereItWasLeftUnlessThatIsOffTheScreen) {
+  PaletteApplication app;
+  showPropertyExplanation("color", "The colour of the text.");
+  auto palette = onlyPalette<CssPropertyExplanationPalette>("Property Explanation");
+  ASSERT_TRUE(palette);
+  // Dragged by the system, as the user would.
+  SetWindowPos(palette->handle(), nullptr, 321, 123, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(app.preferences().editorLocation("Property Explanation"), (Point{123, 321}));
+  ASSERT_TRUE(palette->close());
+
+  showPropertyExplanation("color", "The colour of the text.");
+  auto reopened = onlyPalette<CssPropertyExplanationPalette>("Property Explanation");
+  ASSERT_TRUE(reopened);
+  EXPECT_NE(reopened, palette);
+  EXPECT_EQ(reopened->location(), (Point{123, 321}));
+  ASSERT_TRUE(reopened->close());
+
+  // A place on no screen, as a monitor taken away leaves it, falls back to the definition's.
+  app.preferences().setEditorLocation("Property Explanation", {-5000, -5000});
+  showPropertyExplanation("color", "The colour of the text.");
+  auto placed = onlyPalette<CssPropertyExplanationPalette>("Property Explanation");
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->location(), (Point{39, 4}));
+}
+
+TEST(PalettesTest, TheTextPaletteKeepsSelectionAndScrollAcrossANewText) {
+  PaletteApplication app;
+  std::string css;
+  for (int i = 1; i <= 80; ++i) css += "P" + std::to_string(i) + " {color: red}\r\n";
+  bool closed = false;
+  ASSERT_TRUE(toggleTextPalette("site.css", css, [&] { closed = true; }));
+  EXPECT_TRUE(isTextPaletteOpen());
+  auto palette = onlyPalette<CssTextPalette>("Text Palette");
+  ASSERT_TRUE(palette);
+  EXPECT_EQ(palette->title(), "site.css");
+  auto* text = palette->find<ScrollText>("Text");
+  ASSERT_NE(text, nullptr);
+  text->scrollV(30);
+  text->setSelection({40, 52});
+  const int top = text->currentScroll().first;
+  ASSERT_GT(top, 0);
+
+  updateTextPalette("H1 {color: blue}\r\n" + css);
+  EXPECT_EQ(palette->text().substr(0, 16), "H1 {color: blue}");
+  EXPECT_EQ(text->currentScroll().first, top);
+  EXPECT_EQ(text->selection(), (TextSelection{40, 52}));
+  EXPECT_EQ(clippedItems(*palette), std::vector<std::string>{});
+
+  EXPECT_FALSE(toggleTextPalette("site.css", css));
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(isTextPaletteOpen());
+}
+
+TEST(PalettesTest, ResumingWhileSomethingModalIsUpLeavesThePalettesHidden) {
+  PaletteApplication app;
+  showPropertyExplanation("color", "The colour of the text.");
+  showCompatibilityWarnings({});
+  auto explanation = onlyPalette<CssPropertyExplanationPalette>("Property Explanation");
+  auto compatibility = onlyPalette<CssCompatibilityWarningPalette>("Browser Compatability");
+  ASSERT_TRUE(explanation && compatibility);
+  desktop()->suspend();
+  EXPECT_FALSE(IsWindowVisible(explanation->handle()));
+
+  setShowingContextualHelp(true);
+  desktop()->setModal(true);
+  desktop()->resume();
+  EXPECT_FALSE(IsWindowVisible(explanation->handle()));
+  EXPECT_TRUE(showingContextualHelp());
+  // The compatibility palette comes back whatever is up.
+  EXPECT_TRUE(IsWindowVisible(compatibility->handle()));
+
+  desktop()->setModal(false);
+  desktop()->suspend();
+  desktop()->resume();
+  EXPECT_TRUE(IsWindowVisible(explanation->handle()));
+  // Coming back ends contextual help.
+  EXPECT_FALSE(showingContextualHelp());
+}
+
+}  // namespace
+}  // namespace qw

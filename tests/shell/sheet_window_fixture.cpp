@@ -1,0 +1,235 @@
+#include "sheet_window_fixture.h"
+
+#include "base/text.h"
+#include "framework/app/application.h"
+
+namespace qw::testing {
+
+namespace {
+
+StyleSheetWindow* sheetWindow(MenuChoice& choice) { return dynamic_cast<StyleSheetWindow*>(choice.enabler.get()); }
+
+MenuItemDefinition onWindow(std::string name, void (*act)(StyleSheetWindow&), std::string key = {}) {
+  MenuItemDefinition item{.name = name, .title = name, .action = [act](MenuChoice& c) {
+                            if (StyleSheetWindow* w = sheetWindow(c)) act(*w);
+                          }};
+  if (!key.empty()) item.shortcut = ctrl(key);
+  return item;
+}
+
+MenuItemDefinition onTarget(std::string name, void (Responder::*act)(), std::string key = {}) {
+  MenuItemDefinition item{.name = name, .title = name, .action = [act](MenuChoice&) {
+                            if (auto responder = target()) ((*responder).*act)();
+                          }};
+  if (!key.empty()) item.shortcut = ctrl(key);
+  return item;
+}
+
+// The alert that the timer answers, and the button it presses.
+std::string pendingButton;
+std::string* alertText = nullptr;
+UINT_PTR answerTimer = 0;
+
+BOOL CALLBACK addChild(HWND c, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(c);
+  return TRUE;
+}
+
+std::vector<HWND> children(HWND window) {
+  std::vector<HWND> found;
+  EnumChildWindows(window, addChild, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+BOOL CALLBACK findAlert(HWND window, LPARAM result) {
+  if (!IsWindowVisible(window) || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_POPUP)) return TRUE;
+  for (HWND c : children(window)) {
+    if (windowText(c) == pendingButton) {
+      *reinterpret_cast<HWND*>(result) = window;
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+void CALLBACK pressWhenUp(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND alert = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), findAlert, reinterpret_cast<LPARAM>(&alert));
+  if (!alert) return;
+  KillTimer(nullptr, timer);
+  answerTimer = 0;
+  std::string text;
+  HWND button = nullptr;
+  for (HWND c : children(alert)) {
+    char name[32] = {};
+    GetClassNameA(c, name, sizeof name);
+    if (equalsIgnoreCase(name, "Static") && windowText(c).size() > text.size()) text = windowText(c);
+    if (windowText(c) == pendingButton) button = c;
+  }
+  if (alertText) *alertText = text;
+  PostMessageA(button, BM_CLICK, 0, 0);
+}
+
+}  // namespace
+
+std::optional<MenuDefinition> sheetTestMenu(std::string_view name) {
+  if (name == "File")
+    return MenuDefinition{.name = "File",
+                          .title = "File",
+                          .items = {onWindow(
+                                        "Close", [](StyleSheetWindow& w) { (void)w.close(); }, "W"),
+                                    onWindow(
+                                        "Save", [](StyleSheetWindow& w) { (void)w.save(); }, "S"),
+                                    onWindow("Save As", [](StyleSheetWindow& w) { (void)w.saveAs(); }),
+                                    onWindow("Revert", [](StyleSheetWindow& w) { w.revert(); }),
+                                    onWindow("Link to", [](StyleSheetWindow& w) { w.linkToStyleSheet(); }),
+                                    onWindow("Embed in", [](StyleSheetWindow& w) { w.embedStyleSheet(); })}};
+  if (name == "Edit")
+    return MenuDefinition{.name = "Edit",
+                          .title = "Edit",
+                          .items = {{.name = "Undo",
+                                     .title = "Undo",
+                                     .shortcut = ctrl("Z"),
+                                     .action = [](MenuChoice&) { (void)static_cast<Commander&>(*commander()).undo(); }},
+                                    onTarget("Cut", &Responder::cut, "X"),
+                                    onTarget("Copy", &Responder::copy, "C"),
+                                    onTarget("Paste", &Responder::paste, "V"),
+                                    onTarget("Clear", &Responder::clear),
+                                    onTarget("Duplicate", &Responder::duplicate, "D"),
+                                    onTarget("Select All", &Responder::selectAll)}};
+  if (name == "Statement")
+    return MenuDefinition{
+        .name = "Statement",
+        .title = "Statement",
+        .items = {onWindow(
+                      "New Statement\xC9", [](StyleSheetWindow& w) { w.newStatement(); }, "M"),
+                  onWindow(
+                      "Edit Statement\xC9", [](StyleSheetWindow& w) { w.editStatement(); }, "E"),
+                  onWindow(
+                      "Remove Statement", [](StyleSheetWindow& w) { w.removeStatement(); }, "R"),
+                  separator(), onWindow("Change Statement\xC9", [](StyleSheetWindow& w) { w.changeStatement(); })}};
+  if (name == "Properties") return propertiesMenu();
+  if (name == "Preview")
+    return MenuDefinition{.name = "Preview",
+                          .title = "Preview",
+                          .items = {onWindow("Preview Style", [](StyleSheetWindow& w) { w.previewStyle(); })}};
+  return std::nullopt;
+}
+
+void SheetWindowTest::SetUp() {
+  Menubar::install(sheetTestMenu, {"File", "Edit", "Statement", "Properties", "Preview"});
+  app.setMdi(true);
+  main = std::make_shared<MainToolbarWindow>([] {
+    auto options = MainToolbarWindow::defaults();
+    options.location = {0, 0};
+    options.size = {760, 1000};
+    return options;
+  }());
+  ASSERT_TRUE(main->open());
+  for (Page p : {Page::Preview, Page::Font, Page::TextStyle, Page::Margin})
+    dialogs.parts.pages[p] = [](std::string name) { return std::make_shared<RecordingPage>(std::move(name)); };
+}
+
+void SheetWindowTest::TearDown() {
+  stopAnswering();
+  // Closed without the save question.
+  for (const auto& window : dialogs.windows)
+    if (window->isOpen()) (void)window->closeWindow();
+  (void)main->closeWindow();
+  Window::setMenuBarFactory(nullptr);
+}
+
+std::shared_ptr<CssStyleSheet> SheetWindowTest::openSheet(std::string text, std::string path) {
+  files.files[path] = std::move(text);
+  auto sheet = std::make_shared<CssStyleSheet>(
+      SheetServices{&dialogs, &files, &clipboard, static_cast<Commander*>(commander())}, int(sheets.size()) + 1);
+  sheet->setFile(path);
+  if (!sheet->open()) return nullptr;
+  sheets.push_back(sheet);
+  waitFor([&] { return frontWindow() == dialogs.window; });
+  return sheet;
+}
+
+RecordingPage* SheetWindowTest::page(Page which) { return window().tabs().find<RecordingPage>(pageTab(which).item); }
+
+bool SheetWindowTest::menuEnabled(std::string_view item) {
+  auto* bar = dynamic_cast<Menubar*>(main->menubar());
+  bar->updateMenus(Event());
+  return bar->itemEnabled(item).value_or(false);
+}
+
+void SheetWindowTest::chooseMenu(std::string_view item) {
+  auto* bar = dynamic_cast<Menubar*>(main->menubar());
+  bar->updateMenus(Event());
+  bar->chooseItem(item);
+}
+
+void SheetWindowTest::focus(HWND control) {
+  settle();
+  SetFocus(control);
+  ASSERT_TRUE(waitFor([&] { return GetFocus() == control; }));
+  settle();
+}
+
+void SheetWindowTest::settle() {
+  waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
+}
+
+void SheetWindowTest::type(const std::string& keys) {
+  for (char c : keys) {
+    const SHORT vk = VkKeyScanA(c);
+    typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
+  }
+  settle();
+}
+
+void SheetWindowTest::typeOver(EditText& field, std::string_view old, const std::string& text) {
+  const std::string shown = field.text();
+  const auto at = shown.find(old);
+  ASSERT_NE(at, std::string::npos) << shown;
+  field.setSelection({int(at), int(at + old.size())});
+  type(text);
+}
+
+POINT SheetWindowTest::centreOf(const WindowItem& item) {
+  RECT r;
+  GetWindowRect(item.handle(), &r);
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(window().handle(), &p);
+  return p;
+}
+
+void SheetWindowTest::answerAlert(std::string button) {
+  stopAnswering();
+  pendingButton = std::move(button);
+  alertText = &lastAlertText;
+  lastAlertText.clear();
+  answerTimer = SetTimer(nullptr, 0, 30, pressWhenUp);
+}
+
+void SheetWindowTest::stopAnswering() {
+  if (answerTimer) KillTimer(nullptr, answerTimer);
+  answerTimer = 0;
+  alertText = nullptr;
+}
+
+void SheetWindowTest::clickRow(int row, bool twice) {
+  RECT r{};
+  SendMessageA(window().statementList().handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
+  clickAt(window().statementList().handle(), {r.left + 10, (r.top + r.bottom) / 2}, twice);
+  settle();
+}
+
+void SheetWindowTest::clickWithControl(HWND control, POINT client) {
+  INPUT down{};
+  down.type = INPUT_KEYBOARD;
+  down.ki.wVk = VK_CONTROL;
+  SendInput(1, &down, sizeof(INPUT));
+  clickAt(control, client);
+  INPUT up = down;
+  up.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &up, sizeof(INPUT));
+  settle();
+}
+
+}  // namespace qw::testing

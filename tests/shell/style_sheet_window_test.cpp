@@ -1,0 +1,67 @@
+// The style sheet window on a real document: opening, the fields and the list, the
+// targeted browsers, closing with the save question, and reverting.
+#include <gtest/gtest.h>
+
+#include "document/css_reader.h"
+#include "document/css_style_sheet.h"
+#include "sheet_window_fixture.h"
+
+namespace qw::testing {
+namespace {
+
+TEST(ShownStatementValue, ARuleShowsItsBlockAndOtherStatementsFromTheirFirstCommentOrBrace) {
+  struct Case {
+    std::string css;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"H1 {color: red}", "{\r\n\tcolor: red;\r\n}"},
+      // Braces and comments inside the selector are the selector's.
+      {"a[title=\"{\"] {color: red}", "{\r\n\tcolor: red;\r\n}"},
+      {"@import url(a.css);", "@import url(a.css);"},
+      {"/* note */", "/* note */"},
+  };
+  for (const Case& c : cases) {
+    const auto statement = parseStatement(c.css);
+    ASSERT_NE(statement, nullptr) << c.css;
+    EXPECT_EQ(shownStatementValue(statement.get(), statement->value()), c.shown) << c.css;
+  }
+  // Of any other text, the part from whichever of "/*" and "{" comes first.
+  EXPECT_EQ(shownStatementValue(nullptr, "@x a { b /* c */ }"), "{ b /* c */ }");
+  EXPECT_EQ(shownStatementValue(nullptr, "@x /* c */ { b }"), "/* c */ { b }");
+}
+
+TEST_F(SheetWindowTest, OpeningShowsTheFirstStatementOnTheTextStyleTab) {
+  auto sheet = openSheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "P", "EM"}));
+  EXPECT_EQ(selected(), (std::vector<int>{1}));
+  EXPECT_EQ(selector(), "H1");
+  EXPECT_TRUE(value().starts_with("{")) << value();
+  EXPECT_NE(value().find("color: red"), std::string::npos);
+  EXPECT_TRUE(window().nameField().isActive());
+  EXPECT_TRUE(window().valueField().isActive());
+  EXPECT_EQ(currentTab(), int(Page::TextStyle));
+  EXPECT_EQ(windowText(window().handle()), "a.css");
+  RecordingPage* textStyle = page(Page::TextStyle);
+  ASSERT_NE(textStyle, nullptr);
+  EXPECT_GE(textStyle->loads, 1);
+  EXPECT_EQ(textStyle->names, (std::vector<std::string>{"color"}));
+  EXPECT_EQ(window().browserPopup().text(), "CSS1 & CSSP");
+  EXPECT_FALSE(sheet->isDirty());
+  holdForPicture();
+}
+
+TEST_F(SheetWindowTest, AnEmptySheetHasNoSelectionAndInactiveFields) {
+  auto sheet = openSheet("");
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(rows().empty());
+  EXPECT_TRUE(selected().empty());
+  EXPECT_FALSE(window().nameField().isActive());
+  EXPECT_FALSE(window().valueField().isActive());
+  EXPECT_EQ(selector(), "");
+  EXPECT_FALSE(page(Page::TextStyle)->loadedWithRule);
+}
+
+}  // namespace
+}  // namespace qw::testing
