@@ -6,10 +6,10 @@
 #include "framework/menus/standard_menus.h"
 #include "framework/windows/window.h"
 #include "shell/css_application.h"
-#include "shell/sheet_window_commands.h"
-#include "shell/style_sheet_window_pages.h"
 #include "shell/palettes.h"
+#include "shell/sheet_window_commands.h"
 #include "shell/style_sheet_window.h"
+#include "shell/style_sheet_window_pages.h"
 
 namespace qw {
 
