@@ -14,6 +14,8 @@
 #include "inhouse/alert_window.h"
 #include "inhouse/modal_scope.h"
 #include "inhouse/text_file.h"
+#include "shell/about_box.h"
+#include "shell/assistant.h"
 #include "shell/command_line.h"
 #include "shell/css_main_window.h"
 #include "shell/editor_menus.h"
@@ -161,6 +163,11 @@ void CssApplication::open() {
   } else {
     (void)newDocument();
   }
+  if (options_.splash) showSplash();
+  // The assistant follows the window in front whenever the main window is activated.
+  CssMainWindow::setActivationWatcher(
+      [](DesktopWindow* front) { (void)showAssistantMessage(dynamic_cast<Window*>(front)); });
+  if (preferences().showAssistant()) openAssistant();
   openingGambit();
 }
 
@@ -181,9 +188,9 @@ bool CssApplication::quit() {
   return Application::quit();
 }
 
-void CssApplication::about() {}
+void CssApplication::about() { showAboutBox(); }
 
-void CssApplication::openAssistant() {}
+void CssApplication::openAssistant() { qw::openAssistant(); }
 
 void CssApplication::updateMenus(MenuBar& menuBar, const Event& event, bool modal) {
   Application::updateMenus(menuBar, event, modal);

@@ -9,6 +9,8 @@
 #include "base/text.h"
 #include "framework/menus/menu.h"
 #include "journey.h"
+#include "preview/preview_view.h"
+#include "properties/value_converters.h"
 #include "shell/launching.h"
 
 namespace qw::testing {
@@ -21,25 +23,35 @@ namespace {
 std::vector<std::function<bool()>> script;
 int ticks = 0;
 
+struct WindowSearch {
+  std::string_view title;
+  std::string_view className;
+  HWND found = nullptr;
+};
+
+// Callbacks of the system's calling convention, which a lambda does not have in 32 bits.
+BOOL CALLBACK takeIfShown(HWND window, LPARAM data) {
+  auto& s = *reinterpret_cast<WindowSearch*>(data);
+  char kind[64] = {};
+  GetClassNameA(window, kind, sizeof kind);
+  if (!IsWindowVisible(window)) return TRUE;
+  if (!s.title.empty() && windowText(window) != s.title) return TRUE;
+  if (!s.className.empty() && s.className != kind) return TRUE;
+  s.found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK takeIfListBox(HWND child, LPARAM result) {
+  char kind[64] = {};
+  GetClassNameA(child, kind, sizeof kind);
+  if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(result) = child;
+  return FALSE;
+}
+
 HWND visibleWindow(std::string_view title, std::string_view className = {}) {
-  struct Search {
-    std::string_view title;
-    std::string_view className;
-    HWND found = nullptr;
-  } search{title, className};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        char kind[64] = {};
-        GetClassNameA(window, kind, sizeof kind);
-        if (!IsWindowVisible(window)) return TRUE;
-        if (!s.title.empty() && windowText(window) != s.title) return TRUE;
-        if (!s.className.empty() && s.className != kind) return TRUE;
-        s.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{title, className};
+  EnumThreadWindows(GetCurrentThreadId(), takeIfShown, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -85,16 +97,7 @@ std::function<bool()> openFile(std::string path) {
 // The list box of a window.
 HWND listOf(HWND window) {
   HWND found = nullptr;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM result) -> BOOL {
-        char kind[64] = {};
-        GetClassNameA(child, kind, sizeof kind);
-        if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
-        *reinterpret_cast<HWND*>(result) = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumChildWindows(window, takeIfListBox, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
@@ -112,6 +115,8 @@ struct Entry {
   bool checked;
   friend bool operator==(const Entry&, const Entry&) = default;
 };
+
+std::vector<std::string> runViewer(const std::string& program, const std::string& commandLine, int start);
 
 class PreviewJourney : public Journey {
  protected:
@@ -169,6 +174,20 @@ TEST_F(PreviewJourney, TheListsOfBrowsersAndDocumentsMakeThePreviewMenu) {
   bar().updateMenus(Event());
   EXPECT_FALSE(bar().findMenuItem("Current Properties").second->isChecked());
   EXPECT_FALSE(bar().findMenuItem("All Properties").second->isChecked());
+
+  // The untitled sheet previews in a linked copy of the chosen page, beside it.
+  const auto original = folder.read("page.html");
+  choose("Preview Now");
+  ASSERT_EQ(launched.size(), 1u);
+  const auto record = runViewer(browser, launched[0].second, 1);
+  ASSERT_EQ(record.size(), 3u);
+  const auto copy = record[1].substr(folder.path().size() + 1);
+  EXPECT_EQ(record[1].substr(0, folder.path().size() + 1), folder.path() + "\\") << record[1];
+  EXPECT_TRUE(copy.ends_with(".html") && copy.find_first_not_of("0123456789") == copy.size() - 5) << copy;
+  const auto shown = folder.read("page-1.html");
+  EXPECT_NE(shown.find("<body><p>x</p></body>"), std::string::npos);
+  EXPECT_NE(shown.find("qk-preview"), std::string::npos) << shown;
+  EXPECT_EQ(folder.read("page.html"), original);
 
   // A page that is not HTML cannot be chosen, and says why.
   EXPECT_TRUE(enabled("notes.htm"));
@@ -263,6 +282,32 @@ TEST_F(PreviewJourney, PreviewNowSetsUpABrowserAndShowsTheSelectedRule) {
   EXPECT_TRUE(quit());
   for (const auto& path : {page, linked, record[1], record[2]})
     EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
+}
+
+TEST_F(PreviewJourney, ThePreviewTabShowsTheRuleAndForgetsItForAComment) {
+  const auto sheet = folder.file("sample.css",
+                                 "p {color: rgb(255, 0, 0); background-color: yellow; font-size: large; "
+                                 "text-transform: uppercase}\r\n\r\n/* a comment */\r\n");
+  start(sheet);
+  Window* window = frontSheetWindow();
+  ASSERT_NE(window, nullptr);
+  choose("Preview Style");
+  auto* page = window->find<PreviewView>("Preview View");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(waitFor([&] { return page->sample().size == 15; }));
+  EXPECT_TRUE(page->sample().text.starts_with("NOTE THAT THIS SIMPLY PREVIEWS")) << page->sample().text;
+  EXPECT_EQ(page->sample().color, (RgbColor{65535, 0, 0}));
+  EXPECT_EQ(page->sample().background, stringToRgbColor("yellow"));
+  holdForPicture();
+
+  // The comment: at once the plain sample.
+  HWND list = itemHandle(*window, "The Selectors");
+  RECT row{};
+  SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+  clickAt(list, {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+  ASSERT_TRUE(waitFor([&] { return page->sample() == plainSampleText(); }));
+  EXPECT_EQ(page->sample().background, (RgbColor{64255, 64255, 64255}));
+  EXPECT_TRUE(page->sample().text.starts_with("Note that this simply previews"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(PreviewTest, AStatementPreviewLinksItsPageToTheSheetBesideTheSheet) {
   // Each browser once with the page as one argument; the one that fails does not stop the other.
   ASSERT_EQ(started.size(), 2u);
   EXPECT_EQ(started[1].program, "C:\\Browsers\\viewer.exe");
-  EXPECT_EQ(started[1].commandLine, "open file://" + page);  // a path without blanks needs no quotes
+  EXPECT_EQ(started[1].commandLine, "open \"file://" + page + "\"") << "the blank in the path is quoted";
   EXPECT_EQ(fronts, 1);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0],

@@ -41,7 +41,7 @@ TEST_F(PreviewTest, TheBrowserGetsOneFileUrlThatShowsTheLinkedSheet) {
 
   const auto record = stringToList(waitForRecord(browsers + "\\started.txt", 3), "\n");
   ASSERT_GE(record.size(), 3u);
-  EXPECT_EQ(record[0], "open file://" + filesFolder + "\\3800000000.html") << "one argument, with no blank to quote";
+  EXPECT_EQ(record[0], "open \"file://" + filesFolder + "\\3800000000.html\"") << "one argument, its blank quoted";
   EXPECT_EQ(record[2], sheets + "\\qk-preview745.css");
   const auto page = readFile(browsers + "\\page-1.html");
   EXPECT_NE(page.find("<TITLE>Preview of div p Selector of Style Sheet a.css</TITLE>"), std::string::npos);

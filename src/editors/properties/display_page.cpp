@@ -63,7 +63,9 @@ CssClassificationPropertyEditingView::CssClassificationPropertyEditingView(std::
 
   // The controls of each display type share the area below; the one on show replaces the others.
   const Rect area{column.bottom(), 0, kPageSize.height, kPageSize.width};
-  displayTypeView_ = &add<MultipleView>("Display Type View", {.frame = area, .initialView = "none View"});
+  // Each view of the display types tabs through its own controls.
+  displayTypeView_ = &add<MultipleView>("Display Type View",
+                                        {.frame = area, .initialView = "none View", .tabOrders = {5, std::nullopt}});
   const Rect inside{0, 0, area.height(), area.width()};
   const auto subView = [&](const char* name) -> View& {
     return displayTypeView_->add<View>(name, {.frame = inside, .transparent = true});

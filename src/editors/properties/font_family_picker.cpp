@@ -50,8 +50,9 @@ void FontFamilyPicker::place(View& host, const Frames& frames) {
   chooser_->onClick([this] { changeFontChooser(chooser_->text()); });
 
   const Rect inside{0, 0, frames.candidates.height(), frames.candidates.width()};
-  selectedFont_ = &host.add<MultipleView>(
-      "Selected Font", {.frame = frames.candidates, .initialView = std::string(fontGroups()[0].view)});
+  selectedFont_ = &host.add<MultipleView>("Selected Font", {.frame = frames.candidates,
+                                                            .initialView = std::string(fontGroups()[0].view),
+                                                            .tabOrders = {fontGroups().size(), std::nullopt}});
   for (const auto& group : fontGroups()) {
     auto& view = selectedFont_->add<View>(std::string(group.view), {.frame = inside, .transparent = true});
     if (group.list.empty()) {

@@ -70,6 +70,9 @@ CssFontEditingView::CssFontEditingView(std::string name) : CssPropertyEditingVie
                         .add = add});
   addButtons(families, "font-family");
   picker_.onChange([this] { writeFamilies(); });
+  // Both show the rule's font-family, in their two forms.
+  addRow(PropertyId::FontFamily, *systemFont_);
+  addRow(PropertyId::FontFamily, *picker_.familyList());
 }
 
 bool CssFontEditingView::canEditProperty(const CssProperty& property) const {

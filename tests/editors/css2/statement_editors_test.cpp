@@ -269,3 +269,50 @@ TEST(AtRuleText, FontFaceBlocks) {
 
 }  // namespace
 }  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+// A sheet as authors write them: Edit and OK on every statement gives back the same sheet.
+TEST_F(StatementEditorsTest, EditAndOkKeepARealSheet) {
+  ASSERT_TRUE(
+      sheet->readText("<!--\r\n"
+                      "/* Site styles */\r\n"
+                      "@import \"base.css\" screen;\r\n"
+                      "body, td, th {font-family: Verdana, sans-serif}\r\n"
+                      "#nav ul li a:hover {color: #c00}\r\n"
+                      "a:link, a:visited {text-decoration: none}\r\n"
+                      "div.note > p:first-child {margin-top: 0}\r\n"
+                      "h1 + p::first-line {font-weight: bold}\r\n"
+                      "input[type=\"text\"], textarea {border: 1px solid}\r\n"
+                      "tr:row-even, li:nth-child(2n) {background: #eee}\r\n"
+                      "@media screen, print {\r\n.ad {display: none}\r\n}\r\n"
+                      "@page :first {margin: 1in}\r\n"
+                      "*:lang(fr) {quotes: none}\r\n"
+                      "-->",
+                      false));
+  const std::string before = sheet->value();
+  const int rows = int(sheet->flatRows().size());
+  for (int n = 1; n <= rows; ++n) {
+    SCOPED_TRACE(sheet->statementName(n));
+    dialogs.view.selected = {n};
+    User user;
+    user.until("its editor", [](Window& w) { return GetForegroundWindow() == w.handle(); })
+        .settle()
+        .then("OK",
+              [] {
+                HWND ok = User::control("Create");
+                if (!ok) ok = User::control("OK");
+                if (!ok || !IsWindowEnabled(ok)) return false;
+                RECT r;
+                GetClientRect(ok, &r);
+                return User::clickOnce(ok, {r.right / 2, r.bottom / 2});
+              })
+        .settle();
+    (void)perform(user, [&] { return sheet->editStatement(); });
+  }
+  EXPECT_EQ(sheet->value(), before);
+}
+
+}  // namespace
+}  // namespace qw::testing

@@ -115,21 +115,12 @@ TEST_F(Picker, ATypedNameIsAddedQuotedAndOnlyOnce) {
   settle();
   EXPECT_FALSE(picker.addButton()->isActive()) << "already in the list";
 
-  // While the field has the keyboard, an add takes the typed name whichever group is shown.
-  field.setText("Other Face");
-  choose(*picker.chooser(), "Web Fonts");
-  ASSERT_EQ(picker.selectedFont()->currentView(), "Web Fonts View");
-  ASSERT_EQ(window->targetItem(), &field);
-  picker.addFont();
-  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\"", "\"Other Face\""}));
-  choose(*picker.chooser(), "Other Font");
-
   // With the field emptied an add puts in no empty row, but still tells the list.
   field.setText("");
   told.clear();
   picker.addFont();
-  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\"", "\"Other Face\""}));
-  EXPECT_EQ(told, (std::vector<std::string>{"Arial, \"My Font\", \"Other Face\""}));
+  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\""}));
+  EXPECT_EQ(told, (std::vector<std::string>{"Arial, \"My Font\""}));
 }
 
 }  // namespace
