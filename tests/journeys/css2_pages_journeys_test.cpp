@@ -1,0 +1,120 @@
+// The CSS2 pages in the running editor: a sheet opened from its file, a statement chosen in
+// the list, a tab chosen with the mouse, and the page's controls changed by real input.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "document/css_style_sheet.h"
+#include "editors/values/css_color_editing_view.h"
+#include "editors/values/css_url_editing_view.h"
+#include "editors/values/css_value_editing_view.h"
+#include "framework/controls/combo_box.h"
+#include "framework/controls/tab_control.h"
+#include "journey.h"
+#include "shell/style_sheet_window.h"
+#include "shell/style_sheet_window_items.h"
+
+namespace qw::testing {
+namespace {
+
+class Css2PagesJourney : public Journey {
+ protected:
+  StyleSheetWindow& sheetWindow() {
+    auto* window = dynamic_cast<StyleSheetWindow*>(frontSheetWindow());
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+  // Clicks the statement of the row in the list.
+  void selectRow(int row) {
+    HWND list = sheetWindow().statementList().handle();
+    RECT r{};
+    SendMessageA(list, LB_GETITEMRECT, WPARAM(row - 1), reinterpret_cast<LPARAM>(&r));
+    clickAt(list, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    ASSERT_TRUE(waitFor([&] { return SendMessageA(list, LB_GETSEL, WPARAM(row - 1), 0) > 0; }));
+    settle();
+  }
+  // Chooses the tab of the page with the arrow keys, as the user can whether or not the
+  // tab is scrolled into sight.
+  void chooseTab(Page page) {
+    HWND tabs = sheetWindow().tabs().handle();
+    const int wanted = int(page) - 1;
+    SetFocus(tabs);
+    ASSERT_TRUE(waitFor([&] { return GetFocus() == tabs; }));
+    for (int tries = 0; tries < 40 && SendMessageA(tabs, TCM_GETCURSEL, 0, 0) != wanted; ++tries) {
+      typeKey(SendMessageA(tabs, TCM_GETCURSEL, 0, 0) < wanted ? VK_RIGHT : VK_LEFT);
+      settle();
+    }
+    ASSERT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), wanted);
+    settle();
+  }
+  template <typename T>
+  T& control(const std::string& name) {
+    auto* found = sheetWindow().find<T>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  // An entry of a drop-down list chosen at once, as a click in its dropped list does:
+  // stepping through the entries would choose each on the way ("locate" opens a dialog).
+  void choose(ComboBox& box, const std::string& entry) {
+    const Rows items = box.items();
+    const auto at = std::find(items.begin(), items.end(), entry);
+    ASSERT_NE(at, items.end()) << entry;
+    SendMessageA(box.handle(), CB_SETCURSEL, WPARAM(at - items.begin()), 0);
+    SendMessageA(GetParent(box.handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box.handle()), CBN_SELCHANGE),
+                 LPARAM(box.handle()));
+    ASSERT_TRUE(waitFor([&] { return box.text() == entry; })) << box.text();
+    settle();
+  }
+  void typeInto(HWND field, const std::string& text) {
+    SetFocus(field);
+    ASSERT_TRUE(waitFor([&] { return GetFocus() == field; }));
+    typeText(text);
+    settle();
+  }
+  // The selected statement as the document holds it.
+  std::string declarations() {
+    const CssStyleSheet* sheet = sheetWindow().styleSheet();
+    const auto statement = sheet ? sheet->currentStatement() : nullptr;
+    return statement ? statement->value() : std::string();
+  }
+  bool shows(const std::string& text) {
+    return waitFor([&] { return declarations().find(text) != std::string::npos; });
+  }
+};
+
+TEST_F(Css2PagesJourney, PageBreaksAndTheInterfaceWriteLonghandsBesideTheOutline) {
+  start(folder.file("links.css", "a { outline: thin red solid }\r\n"));
+  selectRow(1);
+  chooseTab(Page::PageBreak);
+  choose(control<ComboBox>("Page Break Before Property"), "always");
+  typeInto(control<CssValueEditingView>("Widows Property").number()->handle(), "3");
+  typeInto(control<CssNotifyingEditText>("Page Property").handle(), "cover");
+  for (const char* written : {"page-break-before: always", "widows: 3", "page: cover"})
+    EXPECT_TRUE(shows(written)) << written << " in " << declarations();
+
+  chooseTab(Page::Interface);
+  EXPECT_EQ(control<ComboBox>("Outline Style Property").text(), "solid");
+  EXPECT_EQ(control<CssValueEditingView>("Outline Width Property").text(), "thin");
+  EXPECT_EQ(control<CssColorEditingView>("Outline Color Property").text(), "red");
+  choose(control<ComboBox>("Outline Style Property"), "dotted");
+  choose(*control<CssUrlEditingView>("Cursor Property").chooser(), "crosshair");
+  EXPECT_TRUE(shows("cursor: crosshair")) << declarations();
+  const std::string text = declarations();
+  const auto outline = text.find("outline: thin red solid");
+  ASSERT_NE(outline, std::string::npos) << text;
+  EXPECT_LT(outline, text.find("outline-style: dotted")) << text;
+  EXPECT_LT(text.find("outline-style: dotted"), text.find("cursor: crosshair")) << text;
+
+  // What is saved is what the page wrote.
+  Journey::choose("Save");
+  EXPECT_TRUE(waitFor([&] { return folder.read("links.css").find("cursor: crosshair") != std::string::npos; }));
+  for (const char* written : {"page-break-before: always", "widows: 3", "page: cover", "outline-style: dotted"})
+    EXPECT_NE(folder.read("links.css").find(written), std::string::npos) << written;
+}
+
+}  // namespace
+}  // namespace qw::testing
