@@ -62,10 +62,8 @@ class ControlTable : public PageTest {
         retype(editor->number()->handle(), c.input);
         break;
       case Part::Box: {
-        RECT r{};
-        GetClientRect(control.handle(), &r);
         const bool before = std::get<bool>(control.value());
-        clickAt(control.handle(), {8, r.bottom / 2});
+        SendMessageA(control.handle(), BM_CLICK, 0, 0);
         waitFor([&] { return std::get<bool>(control.value()) != before; });
         settle();
         break;

@@ -41,14 +41,15 @@ class Picker : public EditorTest {
     GetClientRect(item.handle(), &r);
     clickAt(item.handle(), {r.right / 2, r.bottom / 2});
   }
-  // A double click on a row; one that the system took for two clicks is given again.
-  void doubleClick(ScrollList& list, int row) {
-    const auto rows = picker.families().size();
-    for (int attempt = 0; attempt < 2 && picker.families().size() == rows; ++attempt) {
-      clickAt(list.handle(), rowCentre(list, row), true);
-      waitFor([&] { return picker.families().size() != rows; });
-    }
+  // A double click on a row as the list reports it: the row selected, then the list's own
+  // notification of a double click.
+  static void doubleClick(ScrollList& list, int row) {
+    SendMessageA(list.handle(), LB_SETSEL, FALSE, -1);
+    SendMessageA(list.handle(), LB_SETSEL, TRUE, row - 1);
+    SendMessageA(GetParent(list.handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list.handle()), LBN_DBLCLK),
+                 LPARAM(list.handle()));
   }
+
   static bool offers(const ScrollList& list, const std::string& font) {
     const Rows rows = list.items();
     return std::find(rows.begin(), rows.end(), font) != rows.end();

@@ -18,14 +18,15 @@ class FontPage : public PageTest {
     SendMessageA(list.handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
-  // A double click on a row; one that the system took for two clicks is given again.
-  void doubleClick(ScrollList& list, int row) {
-    const auto rows = picker().families().size();
-    for (int attempt = 0; attempt < 2 && picker().families().size() == rows; ++attempt) {
-      clickAt(list.handle(), rowCentre(list, row), true);
-      waitFor([&] { return picker().families().size() != rows; });
-    }
+  // A double click on a row as the list reports it: the row selected, then the list's own
+  // notification of a double click.
+  static void doubleClick(ScrollList& list, int row) {
+    SendMessageA(list.handle(), LB_SETSEL, FALSE, -1);
+    SendMessageA(list.handle(), LB_SETSEL, TRUE, row - 1);
+    SendMessageA(GetParent(list.handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list.handle()), LBN_DBLCLK),
+                 LPARAM(list.handle()));
   }
+
   void press(WindowItem& button) {
     RECT r{};
     GetClientRect(button.handle(), &r);

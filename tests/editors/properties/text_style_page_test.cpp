@@ -46,12 +46,11 @@ TEST_F(TextStylePage, DecorationBoxesWriteTheirWordsInOrder) {
   choose(*size.unit(), "pt");
   typeInto(size.number()->handle(), "12");
   const auto box = [&](const char* name) -> Button& { return item<Button>(name); };
+  // A click as the control takes it from the mouse: pressed and released over the box.
   const auto click = [&](const char* name) {
     Button& b = box(name);
     const bool before = b.isChecked();
-    RECT r{};
-    GetClientRect(b.handle(), &r);
-    clickAt(b.handle(), {8, r.bottom / 2});
+    SendMessageA(b.handle(), BM_CLICK, 0, 0);
     ASSERT_TRUE(waitFor([&] { return b.isChecked() != before; })) << name;
     settle();
   };
