@@ -48,13 +48,6 @@ CssApplication::Options programOptions() {
   pages[Page::Content] = makeContentPage;
   pages[Page::Quotes] = makeQuotesPage;
   pages[Page::Counters] = makeCountersPage;
-  pages[Page::TextShadow] = makeTextShadowPage;
-  pages[Page::Printing] = makePrintingPage;
-  pages[Page::PageBreak] = makePageBreakPage;
-  pages[Page::Interface] = makeInterfacePage;
-  pages[Page::Content] = makeContentPage;
-  pages[Page::Quotes] = makeQuotesPage;
-  pages[Page::Counters] = makeCountersPage;
   return options;
 }
 

@@ -21,7 +21,7 @@
 #include "shell/editor_menus.h"
 #include "shell/launching.h"
 #include "shell/sheet_context.h"
-#include "shell/sheet_window_commands.h"
+#include "shell/style_sheet_window.h"
 
 namespace qw {
 
@@ -92,9 +92,20 @@ void CssClipboard::putStatements(StatementList statements, std::string_view text
   (void)putText(true, text);
 }
 
-std::optional<std::string> ShellFiles::read(const std::string& path) { return File(path).readData(); }
+namespace {
 
-bool ShellFiles::write(const std::string& path, std::string_view text) { return File(path).writeData(text); }
+// The document reports a failure in its own words; the file shows nothing of its own.
+File quietFile(const std::string& path) {
+  File file(path);
+  file.setReportErrors(false);
+  return file;
+}
+
+}  // namespace
+
+std::optional<std::string> ShellFiles::read(const std::string& path) { return quietFile(path).readData(); }
+
+bool ShellFiles::write(const std::string& path, std::string_view text) { return quietFile(path).writeData(text); }
 
 std::optional<std::int64_t> ShellFiles::modificationTime(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -164,9 +175,6 @@ void CssApplication::open() {
     (void)newDocument();
   }
   if (options_.splash) showSplash();
-  // The assistant follows the window in front whenever the main window is activated.
-  CssMainWindow::setActivationWatcher(
-      [](DesktopWindow* front) { (void)showAssistantMessage(dynamic_cast<Window*>(front)); });
   if (preferences().showAssistant()) openAssistant();
   openingGambit();
 }
@@ -258,8 +266,7 @@ std::vector<std::shared_ptr<Window>> CssApplication::styleSheetWindows() const {
   const Desktop* theDesktop = desktop();
   if (theDesktop == nullptr) return windows;
   for (const std::shared_ptr<DesktopWindow>& window : theDesktop->windows()) {
-    if (dynamic_cast<SheetWindowCommands*>(window.get()) == nullptr) continue;
-    if (auto shown = std::dynamic_pointer_cast<Window>(window)) windows.push_back(std::move(shown));
+    if (auto shown = std::dynamic_pointer_cast<StyleSheetWindow>(window)) windows.push_back(std::move(shown));
   }
   return windows;
 }
@@ -280,7 +287,7 @@ CssStyleSheet* CssApplication::frontSheet() const {
 
 Window* CssApplication::ownerWindow() const {
   auto* front = dynamic_cast<Window*>(qw::documentWindow().get());
-  if (front != nullptr && dynamic_cast<SheetWindowCommands*>(front) != nullptr) return front;
+  if (dynamic_cast<StyleSheetWindow*>(front) != nullptr) return front;
   return main_.get();
 }
 
@@ -346,8 +353,8 @@ bool CssApplication::editStatement(CssStatement& statement) {
 }
 
 SheetView* CssApplication::openView(CssStyleSheet& sheet) {
-  if (!options_.makeSheetWindow) return nullptr;
-  madeWindow_ = options_.makeSheetWindow(sheet, *this);
+  madeWindow_ = options_.makeSheetWindow ? options_.makeSheetWindow(sheet, *this)
+                                         : std::make_shared<StyleSheetWindow>(sheet, options_.parts);
   return dynamic_cast<SheetView*>(madeWindow_.get());
 }
 
@@ -356,7 +363,7 @@ bool CssApplication::isMainWindowMinimised() const { return main_ && main_->isMi
 // ---- PreviewChoicesHost
 
 void CssApplication::previewFrontWindow() {
-  if (auto* front = dynamic_cast<SheetWindowCommands*>(qw::documentWindow().get())) front->previewInBrowser();
+  if (CssStyleSheet* sheet = frontSheet()) sheet->previewInBrowser();
 }
 
 std::optional<std::vector<BrowserRecord>> CssApplication::editBrowserList(const std::vector<BrowserRecord>& browsers) {

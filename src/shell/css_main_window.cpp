@@ -5,15 +5,11 @@
 #include "base/messages.h"
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
+#include "shell/assistant.h"
 
 namespace qw {
 
 namespace {
-
-std::function<void(DesktopWindow*)>& activationWatcher() {
-  static std::function<void(DesktopWindow*)> watcher;
-  return watcher;
-}
 
 Window::Options mainWindowOptions(const std::optional<WindowFrame>& frame) {
   Window::Options options = MainToolbarWindow::defaults();
@@ -35,10 +31,6 @@ CssMainWindow::CssMainWindow(const std::optional<WindowFrame>& storedFrame)
     : MainToolbarWindow(mainWindowOptions(storedFrame), std::make_unique<Toolbar>(editorToolbar())),
       maximise_(!storedFrame) {}
 
-void CssMainWindow::setActivationWatcher(std::function<void(DesktopWindow*)> watcher) {
-  activationWatcher() = std::move(watcher);
-}
-
 bool CssMainWindow::open(std::shared_ptr<Window> owner) {
   // Titled before the native window is made, so that it never shows another title.
   const Application* app = application();
@@ -51,9 +43,9 @@ bool CssMainWindow::open(std::shared_ptr<Window> owner) {
 
 void CssMainWindow::hilite(bool flag) {
   MainToolbarWindow::hilite(flag);
-  if (!flag || !activationWatcher()) return;
+  if (!flag) return;
   const std::shared_ptr<DesktopWindow> front = qw::frontWindow();
-  activationWatcher()(front && front.get() != this ? front.get() : nullptr);
+  (void)showAssistantMessage(front.get() != this ? dynamic_cast<const Window*>(front.get()) : nullptr);
 }
 
 bool CssMainWindow::isMaximized() const { return handle() != nullptr && IsZoomed(handle()); }

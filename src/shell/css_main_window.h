@@ -3,15 +3,12 @@
 // accepts files dropped from the shell.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "framework/windows/main_toolbar_window.h"
 #include "preferences/preferences.h"
 
 namespace qw {
-
-class DesktopWindow;
 
 class CssMainWindow : public MainToolbarWindow {
  public:
@@ -28,10 +25,6 @@ class CssMainWindow : public MainToolbarWindow {
   void bringApplicationToFront();
   // The frame to keep at quit: nothing while maximised or minimised.
   std::optional<WindowFrame> currentFrame() const;
-
-  // Told the front window (none: no window) each time the main window is activated; the
-  // assistant shows its message for it.
-  static void setActivationWatcher(std::function<void(DesktopWindow*)> watcher);
 
  private:
   bool maximise_;

@@ -1,116 +1,8 @@
 #include "journey.h"
 
 #include <algorithm>
-#include <functional>
-
-#include "base/text.h"
-#include "framework/app/desktop.h"
-#include "framework/windows/window_item.h"
 
 namespace qw::testing {
-
-namespace {
-
-struct PendingAnswer {
-  std::string button;
-  std::shared_ptr<SeenAlert> seen;
-  int ticks = 0;
-};
-
-std::optional<PendingAnswer> pending;
-
-std::string className(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  return name;
-}
-
-std::vector<HWND> children(HWND window) { return childWindows(window); }
-
-// The enabled, visible top-level window of this thread that is modal: every other
-// top-level window of the program is disabled while it is up.
-HWND modalWindow() {
-  const Desktop* theDesktop = desktop();
-  const auto main = theDesktop ? theDesktop->mainWindow() : nullptr;
-  for (HWND window : threadWindows()) {
-    if (!IsWindowVisible(window) || !IsWindowEnabled(window)) continue;
-    if (main && main->handle() == window) continue;
-    if ((GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0) continue;
-    return window;
-  }
-  return nullptr;
-}
-
-void clickControl(HWND control) {
-  RECT r;
-  GetClientRect(control, &r);
-  clickAt(control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-}
-
-void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
-  if (!pending) {
-    KillTimer(nullptr, timer);
-    return;
-  }
-  const HWND alert = modalWindow();
-  // A fault that leaves the alert unanswered must not hang the run.
-  if (++pending->ticks > 400) {
-    if (alert) PostMessageA(alert, WM_CLOSE, 0, 0);
-    pending.reset();
-    KillTimer(nullptr, timer);
-    return;
-  }
-  if (!alert || pending->ticks < 3) return;
-  SeenAlert& seen = *pending->seen;
-  seen.title = windowText(alert);
-  std::vector<std::pair<LONG, HWND>> buttons;
-  for (HWND c : children(alert)) {
-    if (!IsWindowVisible(c)) continue;
-    const std::string kind = className(c);
-    if (equalsIgnoreCase(kind, "Button")) {
-      RECT r;
-      GetWindowRect(c, &r);
-      buttons.emplace_back(r.left, c);
-    } else if (equalsIgnoreCase(kind, "Static") && windowText(c).size() > seen.message.size()) {
-      seen.message = windowText(c);
-    }
-  }
-  std::sort(buttons.begin(), buttons.end());
-  seen.buttons.clear();
-  HWND chosen = nullptr;
-  for (const auto& [left, button] : buttons) {
-    seen.buttons.push_back(windowText(button));
-    if (seen.buttons.back() == pending->button) chosen = button;
-  }
-  if (!chosen) return;
-  seen.answered = true;
-  pending.reset();
-  KillTimer(nullptr, timer);
-  clickControl(chosen);
-}
-
-}  // namespace
-
-std::shared_ptr<SeenAlert> answerNextAlert(std::string button) {
-  auto seen = std::make_shared<SeenAlert>();
-  pending = PendingAnswer{std::move(button), seen};
-  SetTimer(nullptr, 0, 25, answerTick);
-  return seen;
-}
-
-HWND itemHandle(Window& window, std::string_view name) {
-  WindowItem* item = window.findItem(name);
-  return item ? item->handle() : nullptr;
-}
-
-void clickItem(Window& window, std::string_view name, bool twice) {
-  const HWND handle = itemHandle(window, name);
-  ASSERT_NE(handle, nullptr) << name;
-  RECT r;
-  GetClientRect(handle, &r);
-  clickAt(handle, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
-  settle();
-}
 
 std::string programPath() {
   std::string path = QW_PROGRAM;
@@ -141,8 +33,61 @@ void Journey::start(std::optional<std::string> document) {
   settle();
 }
 
+ShippedProgram::ShippedProgram(const std::string& arguments, const std::string& folder) {
+  std::string commandLine = "\"" + programPath() + "\"" + (arguments.empty() ? "" : " " + arguments);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &process_))
+    ADD_FAILURE() << "the program did not start: " << GetLastError();
+}
+
+ShippedProgram::~ShippedProgram() {
+  if (process_.hProcess == nullptr) return;
+  // A copy left running by a failed journey must not outlive it.
+  if (!hasEnded()) TerminateProcess(process_.hProcess, 1);
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+bool ShippedProgram::hasEnded() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
+
+bool ShippedProgram::endsWithin(DWORD milliseconds) const {
+  return WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD ShippedProgram::exitCode() const {
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process_.hProcess, &code);
+  return code;
+}
+
+namespace {
+
+struct ProcessSearch {
+  DWORD process;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK addIfOfProcess(HWND window, LPARAM data) {
+  auto& s = *reinterpret_cast<ProcessSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == s.process && IsWindowVisible(window)) s.found.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> ShippedProgram::windows() const {
+  ProcessSearch search{process_.dwProcessId, {}};
+  EnumWindows(addIfOfProcess, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 bool Journey::quit() {
-  if (!app_->quit()) return false;
+  // The editor may have quit already, from its menu.
+  if (app_->isActive() && !app_->quit()) return false;
   while (app_->run()) {
   }
   app_->close();

@@ -18,25 +18,11 @@
 #include "framework/windows/window.h"
 #include "program.h"
 #include "shell/css_main_window.h"
+#include "support/windows/answers.h"
 #include "support/windows/input.h"
 #include "support/windows/sandbox.h"
 
 namespace qw::testing {
-
-// What an alert showed, and the button it was answered with.
-struct SeenAlert {
-  std::string title;
-  std::string message;
-  std::vector<std::string> buttons;  // left to right
-  bool answered = false;
-};
-
-// Answers the next alert or modal dialog that comes up by clicking the button of that title,
-// from a timer that runs inside the dialog's own loop.
-std::shared_ptr<SeenAlert> answerNextAlert(std::string button);
-// Real input for the named item of a window: a click in its middle.
-void clickItem(Window& window, std::string_view name, bool twice = false);
-HWND itemHandle(Window& window, std::string_view name);
 
 class Journey : public ::testing::Test {
  protected:
@@ -66,7 +52,27 @@ class Journey : public ::testing::Test {
   std::shared_ptr<CssApplication> app_;
 };
 
-// The shipped executable and the Windows path of a file of the build.
+// The shipped executable's Windows path.
 std::string programPath();
+
+// The shipped executable, started with the arguments in the folder as a user would start it.
+class ShippedProgram {
+ public:
+  ShippedProgram(const std::string& arguments, const std::string& folder);
+  ~ShippedProgram();
+  ShippedProgram(const ShippedProgram&) = delete;
+  ShippedProgram& operator=(const ShippedProgram&) = delete;
+
+  bool started() const { return process_.hProcess != nullptr; }
+  bool hasEnded() const;
+  // Waits for the end without running an application of the test's own.
+  bool endsWithin(DWORD milliseconds) const;
+  DWORD exitCode() const;
+  // The process's visible top-level windows.
+  std::vector<HWND> windows() const;
+
+ private:
+  PROCESS_INFORMATION process_{};
+};
 
 }  // namespace qw::testing

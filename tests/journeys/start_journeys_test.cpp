@@ -29,29 +29,6 @@ TEST_F(Journey, FirstStart) {
   EXPECT_TRUE(waitFor([&] { return !app().isActive(); })) << "closing the main window quits";
 }
 
-// The shipped program, started with a command line in a folder; its process.
-PROCESS_INFORMATION startProgram(const std::string& arguments, const std::string& folder) {
-  std::string commandLine = "\"" + programPath() + "\"" + (arguments.empty() ? "" : " " + arguments);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &process))
-    ADD_FAILURE() << "the program did not start: " << GetLastError();
-  return process;
-}
-
-// The visible top-level windows of a process.
-std::vector<HWND> windowsOf(DWORD process) {
-  std::vector<HWND> found;
-  for (HWND window : topLevelWindows()) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == process && IsWindowVisible(window)) found.push_back(window);
-  }
-  return found;
-}
-
 // Waits for a condition without an application of the test's own.
 bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000) {
   const DWORD start = GetTickCount();
@@ -62,20 +39,15 @@ bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000) {
   return true;
 }
 
-bool endsWithin(const PROCESS_INFORMATION& process, DWORD milliseconds, DWORD* exitCode = nullptr) {
-  if (WaitForSingleObject(process.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
-  if (exitCode) GetExitCodeProcess(process.hProcess, exitCode);
-  return true;
-}
-
-void release(PROCESS_INFORMATION& process) {
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+BOOL CALLBACK keepLongestText(HWND child, LPARAM text) {
+  if (windowText(child).size() > reinterpret_cast<std::string*>(text)->size())
+    *reinterpret_cast<std::string*>(text) = windowText(child);
+  return TRUE;
 }
 
 TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
   TemporaryFolder folder;
-  PROCESS_INFORMATION first = startProgram("", folder.path());
+  ShippedProgram first("", folder.path());
   HWND main = nullptr;
   ASSERT_TRUE(poll([&] {
     main = FindWindowA("Quillwork 1.8MainWindow", nullptr);
@@ -85,34 +57,34 @@ TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
   EXPECT_TRUE(IsZoomed(main));
 
   folder.file("b.css", "P {font-family: serif}\r\n");
-  PROCESS_INFORMATION second = startProgram("b.css", folder.path());
-  DWORD code = 1;
-  EXPECT_TRUE(endsWithin(second, 30000, &code)) << "the second copy ends at once";
-  EXPECT_EQ(code, 0u);
-  EXPECT_TRUE(windowsOf(second.dwProcessId).empty());
-  release(second);
+  {
+    ShippedProgram second("b.css", folder.path());
+    EXPECT_TRUE(second.endsWithin(30000)) << "the second copy ends at once";
+    EXPECT_EQ(second.exitCode(), 0u);
+    EXPECT_TRUE(second.windows().empty());
+  }
 
   // A path that no global atom can hold is not handed over; the user is told.
-  PROCESS_INFORMATION third = startProgram(std::string(300, 'x') + ".css", folder.path());
-  HWND box = nullptr;
-  ASSERT_TRUE(poll([&] {
-    const auto shown = windowsOf(third.dwProcessId);
-    box = shown.empty() ? nullptr : shown.front();
-    return box != nullptr;
-  }));
-  std::string message;
-  for (HWND child : childWindows(box))
-    if (windowText(child).size() > message.size()) message = windowText(child);
-  EXPECT_NE(message.find("can't open the style sheet"), std::string::npos) << message;
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(endsWithin(third, 30000, &code));
-  EXPECT_EQ(code, 1u);
-  release(third);
+  {
+    ShippedProgram third(std::string(300, 'x') + ".css", folder.path());
+    HWND box = nullptr;
+    ASSERT_TRUE(poll([&] {
+      const auto shown = third.windows();
+      box = shown.empty() ? nullptr : shown.front();
+      return box != nullptr;
+    }));
+    std::string message;
+    EnumChildWindows(box, keepLongestText, reinterpret_cast<LPARAM>(&message));
+    EXPECT_NE(message.find("can't open the style sheet"), std::string::npos) << message;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(third.endsWithin(30000));
+    EXPECT_EQ(third.exitCode(), 1u);
+  }
 
   EXPECT_TRUE(IsZoomed(main)) << "the running copy stays maximised";
+  // The handed-over sheet is open: closing asks nothing, since neither sheet changed.
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(endsWithin(first, 30000)) << "closing the main window quits";
-  release(first);
+  EXPECT_TRUE(first.endsWithin(30000)) << "closing the main window quits";
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST_F(ShellTest, AFileOpensOnceWhateverTheCapitalsOfItsPathAndJoinsTheRecentDoc
   ASSERT_EQ(app->allStyleSheets().size(), 1u);
   const auto sheet = app->allStyleSheets().front();
   EXPECT_EQ(sheet->name(), "site.css");
-  ASSERT_EQ(windows.size(), 1u);
-  EXPECT_EQ(windows[0].lock()->rows, (std::vector<std::string>{"H1"}));
+  ASSERT_NE(sheetWindow(0), nullptr);
+  EXPECT_EQ(listRows(sheetWindow(0)->statementList().handle()), (std::vector<std::string>{"H1"}));
 
   EXPECT_EQ(app->openSheet(uppercase(path)), sheet) << "the open sheet is brought up";
   EXPECT_EQ(app->openSheet("\"" + path + "\""), sheet) << "quotes around the path are dropped";
@@ -142,42 +142,45 @@ TEST_F(ShellTest, AFileOpensOnceWhateverTheCapitalsOfItsPathAndJoinsTheRecentDoc
 TEST_F(ShellTest, EachWindowsMenuItemBringsUpItsOwnWindow) {
   start();
   ASSERT_NE(app->newDocument(), nullptr);
-  ASSERT_EQ(windows.size(), 2u);
-  const auto first = windows[0].lock(), second = windows[1].lock();
+  const auto first = sheetWindow(0), second = sheetWindow(1);
+  ASSERT_NE(second, nullptr);
   ASSERT_TRUE(waitFor([&] { return app->desktop()->frontWindow() == second; }));
   updatePass();
   const auto menu = entries("Windows");
   EXPECT_EQ(std::vector<std::string>(menu.end() - 3, menu.end()),
             (std::vector<std::string>{"-", "Untitled-1", "Untitled-2"}));
-  Menu* windowsMenu = bar().findMenu("Windows");
-  MenuItem* firstItem = windowsMenu->entries()[7].get();
+  EXPECT_EQ(first->name(), second->name()) << "the windows share their name";
+  MenuItem* firstItem = bar().findMenu("Windows")->entries()[7].get();
   ASSERT_NE(firstItem, nullptr);
   EXPECT_TRUE(firstItem->isEnabled());
   firstItem->choose();
-  EXPECT_TRUE(waitFor([&] { return app->desktop()->frontWindow() == first; })) << "both windows are called Main View";
+  EXPECT_TRUE(waitFor([&] { return app->desktop()->frontWindow() == first; }));
 
-  // Menu commands reach the window in front.
-  bar().findMenuItem("Edit Page Layout Properties").second->claim(*first, true);
+  // The menus' commands reach the window in front.
+  updatePass();
   bar().chooseItem("Edit Page Layout Properties");
-  EXPECT_EQ(first->pages, (std::vector<Page>{Page::Layout}));
-  EXPECT_TRUE(second->pages.empty());
+  EXPECT_EQ(first->currentEditingView()->name(), "Layout Properties");
+  EXPECT_NE(second->currentEditingView()->name(), "Layout Properties");
 }
 
 TEST_F(ShellTest, AQuitThatASheetRefusesKeepsTheLaterSheetsAndSavesNothing) {
   start();
   ASSERT_NE(app->newDocument(), nullptr);
   ASSERT_NE(app->newDocument(), nullptr);
-  ASSERT_EQ(windows.size(), 3u);
-  windows[1].lock()->refuseClose = true;
+  ASSERT_EQ(app->allStyleSheets().size(), 3u);
+  const auto sheets = app->allStyleSheets();
+  sheets[1]->makeDirty();
+  const auto question = answerNextAlert("Cancel");
   EXPECT_FALSE(app->quit());
+  EXPECT_TRUE(question->answered);
   EXPECT_TRUE(app->isActive());
-  EXPECT_TRUE(windows[0].expired() || !windows[0].lock()->isOpen()) << "the first is closed";
-  EXPECT_EQ(app->allStyleSheets().size(), 2u);
-  EXPECT_EQ(windows[2].lock()->closeRequests, 0);
+  EXPECT_EQ(app->allStyleSheets(), (std::vector<std::shared_ptr<CssStyleSheet>>{sheets[1], sheets[2]}))
+      << "the first is closed, the others stay";
   EXPECT_TRUE(settings->values().empty()) << "preferences are not saved";
 
-  windows[1].lock()->refuseClose = false;
+  const auto again = answerNextAlert("No");
   EXPECT_TRUE(app->quit());
+  EXPECT_TRUE(again->answered);
   EXPECT_FALSE(app->isActive());
   EXPECT_TRUE(app->allStyleSheets().empty());
   EXPECT_EQ(settings->read(settingKeyPath("Main Window Size"), "Main Window Size"), "TRUE");
@@ -210,6 +213,53 @@ TEST_F(ShellTest, HelpItemsOpenTheirPagesOrTheDownloadPage) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(equalsIgnoreCase(shown[0], folder.path() + "\\qk_manual\\Welcome.html"));
   EXPECT_TRUE(equalsIgnoreCase(shown[1], folder.path() + "\\download_documentation.html")) << "the tutorial is missing";
+}
+
+TEST_F(ShellTest, AStoredFrameOnNoMonitorGivesTheWindowsOwnPlace) {
+  (void)settings->write(settingKeyPath("Main Window Size"), "Main Window Size", "( { -9000 -9000 } { 500 600 } )");
+  start();
+  EXPECT_FALSE(app->mainWindow()->isMaximized());
+  const auto frame = app->mainWindow()->currentFrame();
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_EQ(frame->location, (Point{.v = 20, .h = 20}));
+  EXPECT_EQ(frame->size, (Size{.height = 446, .width = 608}));
+}
+
+TEST_F(ShellTest, ThePreviewMenuListsTheChoicesInReverseAndMarksTheChosen) {
+  start();
+  Preferences& preferences = app->preferences();
+  preferences.setPreviewBrowsers(
+      {BrowserRecord("C:\\A\\alpha.exe"), BrowserRecord("C:\\B\\beta.exe"), BrowserRecord("C:\\C\\gamma.exe")});
+  preferences.setCurrentPreviewBrowsers({"alpha", "gamma"});
+  preferences.setPreviewDocuments({FileReference("C:\\site\\one.html"), FileReference("C:\\site\\two.html")});
+  preferences.setCurrentPreviewDocument("two.html");
+  preferences.setPreviewModeName("Current Properties");
+  app->setUpPreviewMenu();
+  EXPECT_EQ(entries("Preview Browsers"),
+            (std::vector<std::string>{"gamma", "beta", "alpha", "Edit Preview Browser List"}));
+  EXPECT_EQ(entries("Preview Documents"), (std::vector<std::string>{"two", "one", "Edit Preview Document List"}));
+  EXPECT_EQ(bar().isItemChecked("alpha"), true);
+  EXPECT_EQ(bar().isItemChecked("beta"), false);
+  EXPECT_EQ(bar().isItemChecked("gamma"), true);
+  EXPECT_EQ(bar().isItemChecked("Current Properties"), true);
+  EXPECT_EQ(bar().isItemChecked("All Properties"), false);
+  EXPECT_EQ(bar().isItemChecked("two.html"), false) << "no document is checked outside the document mode";
+
+  preferences.setPreviewModeName("Show Document");
+  app->setUpPreviewMenu();
+  EXPECT_EQ(entries("Preview Browsers").size(), 4u) << "a rebuild replaces the items";
+  EXPECT_EQ(bar().isItemChecked("two.html"), true);
+  EXPECT_EQ(bar().isItemChecked("Current Properties"), false);
+
+  // The lists' items are enabled while a style sheet window is in front, the editors of the
+  // lists always.
+  updatePass();
+  EXPECT_TRUE(enabled("gamma"));
+  EXPECT_TRUE(enabled("Edit Preview Browser List"));
+  for (const auto& window : app->styleSheetWindows()) (void)window->Window::dismiss(false);
+  updatePass();
+  EXPECT_FALSE(enabled("gamma"));
+  EXPECT_TRUE(enabled("Edit Preview Document List"));
 }
 
 }  // namespace

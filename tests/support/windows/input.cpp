@@ -1,6 +1,8 @@
 #include "support/windows/input.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "framework/app/application.h"
 
@@ -84,16 +86,32 @@ void dragFromTo(HWND window, POINT from, POINT to) {
   ClientToScreen(window, &to);
   std::vector<INPUT> press{mouseAt(from, MOUSEEVENTF_MOVE), mouseAt(from, MOUSEEVENTF_LEFTDOWN)};
   send(press);
-  (void)waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
-  constexpr int kSteps = 8;
-  for (int step = 1; step <= kSteps; ++step) {
-    const POINT at{from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps};
-    std::vector<INPUT> move{mouseAt(at, MOUSEEVENTF_MOVE)};
-    send(move);
-    (void)waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
-  }
-  std::vector<INPUT> release{mouseAt(to, MOUSEEVENTF_LEFTUP)};
-  send(release);
+  // A list follows a drag in a loop of its own until the button is let go, so the moves and
+  // the release come from a hand of their own, each once the pointer reached the last point.
+  std::atomic<bool> done = false;
+  std::thread hand([&] {
+    auto reach = [](POINT at) {
+      for (int tries = 0; tries < 500; ++tries) {
+        POINT now{};
+        GetCursorPos(&now);
+        if (now.x == at.x && now.y == at.y) return;
+        Sleep(4);
+      }
+    };
+    reach(from);
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step) {
+      const POINT at{from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps};
+      std::vector<INPUT> move{mouseAt(at, MOUSEEVENTF_MOVE)};
+      send(move);
+      reach(at);
+    }
+    std::vector<INPUT> release{mouseAt(to, MOUSEEVENTF_LEFTUP)};
+    send(release);
+    done = true;
+  });
+  (void)waitFor([&] { return done.load(); });
+  hand.join();
   settle();
 }
 

@@ -1,0 +1,72 @@
+// Journeys through HTML pages: a sheet read from a page's style element and saved back into
+// it, and a sheet embedded in and linked from other pages chosen in the open dialog.
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "journey.h"
+#include "shell/style_sheet_window.h"
+#include "shell/style_sheet_window_items.h"
+
+namespace qw::testing {
+namespace {
+
+const char kPage[] =
+    "<html><head><title>T</title>\r\n<style type=\"text/css\">\r\nH1 {color: red}\r\n</style>\r\n</head>"
+    "<body><h1>x</h1></body></html>\r\n";
+const char kOtherPage[] = "<html><head><title>Other</title></head><body><p>y</p></body></html>\r\n";
+
+StyleSheetWindow* frontStyleSheetWindow() { return dynamic_cast<StyleSheetWindow*>(documentWindow().get()); }
+
+TEST_F(Journey, APageKeepsAllButItsStyleElement) {
+  const std::string page = folder.file("page.html", kPage);
+  const auto question = answerNextAlert("Yes");
+  start(page);
+  ASSERT_TRUE(question->answered) << "the page's sheet is offered";
+  StyleSheetWindow* window = frontStyleSheetWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(listRows(window->statementList().handle()), (std::vector<std::string>{"H1"}));
+
+  window->showPage(Page::Value);
+  settle();
+  const HWND value = window->valueField().handle();
+  const std::string text = windowText(value);
+  const std::size_t red = text.find("red");
+  ASSERT_NE(red, std::string::npos) << text;
+  clickAt(value, {4, 4});
+  settle();
+  SendMessageA(value, EM_SETSEL, red, red + 3);
+  typeText("blue");
+  typeChord(VK_CONTROL, 'S');
+  settle();
+
+  const std::string saved = folder.read("page.html");
+  const std::string original = kPage;
+  const std::size_t open = original.find("<style"), close = original.find("</style>");
+  EXPECT_EQ(saved.substr(0, open), original.substr(0, open)) << saved;
+  EXPECT_TRUE(saved.ends_with(original.substr(close))) << saved;
+  EXPECT_NE(saved.find("color: blue"), std::string::npos) << saved;
+}
+
+TEST_F(Journey, ASheetIsEmbeddedInAndLinkedFromOtherPages) {
+  const std::string sheet = folder.file("a.css", "H1 {color: red}\r\n");
+  const std::string embedded = folder.file("embedded.html", kOtherPage);
+  const std::string linked = folder.file("linked.html", kOtherPage);
+  start(sheet);
+
+  auto dialog = answerNextFileDialog(embedded);
+  choose("Embed in");
+  ASSERT_TRUE(waitFor([&] { return dialog->answered; }));
+  EXPECT_TRUE(waitFor([&] { return containsIgnoreCase(folder.read("embedded.html"), "<style"); }))
+      << folder.read("embedded.html");
+  EXPECT_NE(folder.read("embedded.html").find("color: red"), std::string::npos) << folder.read("embedded.html");
+
+  dialog = answerNextFileDialog(linked);
+  choose("Link to");
+  ASSERT_TRUE(waitFor([&] { return dialog->answered; }));
+  EXPECT_TRUE(waitFor([&] { return folder.read("linked.html").find("a.css") != std::string::npos; }))
+      << folder.read("linked.html");
+  EXPECT_NE(folder.read("linked.html").find("<p>y</p>"), std::string::npos) << "the rest of the page stays";
+}
+
+}  // namespace
+}  // namespace qw::testing

@@ -1,0 +1,155 @@
+// bench-shell: how the editor's window keeps up with a large style sheet, run by hand under
+// Wine. It runs the whole editor in its own process and measures, for a sheet of 50 and of
+// 5,000 rules: opening the sheet into its window, selecting a statement, and one keystroke in
+// the Value field; and, as the yardstick for opening, filling a bare list box with the same
+// rows plus opening an empty sheet. Each figure is the best of a few runs, in milliseconds.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "framework/controls/tab_control.h"
+#include "program.h"
+#include "shell/css_main_window.h"
+#include "shell/style_sheet_window.h"
+#include "shell/style_sheet_window_items.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double milliseconds(const std::function<void()>& work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double best(int runs, const std::function<double()>& measure) {
+  double fastest = 1e300;
+  for (int i = 0; i < runs; ++i) fastest = std::min(fastest, measure());
+  return fastest;
+}
+
+std::string rules(int count) {
+  std::string css;
+  for (int i = 0; i < count; ++i)
+    css += "H" + std::to_string(i) + ".c" + std::to_string(i) + " {color: red; margin-top: 1em}\r\n\r\n";
+  return css;
+}
+
+// Lets the windows paint and the deferred work run.
+void drain() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+struct Figures {
+  double open = 0, select = 0, keystroke = 0, bareList = 0;
+};
+
+Figures measure(qw::CssApplication& app, const std::string& folder, int count) {
+  const std::string path = folder + "\\bench" + std::to_string(count) + ".css";
+  std::ofstream(path, std::ios::binary) << rules(count);
+  const std::string empty = folder + "\\empty.css";
+  std::ofstream(empty, std::ios::binary) << "";
+  Figures f;
+  auto closeAll = [&] {
+    for (const auto& window : app.styleSheetWindows()) (void)window->Window::dismiss(false);
+    drain();
+  };
+
+  f.open = best(3, [&] {
+    closeAll();
+    const double ms = milliseconds([&] { (void)app.openSheet(path); });
+    drain();
+    return ms;
+  });
+
+  f.bareList = best(3, [&] {
+    closeAll();
+    HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_EXTENDEDSEL, 0, 0, 200, 400,
+                                app.mainWindow()->handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    const double ms = milliseconds([&] {
+      for (int i = 0; i < count; ++i) {
+        const std::string row = "H" + std::to_string(i) + ".c" + std::to_string(i);
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+      }
+      (void)app.openSheet(empty);
+    });
+    DestroyWindow(list);
+    drain();
+    return ms;
+  });
+
+  closeAll();
+  (void)app.openSheet(path);
+  drain();
+  auto* window = dynamic_cast<qw::StyleSheetWindow*>(app.styleSheetWindows().front().get());
+  const HWND list = window->statementList().handle();
+  int row = 1;
+  f.select = best(5, [&] {
+    row = row == 1 ? 2 : 1;
+    const double ms = milliseconds([&] {
+      SendMessageA(list, LB_SETSEL, FALSE, -1);
+      SendMessageA(list, LB_SETSEL, TRUE, row - 1);
+      window->clickInStatementList(nullptr);
+    });
+    drain();
+    return ms;
+  });
+
+  window->showPage(qw::Page::Value);
+  drain();
+  const HWND value = window->valueField().handle();
+  SetFocus(value);
+  SendMessageA(value, EM_SETSEL, 1, 1);
+  f.keystroke = best(5, [&] {
+    const double ms = milliseconds([&] { SendMessageA(value, WM_CHAR, ' ', 0); });
+    drain();
+    return ms;
+  });
+  closeAll();
+  return f;
+}
+
+}  // namespace
+
+int main() {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "qw-bench-shell-" + std::to_string(GetCurrentProcessId());
+  std::filesystem::create_directories(folder);
+
+  qw::CssApplication::Options options = qw::programOptions();
+  options.splash = false;
+  // Settings go to a memory store: the benchmark leaves the registry alone.
+  options.settings = std::make_shared<qw::MemorySettingStore>();
+  auto app = std::make_shared<qw::CssApplication>(std::move(options));
+  app->open();
+  drain();
+
+  const Figures small = measure(*app, folder, 50);
+  const Figures large = measure(*app, folder, 5000);
+  std::printf("%-34s %10s %10s\n", "", "50 rules", "5000 rules");
+  std::printf("%-34s %10.2f %10.2f\n", "open the sheet (ms)", small.open, large.open);
+  std::printf("%-34s %10.2f %10.2f\n", "bare list box + empty sheet (ms)", small.bareList, large.bareList);
+  std::printf("%-34s %10.2f %10.2f\n", "select a statement (ms)", small.select, large.select);
+  std::printf("%-34s %10.2f %10.2f\n", "one keystroke in Value (ms)", small.keystroke, large.keystroke);
+  std::printf("open / yardstick at 5000: %.2f (at most 3)\n", large.open / large.bareList);
+  std::printf("select 5000 / 50: %.2f, keystroke 5000 / 50: %.2f (each at most 2)\n", large.select / small.select,
+              large.keystroke / small.keystroke);
+
+  for (const auto& window : app->styleSheetWindows()) (void)window->Window::dismiss(false);
+  app->close();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return 0;
+}
