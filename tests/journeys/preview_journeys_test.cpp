@@ -23,25 +23,35 @@ namespace {
 std::vector<std::function<bool()>> script;
 int ticks = 0;
 
+struct WindowSearch {
+  std::string_view title;
+  std::string_view className;
+  HWND found = nullptr;
+};
+
+// Callbacks with the system's calling convention, which a lambda lacks in 32 bits.
+BOOL CALLBACK takeIfShown(HWND window, LPARAM data) {
+  auto& s = *reinterpret_cast<WindowSearch*>(data);
+  char kind[64] = {};
+  GetClassNameA(window, kind, sizeof kind);
+  if (!IsWindowVisible(window)) return TRUE;
+  if (!s.title.empty() && windowText(window) != s.title) return TRUE;
+  if (!s.className.empty() && s.className != kind) return TRUE;
+  s.found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK takeIfList(HWND child, LPARAM result) {
+  char kind[64] = {};
+  GetClassNameA(child, kind, sizeof kind);
+  if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(result) = child;
+  return FALSE;
+}
+
 HWND visibleWindow(std::string_view title, std::string_view className = {}) {
-  struct Search {
-    std::string_view title;
-    std::string_view className;
-    HWND found = nullptr;
-  } search{title, className};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        char kind[64] = {};
-        GetClassNameA(window, kind, sizeof kind);
-        if (!IsWindowVisible(window)) return TRUE;
-        if (!s.title.empty() && windowText(window) != s.title) return TRUE;
-        if (!s.className.empty() && s.className != kind) return TRUE;
-        s.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{title, className};
+  EnumThreadWindows(GetCurrentThreadId(), takeIfShown, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -87,16 +97,7 @@ std::function<bool()> openFile(std::string path) {
 // The list box of a window.
 HWND listOf(HWND window) {
   HWND found = nullptr;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM result) -> BOOL {
-        char kind[64] = {};
-        GetClassNameA(child, kind, sizeof kind);
-        if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
-        *reinterpret_cast<HWND*>(result) = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumChildWindows(window, takeIfList, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
