@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "editors/css2/css2_pages.h"
+#include "editors/css2/css2_pages.h"
 #include "editors/css2/statement_editor_set.h"
 #include "editors/properties/box_pages.h"
 #include "editors/properties/text_pages.h"
@@ -41,6 +42,13 @@ CssApplication::Options programOptions() {
   pages[Page::Padding] = makePaddingPage;
   pages[Page::Display] = makeDisplayPage;
   pages[Page::Layout] = makeLayoutPage;
+  pages[Page::TextShadow] = makeTextShadowPage;
+  pages[Page::Printing] = makePrintingPage;
+  pages[Page::PageBreak] = makePageBreakPage;
+  pages[Page::Interface] = makeInterfacePage;
+  pages[Page::Content] = makeContentPage;
+  pages[Page::Quotes] = makeQuotesPage;
+  pages[Page::Counters] = makeCountersPage;
   pages[Page::TextShadow] = makeTextShadowPage;
   pages[Page::Printing] = makePrintingPage;
   pages[Page::PageBreak] = makePageBreakPage;

@@ -34,6 +34,12 @@ struct Rect {
   constexpr Rect offset(int dv, int dh) const { return {top + dv, left + dh, bottom + dv, right + dh}; }
   constexpr Rect inset(int dv, int dh) const { return {top + dv, left + dh, bottom - dv, right - dh}; }
   static constexpr Rect at(Point p, Size s) { return {p.v, p.h, p.v + s.height, p.h + s.width}; }
+  // The part both rectangles cover; the empty rectangle when they do not meet.
+  constexpr Rect intersection(const Rect& o) const {
+    const Rect r{top > o.top ? top : o.top, left > o.left ? left : o.left, bottom < o.bottom ? bottom : o.bottom,
+                 right < o.right ? right : o.right};
+    return r.isEmpty() ? Rect{} : r;
+  }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

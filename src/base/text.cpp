@@ -60,6 +60,22 @@ std::string_view stripTrailingWhitespace(std::string_view text) {
 
 std::string_view trim(std::string_view text) { return stripTrailingWhitespace(stripLeadingWhitespace(text)); }
 
+std::string_view pageOfLines(std::string_view text, int skip, int count, std::size_t limit) {
+  std::size_t start = 0;
+  for (int i = 0; i < skip; ++i) {
+    const std::size_t crlf = text.find("\r\n", start);
+    if (crlf == std::string_view::npos) return {};
+    start = crlf + 2;
+  }
+  std::size_t end = start;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t crlf = text.find("\r\n", end);
+    if (crlf == std::string_view::npos) return text.substr(start, limit);
+    end = crlf + 2;
+  }
+  return text.substr(start, end - start);
+}
+
 std::string collapseWhitespace(std::string_view text) {
   std::string result;
   result.reserve(text.size());

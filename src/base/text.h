@@ -40,6 +40,10 @@ bool containsIgnoreCase(std::string_view text, std::string_view needle);
 std::string_view stripLeadingWhitespace(std::string_view text);
 std::string_view stripTrailingWhitespace(std::string_view text);
 std::string_view trim(std::string_view text);
+// The lines of one printed page of a text whose lines end with CR LF: after `skip` line
+// breaks, up to and including the `count`-th that follows, or else to the end but at most
+// `limit` characters. Nothing when the text has fewer than `skip` line breaks.
+std::string_view pageOfLines(std::string_view text, int skip, int count, std::size_t limit = 9999);
 // Every whitespace character becomes a blank and every run of blanks one blank; the ends
 // are not trimmed.
 std::string collapseWhitespace(std::string_view text);

@@ -77,4 +77,16 @@ TEST(FillTemplate, FillsInOnePass) {
 }
 
 }  // namespace
+TEST(PageOfLines, SkipsThePagesAboveAndEndsAfterTheLastLineBreakOfThePage) {
+  const std::string text = "one\r\ntwo\r\nthree\r\nfour";
+  const struct {
+    int skip, count;
+    std::string_view page;
+  } cases[] = {
+      {0, 2, "one\r\ntwo\r\n"}, {2, 2, "three\r\nfour"}, {0, 0, ""}, {3, 5, "four"}, {4, 1, ""}, {9, 1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pageOfLines(text, c.skip, c.count), c.page) << c.skip << "," << c.count;
+  EXPECT_EQ(pageOfLines(std::string(20000, 'x'), 0, 3).size(), 9999u) << "a last page is cut at 9999 characters";
+}
+
 }  // namespace qw

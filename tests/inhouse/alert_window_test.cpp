@@ -242,7 +242,8 @@ TEST(AlertTest, TheSaveQuestionAsksWithAStopSignAndShowsALongQuestionWhole) {
     answer = [&seen, press](HWND alert) {
       seen = look(alert);
       seen.modal = desktop()->isModal();
-      if (HWND button = child(alert, press)) click(button);
+      // Pressed by message, so that no pointer left elsewhere can take the click.
+      if (HWND button = child(alert, press)) PostMessageA(button, BM_CLICK, 0, 0);
       return true;
     };
     ticks = 0;

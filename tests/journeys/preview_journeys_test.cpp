@@ -29,7 +29,7 @@ struct WindowSearch {
   HWND found = nullptr;
 };
 
-// Callbacks with the system's calling convention, which a lambda lacks in 32 bits.
+// Callbacks of the system's calling convention, which a lambda does not have in 32 bits.
 BOOL CALLBACK takeIfShown(HWND window, LPARAM data) {
   auto& s = *reinterpret_cast<WindowSearch*>(data);
   char kind[64] = {};
@@ -41,7 +41,7 @@ BOOL CALLBACK takeIfShown(HWND window, LPARAM data) {
   return FALSE;
 }
 
-BOOL CALLBACK takeIfList(HWND child, LPARAM result) {
+BOOL CALLBACK takeIfListBox(HWND child, LPARAM result) {
   char kind[64] = {};
   GetClassNameA(child, kind, sizeof kind);
   if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
@@ -97,7 +97,7 @@ std::function<bool()> openFile(std::string path) {
 // The list box of a window.
 HWND listOf(HWND window) {
   HWND found = nullptr;
-  EnumChildWindows(window, takeIfList, reinterpret_cast<LPARAM>(&found));
+  EnumChildWindows(window, takeIfListBox, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 

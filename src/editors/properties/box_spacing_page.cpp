@@ -74,7 +74,6 @@ CssBoxSpacingEditingView::CssBoxSpacingEditingView(std::string name, Box which)
   const std::string title = box.title;
   CssValueEditingView::Options options;
   if (!box.signed_) options.signs = std::nullopt;
-  options.frame = {};
 
   PageColumn column = this->column(kLabelColumn);
   const int allTop = column.beginGroup();

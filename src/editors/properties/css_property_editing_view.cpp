@@ -54,10 +54,6 @@ Rect PageColumn::endGroup(int top) {
   return frame;
 }
 
-PageColumn PageColumn::beside(int width, int labelWidth) const {
-  return PageColumn({area_.top, area_.right + kSpacing, area_.bottom, area_.right + kSpacing + width}, labelWidth);
-}
-
 // The page.
 
 CssPropertyEditingView::CssPropertyEditingView(std::string name)

@@ -4,15 +4,14 @@
 // there is nothing to edit, refreshes the warnings and writes every change back. A page
 // codes only what differs: controls that follow others, or a value made of several controls.
 //
-//   PageColumn column = page.column();
-//   auto& top = page.addProperty<CssValueEditingView>(column.line(), {PropertyId::MarginTop, "Margin Top Property",
-//                                                     "margin-top", "Top"}, {.units = kMarginUnits});
+//   PageColumn column = this->column(kLabelColumn);
+//   auto& top = addProperty<CssValueEditingView>(column.line(), {PropertyId::MarginTop, "Margin Top Property",
+//                                                "margin-top", "Top"});
 //
 // A page works on the style sheet of the window that holds it (a SheetContext), never on
 // whichever window is in front.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +29,10 @@ namespace qw {
 class CssStyleSheet;
 
 // The shared measures of the pages, so that every page looks alike.
-inline constexpr Size kPageSize{246, 385};  // the area below the style sheet window's tabs
+inline constexpr Size kPageSize{242, 380};  // the area below the style sheet window's tabs
 inline constexpr int kPageMargin = 8;
 inline constexpr int kPageLineSpacing = 4;
 inline constexpr int kPageButtonSize = 16;  // the question and warning buttons
-inline constexpr int kPageButtonsWidth = 2 * kPageButtonSize + 2;
 inline constexpr int kPopupDroppedHeight = 200;
 
 // One line of a page: a label, the control's place, and the two buttons at its right end.
@@ -57,16 +55,16 @@ class PageColumn {
   int beginGroup();
   // The frame of the group begun at `top`, to give a GroupBoxFake.
   Rect endGroup(int top);
-  // A column of the given width beside this one, sharing its top.
-  PageColumn beside(int width, int labelWidth) const;
   void gap() { next_ += kSpacing; }
+  // Where the next line starts, and moving it.
   int bottom() const { return next_; }
   void moveTo(int top) { next_ = top; }
   const Rect& area() const { return area_; }
 
  private:
   Rect area_;
-  Rect inner_;  // the area less the frames of an open group
+  // The area less a group's frames, framed or not, so that grouped and single lines align.
+  Rect inner_;
   int labelWidth_;
   int next_;
 };

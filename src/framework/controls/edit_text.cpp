@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "framework/app/application.h"
 #include "framework/app/menu_bar.h"
+#include "framework/media/printer.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -137,6 +139,15 @@ void EditText::activate(bool flag) {
   if (flag && handle_ && isTarget()) SetFocus(handle_);
 }
 
+void EditText::print(const Rect& page) {
+  if (!needsPrinting(page)) return;
+  RECT clip = toRECT(page.intersection(frame()));
+  useFontForPrinting();
+  const std::string shown = text();
+  DrawTextA(printerDc(), shown.c_str(), static_cast<int>(shown.size()), &clip, 0);
+  printBorder();
+}
+
 void EditText::enter() {
   useFont();
   NativeControl::enter();
@@ -222,6 +233,21 @@ int ScrollText::topLine() const { return handle_ ? int(send(EM_GETFIRSTVISIBLELI
 std::pair<int, int> ScrollText::currentScroll() const {
   const int h = handle_ && scrolling_.horizontalBarHeight ? GetScrollPos(handle_, SB_HORZ) : 0;
   return {topLine() - 1, h};
+}
+
+void ScrollText::print(const Rect& page) {
+  if (!needsPrinting(page)) return;
+  // Without a print layout a page is the rectangle printed, with its corner at the origin.
+  const Rect clip = page.intersection(frame()).offset(-page.top, -page.left);
+  useFontForPrinting();
+  const int lineHeight = printerLineHeight();
+  const int lines = lineHeight > 0 ? page.height() / lineHeight : 0;
+  const int pageNumber = page.height() > 0 ? page.top / page.height() : 0;
+  const std::string shown = text();
+  const std::string_view onPage = pageOfLines(shown, lines * pageNumber, lines);
+  RECT r = toRECT(clip);
+  DrawTextA(printerDc(), onPage.data(), static_cast<int>(onPage.size()), &r, 0);
+  printBorder(clip);
 }
 
 void ScrollText::scrollText(int characters, int lines) { send(EM_LINESCROLL, WPARAM(characters), LPARAM(lines)); }

@@ -95,6 +95,8 @@ class EditText : public NativeControl {
   void setActive(bool active) override;
   void setFrame(const Rect& frame) override;
   void activate(bool flag) override;
+  // Prints the text in the part of the frame on the page, from its top left corner.
+  void print(const Rect& page) override;
   void hilite(bool flag) override { activate(flag); }
   void enter() override;
   bool exit(bool force) override;
@@ -150,6 +152,8 @@ class ScrollText : public EditText {
   void scrollText(int characters, int lines);
   void scrollV(int lines) { scrollText(0, lines); }
   void scrollH(int characters) { scrollText(characters, 0); }
+  // Prints the lines that fall on the page: as many as fit, after those of the pages above.
+  void print(const Rect& page) override;
 
  protected:
   bool keepsLineBreaks() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/media/printer.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -33,9 +34,30 @@ void NativeControl::enter() {
   if (handle_) SetFocus(handle_);
 }
 
+std::vector<std::shared_ptr<Font>> NativeControl::fonts() const {
+  if (!hasFont()) return {};
+  return {std::make_shared<Font>(font_.value_or(Font()))};
+}
+
+void NativeControl::setFonts(const std::vector<std::shared_ptr<Font>>& fonts) {
+  if (!fonts.empty() && fonts.front()) setFont(*fonts.front());
+}
+
 void NativeControl::setFont(std::optional<Font> font) {
   font_ = std::move(font);
   useFont();
+}
+
+void NativeControl::useFontForPrinting() const {
+  if (font_ && fontHandle_)
+    font_->useForPrinting();
+  else
+    Font::useSystemForPrinting();
+}
+
+int NativeControl::printerLineHeight() {
+  TEXTMETRICA metrics{};
+  return printerDc() && GetTextMetricsA(printerDc(), &metrics) ? metrics.tmHeight : 0;
 }
 
 void NativeControl::useFont() {

@@ -25,6 +25,10 @@ class NativeControl : public WindowItem {
 
   const std::optional<Font>& font() const { return font_; }
   void setFont(std::optional<Font> font);
+  bool hasFont() const override { return true; }
+  // A copy of the control's font; setFonts hands the control the first.
+  std::vector<std::shared_ptr<Font>> fonts() const override;
+  void setFonts(const std::vector<std::shared_ptr<Font>>& fonts) override;
 
   // The item holds the keyboard of its window.
   bool isTarget() const;
@@ -41,6 +45,10 @@ class NativeControl : public WindowItem {
   void destroy();
   // Hands the control a fresh font made from the description; the one it replaces is freed.
   void useFont();
+  // Selects the control's font, or a default one, into the printer's device.
+  void useFontForPrinting() const;
+  // The printer font's line height; 0 without a printer.
+  static int printerLineHeight();
   // A message to the control. A subclassed control's own procedure gets it directly: the
   // program's procedure would find no item for it while its view is being taken apart.
   LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/text.h"
 #include "framework/app/application.h"
+#include "framework/media/printer.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -58,6 +60,21 @@ Rows ScrollList::items() const {
     rows.emplace_back(buffer.data(), std::size_t(std::clamp<LRESULT>(copied, 0, length)));
   }
   return rows;
+}
+
+void ScrollList::print(const Rect& page) {
+  if (!needsPrinting(page)) return;
+  RECT r = toRECT(page.intersection(frame()).offset(-page.top, -page.left));
+  useFontForPrinting();
+  const int lineHeight = printerLineHeight();
+  const int perPage = lineHeight > 0 ? page.height() / lineHeight : 0;
+  const int pageNumber = page.height() > 0 ? page.top / page.height() : 0;
+  const Rows rows = items();
+  std::string shown;
+  for (int n = perPage * pageNumber; n < std::min<int>(static_cast<int>(rows.size()), perPage * (pageNumber + 1)); ++n)
+    shown += rows[n] + '\r';
+  DrawTextA(printerDc(), shown.c_str(), static_cast<int>(shown.size()), &r, 0);
+  printBorder();
 }
 
 void ScrollList::setItems(Rows items) {

@@ -43,6 +43,8 @@ class ScrollList : public NativeControl {
 
   // The rows, read back from the control while it is open.
   Rows items() const;
+  // Prints the rows that fall on the page: as many as fit, after those of the pages above.
+  void print(const Rect& page) override;
   // Replaces the rows; the selection is emptied and the list shows its first row.
   void setItems(Rows items);
   std::optional<std::string> row(int n) const { return rowText(items_, n); }

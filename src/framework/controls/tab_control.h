@@ -78,6 +78,7 @@ class TabControl : public NativeControl {
   WindowItem* itemOfHandle(HWND handle) override;
   void onNotify(Event& event) override;
   bool tab(WindowItem*, bool) override { return target(false); }
+  bool hasFont() const override { return false; }
 
  private:
   View* ownerView() const;

@@ -71,6 +71,9 @@ class Font {
   TextJustification justification() const;
 
   void setName(std::string name) { name_ = std::move(name); }
+  // The face menu's choice. A plain font keeps its face: a font that follows the user's
+  // choice (the preview's) takes it.
+  virtual void setFace(const std::string& face) { (void)face; }
   // A negative size changes nothing; 0 asks for the default height.
   void setFontSize(int size);
   void setFontColor(RgbColor color) { color_ = color; }

@@ -49,6 +49,16 @@ void GraphicItem::setFont(std::shared_ptr<Font> font) {
   redraw(true);
 }
 
+std::vector<std::shared_ptr<Font>> GraphicItem::fonts() const {
+  if (!hasFont()) return {};
+  auto shown = font();
+  return {shown ? shown : std::make_shared<Font>()};
+}
+
+void GraphicItem::setFonts(const std::vector<std::shared_ptr<Font>>& fonts) {
+  if (!fonts.empty()) setFont(fonts.front());
+}
+
 const Pen* GraphicItem::pen() const {
   const auto* graphic = dynamic_cast<const Graphic*>(graphic_.get());
   return graphic && graphic->pen ? &*graphic->pen : nullptr;

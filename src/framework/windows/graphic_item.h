@@ -46,7 +46,9 @@ class GraphicItem : public WindowItem {
   void setCapture(bool capture) { capture_ = capture; }
   // Transparent always in the three-dimensional look.
   bool isTransparent() const override;
-  bool hasFont() const { return graphic_ && graphic_->hasFont(); }
+  bool hasFont() const override { return graphic_ && graphic_->hasFont(); }
+  std::vector<std::shared_ptr<Font>> fonts() const override;
+  void setFonts(const std::vector<std::shared_ptr<Font>>& fonts) override;
   // The font of a text, none for any other graphic; a new one repaints the item.
   std::shared_ptr<Font> font() const;
   void setFont(std::shared_ptr<Font> font);

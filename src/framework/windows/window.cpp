@@ -444,8 +444,12 @@ WNDPROC Window::originalProcedureOf(HWND h) {
 // --- keyboard
 
 WindowItem* Window::target() {
+  // While the keyboard is in another window (a question over this one), the target stays
+  // what it was, so that it has the keyboard again when this window comes back.
+  HWND focus = GetFocus();
+  if (handle_ && focus && focus != handle_ && !IsChild(handle_, focus)) return target_.lock().get();
   WindowItem* derived = nullptr;
-  if (WindowItem* owner = view_->itemOfHandle(GetFocus())) {
+  if (WindowItem* owner = view_->itemOfHandle(focus)) {
     if (owner->targetable())
       derived = owner;
     else if (!options_.defaultItem.empty())
@@ -623,9 +627,22 @@ WindowMenuBar* Window::menubar() const {
   return main && main != this ? main->menubar() : nullptr;
 }
 
+std::vector<std::shared_ptr<Font>> Window::fonts() {
+  WindowItem* item = target();
+  return item && item->hasFont() ? item->fonts() : std::vector<std::shared_ptr<Font>>{};
+}
+
+void Window::setFonts(const std::vector<std::shared_ptr<Font>>& fonts) {
+  if (WindowItem* item = target()) item->setFonts(fonts);
+}
+
 void Window::updateMenus(MenuBar& bar, const Event& event, bool modal) {
   auto pin = shared_from_this();
-  if (!modal) bar.setItemEnabled("Close", *this, true);
+  if (!modal) {
+    bar.setItemEnabled("Close", *this, true);
+    if (!fonts().empty())
+      for (const char* menu : {"Font", "Font Size", "Font Style"}) bar.setItemEnabled(menu, *this, true);
+  }
   if (auto owner = owner_.lock()) owner->updateMenus(bar, event, modal);
   if (isMainWindow() && isMdi())
     if (auto* mdi = dynamic_cast<MdiView*>(view_.get()))

@@ -226,6 +226,10 @@ class Window : public DesktopWindow, public Container {
   // --- keyboard
   // The item holding the keyboard, derived from the system focus.
   WindowItem* target();
+  // The fonts of the item that has the keyboard, for the font menus; none when it shows no
+  // font. setFonts hands changed ones back to it.
+  std::vector<std::shared_ptr<Font>> fonts();
+  void setFonts(const std::vector<std::shared_ptr<Font>>& fonts);
   WindowItem* targetItem() const { return target_.lock().get(); }
   std::shared_ptr<Responder> currentTarget() override { return target_.lock(); }
   // Gives the keyboard to the item (none: to the window); fails when the old one refuses.

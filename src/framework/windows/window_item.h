@@ -19,6 +19,7 @@
 #include "framework/app/behavior.h"
 #include "framework/app/event.h"
 #include "framework/app/responder.h"
+#include "framework/media/font.h"
 #include "framework/windows/decor.h"
 #include "framework/windows/special_keys.h"
 
@@ -259,6 +260,14 @@ class WindowItem : public Responder, public HelpOwner {
   // The owner's size changed: the resize rule gives the new frame.
   virtual void resize(Size oldSize, Size newSize);
   virtual void adjustOrigin(Point) {}
+
+  // --- fonts, which the font menus change
+  // Whether the item shows text in a font of its own.
+  virtual bool hasFont() const { return false; }
+  // The item's fonts, a default one when it has none yet; none when it has no font.
+  virtual std::vector<std::shared_ptr<Font>> fonts() const { return {}; }
+  // Takes changed fonts back; the item shows the first.
+  virtual void setFonts(const std::vector<std::shared_ptr<Font>>& fonts) { (void)fonts; }
 
   // --- drawing
   // Draws the item into the device of its owner's paint; the update area is in the owner's

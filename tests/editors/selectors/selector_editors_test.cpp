@@ -344,3 +344,45 @@ TEST(SelectorText, AttributeValuesStayOneString) {
 
 }  // namespace
 }  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+// The keyboard alone: the list takes the arrows, Tab goes on to the field, Return accepts.
+TEST_F(SelectorEditors, KeyboardAlone) {
+  User user;
+  user.sees("HTML Element Selector")
+      .focus("Selector List")
+      .key(VK_DOWN)
+      .until("the first element", [](Window& w) { return textOf(w, "Current Selector") == "a"; })
+      .key(VK_TAB)
+      .until("the field", [](Window&) { return GetFocus() == User::control("Current Selector"); })
+      .key(VK_END)
+      .type("bbr")
+      .until("abbr", [](Window& w) { return textOf(w, "Current Selector") == "abbr"; })
+      .key(VK_RETURN);
+  EXPECT_EQ(makeSelector("HTML Element Selector", user), "abbr");
+}
+
+// A member opened again in its own editor comes back in its place.
+TEST_F(SelectorEditors, AMemberIsEditedInItsOwnEditor) {
+  auto group = CssSelector::fromText("h1, p.note, a:hover");
+  User user;
+  user.sees("Selector Group Editor")
+      .clickRow("Group List", "p.note", true)
+      .sees("Class Selector")
+      .clear("Class Name")
+      .type("intro")
+      .click("Create")
+      .sees("Selector Group Editor")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Group List")->items(), (Rows{"h1", "p.intro", "a:hover"}));
+        EXPECT_NE(textOf(w, "Explanation").find("intro"), std::string::npos);
+      })
+      .click("Create");
+  EXPECT_TRUE(editSelector(*group, user));
+  EXPECT_EQ(group->value(), "h1, p.intro, a:hover");
+}
+
+}  // namespace
+}  // namespace qw::testing
