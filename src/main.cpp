@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "editors/css2/css2_pages.h"
-#include "editors/css2/css2_pages.h"
 #include "editors/css2/statement_editor_set.h"
 #include "editors/properties/box_pages.h"
 #include "editors/properties/text_pages.h"
