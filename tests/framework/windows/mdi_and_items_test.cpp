@@ -2,6 +2,8 @@
 // under Wine with real input where the user would give it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/media/device.h"
 #include "framework/media/graphic.h"
 #include "framework/windows/draggor.h"
@@ -101,6 +103,59 @@ TEST_F(Mdi, ItemsFollowTheWindowsSizeByTheirRules) {
   GetWindowRect(document->list_->handle(), &r);
   EXPECT_EQ(r.bottom - r.top, list.height() + 40) << "the native control moved with it";
   ASSERT_TRUE(document->close());
+}
+
+// A document window whose close the user can refuse, as a save question cancelled would.
+class Refusing : public Document {
+ public:
+  using Document::Document;
+  bool close() override { return !refuse && Document::close(); }
+  bool refuse = true;
+};
+
+TEST_F(Mdi, TheClientTilesCascadesAndClosesAllUpToARefusal) {
+  auto& client = dynamic_cast<MdiView&>(main->view());
+  auto first = std::make_shared<Document>("First");
+  auto second = std::make_shared<Refusing>("Second");
+  auto third = std::make_shared<Document>("Third");
+  Window* const documents[] = {first.get(), second.get(), third.get()};
+  for (Window* w : documents) ASSERT_TRUE(w->open());
+  // How many different tops and lefts the three windows have.
+  auto distinct = [&](LONG RECT::*side) {
+    std::set<LONG> seen;
+    for (const Window* w : documents) {
+      RECT r;
+      GetWindowRect(w->handle(), &r);
+      seen.insert(r.*side);
+    }
+    return seen.size();
+  };
+  auto tops = [&] { return distinct(&RECT::top); };
+  auto lefts = [&] { return distinct(&RECT::left); };
+
+  client.tile(true, true);  // side by side: one row
+  EXPECT_EQ(tops(), 1u);
+  EXPECT_EQ(lefts(), 3u);
+  client.tile(false, true);  // stacked: one column
+  EXPECT_EQ(tops(), 3u);
+  EXPECT_EQ(lefts(), 1u);
+  client.cascade(true);  // each further down and to the right
+  EXPECT_EQ(tops(), 3u);
+  EXPECT_EQ(lefts(), 3u);
+
+  // Closing all goes in the desktop's order and stops at the window that refuses: those
+  // before it close, it and those after it stay open, and the main window is left alone.
+  client.closeAll();
+  EXPECT_FALSE(first->isOpen());
+  EXPECT_TRUE(second->isOpen());
+  EXPECT_TRUE(third->isOpen());
+  EXPECT_TRUE(main->isOpen());
+  second->refuse = false;
+  client.closeAll();
+  EXPECT_FALSE(second->isOpen());
+  EXPECT_FALSE(third->isOpen());
+  EXPECT_TRUE(main->isOpen());
+  EXPECT_EQ(app.desktop()->windows().size(), 1u);
 }
 
 // A window with a drawn button and a drawn label.
