@@ -628,12 +628,14 @@ WindowMenuBar* Window::menubar() const {
 }
 
 std::vector<std::shared_ptr<Font>> Window::fonts() {
-  WindowItem* item = target();
+  // The item that holds the keyboard now; deriving it afresh during a menu update would take
+  // the keyboard from a document window's item.
+  WindowItem* item = targetItem();
   return item && item->hasFont() ? item->fonts() : std::vector<std::shared_ptr<Font>>{};
 }
 
 void Window::setFonts(const std::vector<std::shared_ptr<Font>>& fonts) {
-  if (WindowItem* item = target()) item->setFonts(fonts);
+  if (WindowItem* item = targetItem()) item->setFonts(fonts);
 }
 
 void Window::updateMenus(MenuBar& bar, const Event& event, bool modal) {
