@@ -1,6 +1,10 @@
 # Sourced by the scripts: the checkout's root, and configuring and building a preset.
 qw_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$qw_root"
+# Checkouts side by side (git worktrees) share one compiler cache: paths are hashed relative
+# to the folder that holds them, and the build folder is not part of the hash.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$qw_root")}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 # Configures a preset when it has no build yet, then builds it (or just the given targets).
 # Prints only what went wrong.

@@ -170,4 +170,20 @@ std::string replaceString(std::string_view text, std::string_view replacement, s
   return result;
 }
 
+std::string percentEncode(std::string_view text, std::string_view characters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    if (characters.find(c) == std::string_view::npos) {
+      encoded += c;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    encoded += '%';
+    encoded += kHex[byte >> 4];
+    encoded += kHex[byte & 0xF];
+  }
+  return encoded;
+}
+
 }  // namespace qw

@@ -64,6 +64,8 @@ std::vector<std::string> stringToList(std::string_view text, std::string_view se
 std::string listToString(const std::vector<std::string>& items, std::string_view separator);
 // Every occurrence of `search` replaced by `replacement`, scanning left to right.
 std::string replaceString(std::string_view text, std::string_view replacement, std::string_view search);
+// The text with each of the characters written as "%" and two capital hex digits.
+std::string percentEncode(std::string_view text, std::string_view characters);
 
 // Flattens a list of lists into one list, in order.
 template <typename T>

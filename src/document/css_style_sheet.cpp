@@ -367,7 +367,11 @@ const std::vector<PropertyPtr>* CssStyleSheet::selectedProperties() const {
 // ---- previews in browsers
 
 void CssStyleSheet::previewInBrowser() {
-  if (services_.preview && services_.preview->livePreviews()) previewNow();
+  if (!services_.preview || !services_.preview->livePreviews()) return;
+  // Between the steps of a change nothing may be selected; a statement preview then has
+  // nothing to show, and only Preview Now says so.
+  if (services_.preview->previewMode() != SheetPreviewMode::Document && !currentStatement()) return;
+  previewNow();
 }
 
 void CssStyleSheet::previewNow() {
@@ -492,6 +496,9 @@ bool CssStyleSheet::newNamedStatement(std::string_view kind) {
     if (generic) {
       // The text of any selector may be a whole statement.
       if (auto parsed = parseStatement(rule->selector().value())) statement = parsed;
+      // A selector typed alone still makes a rule with a block, or the next statement
+      // would be read as part of it.
+      if (auto* typed = dynamic_cast<CssRuleSet*>(statement.get())) typed->setHasBlock(true);
     }
   } else if (!services_.dialogs->editStatement(*statement)) {
     return false;
@@ -537,6 +544,7 @@ bool CssStyleSheet::editStatement() {
   if (edited) makeDirty();
   fillWindow(selection());
   if (view_) view_->updateWindow();
+  if (edited) previewInBrowser();
   return edited;
 }
 
@@ -549,6 +557,7 @@ bool CssStyleSheet::editGenericStatement() {
   makeDirty();
   fillWindow(selection());
   if (view_) view_->updateWindow();
+  previewInBrowser();
   return true;
 }
 

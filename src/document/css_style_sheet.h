@@ -77,7 +77,10 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   void explainProperty(std::string_view name);
 
   // ---- previews in browsers
-  // After a change that a preview shows: previews again when live previews are on.
+  // After a change that a preview shows (a statement selected, added, changed, cut, pasted
+  // or removed, a property changed, a new preview choice): previews again when live
+  // previews are on. The document calls it after a property change and an edit in a
+  // statement's editor; the window after the commands it runs.
   void previewInBrowser();
   // Previews in the chosen mode at once, whatever the live-preview choice.
   void previewNow();

@@ -214,22 +214,6 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
   return result;
 }
 
-std::string percentEncode(std::string_view text, std::string_view characters) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : text) {
-    if (characters.find(c) == std::string_view::npos) {
-      encoded += c;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    encoded += '%';
-    encoded += kHex[byte >> 4];
-    encoded += kHex[byte & 0xF];
-  }
-  return encoded;
-}
-
 std::string fileUrl(std::string_view path) {
   const std::string forward = percentEncode(replaceString(path, "/", "\\"), "%# ");
   // A network path already starts with the two slashes that precede the server.

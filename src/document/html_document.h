@@ -42,8 +42,6 @@ std::string relativePath(std::string_view from, std::string_view to);
 // The absolute URL of a file: file:///D:/css/y.css, or file://server/share/y.css for a
 // network path. "%", "#" and blanks are percent-encoded.
 std::string fileUrl(std::string_view path);
-// The text with each of the characters written as "%" and two hexadecimal digits.
-std::string percentEncode(std::string_view text, std::string_view characters);
 
 // The text with &, <, > and " written as entities, for HTML text and attribute values.
 std::string escapeHtml(std::string_view text);

@@ -164,7 +164,7 @@ const PropertyRow kRows[] = {
     {Visibility, "visibility", F::Simple, set(kVisibility), "inherit", "inherit"},
     {TextShadow, "text-shadow", Family::TextShadow, set(kNone, E), "none", "none"},
     {Cursor, "cursor", F::Simple, set(kCursor, U), "none", "none"},
-    {PropertyId::Size, "size", F::Simple, set(kPageSize, S), "auto", "auto"},
+    {PropertyId::Size, "size", F::Simple, set(kPageSize, S | L), "auto", "auto"},  // one length: a square page
     {Crop, "marks", F::Words, set(kMarks), "", ""},
     {PageBreakBefore, "page-break-before", F::Simple, set(kPageBreak), "auto", "auto"},
     {PageBreakInside, "page-break-inside", F::Simple, set(kPageBreakInside), "auto", "auto"},

@@ -208,6 +208,7 @@ void CssApplication::updateMenus(MenuBar& menuBar, const Event& event, bool moda
         "Preview in Browser", "Preview Using Document", "Tutorial Contents", "Contents", "Overview",
         "Creating Style Sheets", "Editing Selectors", "Editing Properties", "Previewing", "Linking", "Open Assistant"})
     menuBar.setItemEnabled(item, *this, true);
+  // The listed browsers and preview documents are the Preview submenus' own to decide.
 }
 
 // ---- documents

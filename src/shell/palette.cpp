@@ -16,6 +16,8 @@ Window::Options paletteOptions(const CssPalette::Definition& definition) {
   options.name = definition.name;
   options.title = definition.title;
   options.location = definition.location;
+  // Room to grow to, for a long text.
+  options.maximumSize = {1000, 1000};
   options.floating = true;
   options.child = false;
   options.hasMenubar = false;

@@ -19,10 +19,10 @@ constexpr const char* kCompatibilityPalette = "Browser Compatability";
 constexpr const char* kExplanationPalette = "Property Explanation";
 constexpr RgbColor kPaleYellow{65535, 65535, 48127};
 
-// The palettes' room for text: wide enough for the longest warning to read in a few lines and
-// the longest explanation a screen or two, and resized with the palette.
+// The palettes' room for text, which grows with the palette: the longest warning reads in a
+// few lines, most explanations whole, the longest after a little scrolling.
 constexpr Size kCompatibilityNoteSize{180, 330};
-constexpr Size kExplanationSize{300, 380};
+constexpr Size kExplanationSize{400, 400};
 constexpr Size kCssTextSize{410, 320};
 // The sign before the aspect or property name, and the line that holds both.
 constexpr Size kSmallIcon{16, 16};
@@ -100,9 +100,6 @@ CssTextPalette::CssTextPalette(std::string title)
   beginLayout(kCssTextSize);
   text_ = &view().add(std::make_shared<ScrollText>("Text", readOnlyText(Rect::at({0, 0}, kCssTextSize), false),
                                                    ScrollText::Scrolling{16, 16}));
-  keys().onKey({.character = std::string("C")}, [this](Event&) {
-    if (WindowItem* current = target()) current->copy();
-  });
   sizeToContent(0);
 }
 

@@ -25,7 +25,8 @@ struct CompatibilityNotes {
 };
 CompatibilityNotes joinCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings);
 
-// "Text Palette": the CSS text of a style sheet, to read and copy (Ctrl+C).
+// "Text Palette": the CSS text of a style sheet, to read and copy; its field copies the
+// selection with Ctrl+C as every field does.
 class CssTextPalette : public CssPalette {
  public:
   // The palette is titled with the style sheet's name.

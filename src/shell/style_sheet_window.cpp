@@ -7,13 +7,17 @@
 #include "base/messages.h"
 #include "base/text.h"
 #include "document/css_style_sheet.h"
+#include "framework/app/application.h"
 #include "framework/controls/combo_box.h"
-#include "framework/media/device.h"
+#include "framework/controls/tab_control.h"
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/layout.h"
 #include "inhouse/alert_window.h"
+#include "inhouse/grey_scale.h"
 #include "inhouse/self_loading.h"
 #include "inhouse/text_file.h"
+#include "shell/assistant.h"
+#include "shell/palettes.h"
 #include "shell/style_sheet_window_items.h"
 
 namespace qw {
@@ -35,15 +39,6 @@ const Font kLabelFont("MS Sans Serif", 8);
 std::shared_ptr<Drawable> label(std::string key) {
   return std::make_shared<SelfLoadingText>(std::move(key), std::make_shared<Font>(kLabelFont));
 }
-
-// The etched rule under the browser popup: a dark line over a light one.
-class EtchedRule : public Drawable {
- public:
-  void draw(const Rect& frame, bool, bool) override {
-    RECT r{frame.left, frame.top, frame.right, frame.bottom};
-    DrawEdge(currentDevice(), &r, EDGE_ETCHED, BF_TOP);
-  }
-};
 
 }  // namespace
 
@@ -81,7 +76,7 @@ StyleSheetWindow::StyleSheetWindow(CssStyleSheet& sheet, const ShellParts& parts
           {
               .name = "Main View",
               .title = "untitled",
-              .location = {205, 207},
+              .location = {207, 205},
               .maximumSize = {2000, 2000},
               .locationMode = LocationMode::Stored,
               .stackingOffset = Point{19, 16},
@@ -126,10 +121,11 @@ void StyleSheetWindow::layOut() {
        .toggledOn = std::nullopt}));
 
   const int ruleTop = top.strip().bottom + kSpacing;
-  view().add<GraphicItem>("Graphic Item #5",
-                          {.frame = {ruleTop, kMargin, ruleTop + kRuleHeight, kClientSize.width - kMargin},
-                           .resize = Resize::stretchWidth(),
-                           .graphic = std::make_shared<EtchedRule>()});
+  view().add<GraphicItem>(
+      "Graphic Item #5",
+      {.frame = {ruleTop, kMargin, ruleTop + kRuleHeight, kClientSize.width - kMargin},
+       .resize = Resize::stretchWidth(),
+       .graphic = std::make_shared<EtchedLine>(Point{ruleTop, kMargin}, Point{ruleTop, kClientSize.width - kMargin})});
 
   const int columnsTop = ruleTop + kRuleHeight + kGap;
   const int bottom = kClientSize.height - kMargin;
@@ -170,7 +166,7 @@ void StyleSheetWindow::addPages(const PageFactories& pages) {
       options.active = false;
       options.onClick = [this](const ItemAction& a) { clickInProperties(a.event && Modifiers::ofMessage().control); };
       options.onExit = [this] { changeSelectedProperties(); };
-      value_ = &tabs_->addPage<StatementValueText>(std::string(tab.title), std::string(tab.item), options);
+      value_ = &tabs_->addPage<CssScrollText>(std::string(tab.title), std::string(tab.item), options);
       continue;
     }
     std::shared_ptr<WindowItem> page;
@@ -243,6 +239,10 @@ void StyleSheetWindow::statementSelected(const CssStatement*) {
   setUpWindow();
   if (auto* page = dynamic_cast<PropertyPage*>(tabs_->currentPage()))
     page->editProperties(sheet_->selectedProperties());
+  // The whole text is made only for a palette that shows it.
+  if (isTextPaletteOpen()) updateTextPalette(sheet_->value());
+  // What the assistant says of the front window follows its selection.
+  if (frontWindow().get() == static_cast<DesktopWindow*>(this)) (void)showAssistantMessage(this);
 }
 
 // ---- opening
@@ -310,6 +310,9 @@ void StyleSheetWindow::clickInStatementList(const Event* event) {
   commitPendingEdits();
   WindowItem* before = targetItem();
   sheet_->statementSelected();
+  // With live previews on, the statement now selected shows in the browsers: once for a
+  // click, which the list also reports as a change of its selection.
+  if (!event || event->message() != WM_LBUTTONDOWN) sheet_->previewInBrowser();
   setUpWindow();
   if (before && before->isActive()) (void)setTarget(before, true);
 }
@@ -351,7 +354,15 @@ void StyleSheetWindow::hilite(bool flag) {
   if (flag && sheet_) sheet_->statementSelected();
   WindowItem* before = targetItem();
   ContextualMenuWindow::hilite(flag);
-  if (flag && before && before->isActive()) (void)setTarget(before, true);
+  if (!flag) return;
+  if (before && before->isActive()) (void)setTarget(before, true);
+  (void)showAssistantMessage(this);
+}
+
+void StyleSheetWindow::grow(Event& event) {
+  ContextualMenuWindow::grow(event);
+  if (isOpen() && event.hwnd() == handle())
+    RedrawWindow(handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void StyleSheetWindow::resume() {
@@ -373,23 +384,22 @@ bool StyleSheetWindow::close() {
 
 bool StyleSheetWindow::askToSave() {
   if (!sheet_ || !sheet_->isDirty()) return true;
-  const std::string answer = showAnAlert(getMessage("Save Changes"), "", AlertKind::Question);
+  const std::string answer = showVerifyWindow(getMessage("Save Changes"));
   if (answer == "Cancel") return false;
   if (answer == "No") return true;
-  return save();
+  return saveSheet();
 }
 
-bool StyleSheetWindow::save() {
+bool StyleSheetWindow::saveSheet() {
   if (!sheet_) return false;
   commitPendingEdits();
   return sheet_->save();
 }
 
-bool StyleSheetWindow::saveAs() {
-  if (!sheet_) return true;
+void StyleSheetWindow::saveAs() {
+  if (!sheet_) return;
   commitPendingEdits();
   (void)sheet_->saveAs();
-  return true;
 }
 
 void StyleSheetWindow::revert() {
@@ -423,8 +433,23 @@ std::optional<std::string> StyleSheetWindow::chooseFile(const FileFilters& filte
 
 // ---- the palettes
 
-void StyleSheetWindow::showCompatibilityWarnings(const std::vector<CompatibilityWarning>&) {}
+void StyleSheetWindow::showCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings) {
+  qw::showCompatibilityWarnings(warnings);
+}
 
-void StyleSheetWindow::showPropertyExplanation(std::string_view, std::string_view) {}
+void StyleSheetWindow::showPropertyExplanation(std::string_view name, std::string_view explanation) {
+  qw::showPropertyExplanation(name, explanation);
+}
+
+void StyleSheetWindow::showTextPalette() {
+  if (!sheet_) return;
+  (void)toggleTextPalette(sheet_->name(), sheet_->value());
+}
+
+// ---- the assistant
+
+AssistantTopic StyleSheetWindow::assistantTopic() const {
+  return selectedStatement() != 0 ? AssistantTopic::StyleSheetSelected : AssistantTopic::StyleSheet;
+}
 
 }  // namespace qw

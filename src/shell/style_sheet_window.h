@@ -16,7 +16,9 @@
 #include "inhouse/contextual_menu_window.h"
 #include "shell/property_page.h"
 #include "shell/sheet_context.h"
+#include "shell/sheet_window_commands.h"
 #include "shell/shell_parts.h"
+#include "shell/style_sheet_window_pages.h"
 
 namespace qw {
 
@@ -24,31 +26,7 @@ class ComboBox;
 class EditText;
 class CssDragScrollList;
 class TabControl;
-class StatementValueText;
-
-// One tab of "Statement Values": its page and, for the property pages, the Properties menu
-// item that shows it.
-struct PageTab {
-  Page page;
-  std::string_view title;      // on the tab
-  std::string_view item;       // the page item's name
-  std::string_view menuItem;   // the menu item's name; empty for the tab alone
-  std::string_view menuTitle;  // shown in the menu
-  std::string_view character;  // the menu item's access character
-};
-
-// The 18 tabs in their order.
-const std::vector<PageTab>& pageTabs();
-const PageTab& pageTab(Page page);
-
-// The page that edits a declaration line of the value text ("color: red;"); none for a
-// line that holds no property, for clip and for properties without a page.
-std::optional<Page> pageOfDeclaration(std::string_view line);
-
-// The line of the text that holds the caret (a 0-based offset), split at carriage returns;
-// the last line when the caret lies beyond the text. Stripped of blanks, a leading "{" and a
-// trailing "}" and ";".
-std::string declarationAtCaret(std::string_view text, int caret);
+class CssScrollText;
 
 // What the value field shows of a statement's text: a rule's declaration block, and of any
 // other statement its text from the first "/*" or "{" on.
@@ -61,10 +39,10 @@ struct BrowserChoice {
 };
 const std::vector<BrowserChoice>& browserChoices();
 
-// The Properties menu: each item shows its page in the front style sheet window.
-MenuDefinition propertiesMenu();
-
-class StyleSheetWindow : public ContextualMenuWindow, public SheetView, public SheetContext {
+class StyleSheetWindow : public ContextualMenuWindow,
+                         public SheetView,
+                         public SheetContext,
+                         public SheetWindowCommands {
  public:
   // The window of the document, which must be owned by a shared_ptr.
   StyleSheetWindow(CssStyleSheet& sheet, const ShellParts& parts);
@@ -103,22 +81,26 @@ class StyleSheetWindow : public ContextualMenuWindow, public SheetView, public S
   std::vector<int> selectedStatements() const { return selection(); }
 
   // ---- file commands
-  [[nodiscard]] bool save();
-  // Always succeeds: a cancelled dialog is no failure of the window.
-  bool saveAs();
-  void revert();
-  void embedStyleSheet();
-  void linkToStyleSheet();
+  // The File menu's Close: the window's close, with its question.
+  void closeWindow() override { (void)close(); }
+  void save() override { (void)saveSheet(); }
+  // False when the document could not be written.
+  [[nodiscard]] bool saveSheet();
+  // A cancelled dialog is no failure of the window.
+  void saveAs() override;
+  void revert() override;
+  void embedStyleSheet() override;
+  void linkToStyleSheet() override;
 
   // ---- statement commands
-  void newStatement();
+  void newStatement() override;
   void newSelector(std::string_view kind);
-  void editStatement();
+  void editStatement() override;
   void editGenericStatement();
   // Return in the list: edits any statement but a comment.
   void editOneStatement();
-  void changeStatement();
-  void removeStatement();
+  void changeStatement() override;
+  void removeStatement() override;
   void cutStatement();
   void copyStatement();
   void pasteStatement();
@@ -129,13 +111,18 @@ class StyleSheetWindow : public ContextualMenuWindow, public SheetView, public S
   void changeSelectedSelector();
   void changeSelectedProperties();
 
+  // ---- previews and the text palette
+  void previewNow() override;
+  void previewInBrowser() override;
+  void showTextPalette() override;
+
   // The popup chose other browsers.
   void changeTargettedBrowsers();
 
   // ---- the tabs
   // Shows the page and loads it with the selected statement.
-  void editPage(Page page);
-  void previewStyle() { editPage(Page::Preview); }
+  void showPage(Page page) override;
+  void previewStyle() override { showPage(Page::Preview); }
   // The page of the current tab.
   WindowItem* currentEditingView() const;
   // A Control-click in the value field opens the page of the declaration under the caret.
@@ -149,15 +136,18 @@ class StyleSheetWindow : public ContextualMenuWindow, public SheetView, public S
 
   // ---- Window
   void hilite(bool flag) override;
+  AssistantTopic assistantTopic() const override;
   void resume() override;
   void updateMenus(MenuBar& bar, const Event& event, bool modal) override;
+  // A new size: the items follow it, and the borders they leave behind are painted over.
+  void grow(Event& event) override;
   // Notifications of the items; a tab chosen by the user loads its page.
   void onNotify(Event& event) override;
 
   // ---- the items, for the menus and the tests
   CssDragScrollList& statementList() const { return *list_; }
   EditText& nameField() const { return *name_; }
-  StatementValueText& valueField() const { return *value_; }
+  CssScrollText& valueField() const { return *value_; }
   TabControl& tabs() const { return *tabs_; }
   ComboBox& browserPopup() const { return *browsers_; }
 
@@ -186,7 +176,7 @@ class StyleSheetWindow : public ContextualMenuWindow, public SheetView, public S
   std::shared_ptr<CssStyleSheet> sheet_;
   CssDragScrollList* list_ = nullptr;
   EditText* name_ = nullptr;
-  StatementValueText* value_ = nullptr;
+  CssScrollText* value_ = nullptr;
   TabControl* tabs_ = nullptr;
   ComboBox* browsers_ = nullptr;
   // The statement the fields were last filled from.

@@ -21,6 +21,7 @@ void StyleSheetWindow::newStatement() {
   if (!sheet_->newStatement()) return;
   // The document has selected the new statement, wherever it went.
   setUpWindow();
+  previewInBrowser();
   selectStatement();
 }
 
@@ -28,6 +29,7 @@ void StyleSheetWindow::newSelector(std::string_view kind) {
   commitPendingEdits();
   if (!sheet_->newNamedStatement(kind)) return;
   setUpWindow();
+  previewInBrowser();
   selectStatement();
 }
 
@@ -62,6 +64,7 @@ void StyleSheetWindow::changeStatement() {
   commitPendingEdits();
   if (!sheet_->changeStatement()) return;
   setUpWindow();
+  previewInBrowser();
   selectStatement();
 }
 
@@ -73,12 +76,14 @@ void StyleSheetWindow::removeStatement() {
   // The statement that followed the removed one; none after the last.
   setSelection({n});
   setUpWindow();
+  previewInBrowser();
   selectStatement();
 }
 
 void StyleSheetWindow::cutStatement() {
   commitPendingEdits();
   (void)sheet_->cutStatement();
+  previewInBrowser();
   selectStatement();
   setUpWindow();
 }
@@ -86,6 +91,7 @@ void StyleSheetWindow::cutStatement() {
 void StyleSheetWindow::pasteStatement() {
   commitPendingEdits();
   (void)sheet_->pasteStatement();
+  previewInBrowser();
   selectStatement();
   setUpWindow();
 }
@@ -117,6 +123,16 @@ void StyleSheetWindow::embedStyleSheet() {
 void StyleSheetWindow::linkToStyleSheet() {
   commitPendingEdits();
   (void)sheet_->linkToStyleSheet();
+}
+
+void StyleSheetWindow::previewNow() {
+  if (!sheet_) return;
+  commitPendingEdits();
+  sheet_->previewNow();
+}
+
+void StyleSheetWindow::previewInBrowser() {
+  if (sheet_) sheet_->previewInBrowser();
 }
 
 // ---- menu enabling

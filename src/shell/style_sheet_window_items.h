@@ -4,7 +4,6 @@
 
 #include "framework/controls/drag_scroll_list.h"
 #include "framework/controls/edit_text.h"
-#include "framework/controls/tab_control.h"
 
 namespace qw {
 
@@ -35,7 +34,7 @@ class CssDragScrollList : public KvDragScrollList {
 
 // The "Value" page: the selected statement's text, handed to the sheet after every change
 // so that the statement follows the typing.
-class StatementValueText : public ScrollText {
+class CssScrollText : public ScrollText {
  public:
   using ScrollText::ScrollText;
   // The page opens again at each showing; its text is not a change.

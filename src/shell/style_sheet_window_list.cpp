@@ -67,12 +67,15 @@ void CssDragScrollList::updateMenus(MenuBar& bar, const Event& event, bool modal
   bar.setItemEnabled("Select All", *this, true);
 }
 
-void StatementValueText::open(Container& owner) {
+void CssScrollText::open(Container& owner) {
   ScrollText::open(owner);
+  // Declarations are indented by a tab: a narrow one, in dialog units.
+  int tabStop = 12;
+  if (handle()) SendMessageA(handle(), EM_SETTABSTOPS, 1, LPARAM(&tabStop));
   clearTextModified(*this);
 }
 
-void StatementValueText::textChanged(Event&) {
+void CssScrollText::textChanged(Event&) {
   if (auto* w = dynamic_cast<StyleSheetWindow*>(window())) w->changeSelectedProperties();
 }
 

@@ -7,6 +7,8 @@
 
 #include "base/text.h"
 #include "document/css_style_sheet.h"
+#include "framework/app/application.h"
+#include "framework/controls/tab_control.h"
 #include "properties/css_property.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
@@ -98,16 +100,6 @@ const std::array<std::optional<Page>, 22> kPropertiesMenuOrder{
     std::nullopt, Page::Content,   Page::Quotes,     Page::Counters,
 };
 
-StyleSheetWindow* sheetWindowOf(const MenuChoice& choice) {
-  return dynamic_cast<StyleSheetWindow*>(choice.enabler.get());
-}
-
-MenuAction onSheetWindow(std::function<void(StyleSheetWindow&)> act) {
-  return [act = std::move(act)](MenuChoice& choice) {
-    if (StyleSheetWindow* window = sheetWindowOf(choice)) act(*window);
-  };
-}
-
 }  // namespace
 
 std::optional<Page> pageOfDeclaration(std::string_view line) {
@@ -150,15 +142,18 @@ MenuDefinition propertiesMenu() {
     menu.items.push_back({.name = std::string(tab.menuItem),
                           .title = std::string(tab.menuTitle),
                           .character = std::string(tab.character),
-                          .action = onSheetWindow([page = *page](StyleSheetWindow& w) { w.editPage(page); }),
-                          .enabled = false});
+                          .action = [page = *page](MenuChoice&) {
+                            // The front document window, which enabled the item.
+                            if (auto* front = dynamic_cast<SheetWindowCommands*>(documentWindow().get()))
+                              front->showPage(page);
+                          }});
   }
   return menu;
 }
 
 // ---- switching pages
 
-void StyleSheetWindow::editPage(Page page) {
+void StyleSheetWindow::showPage(Page page) {
   if (!sheet_) return;
   commitPendingEdits();
   tabs_->tabToNamedPage(pageTab(page).item);
@@ -183,7 +178,7 @@ void StyleSheetWindow::onNotify(Event& event) {
 void StyleSheetWindow::clickInProperties(bool controlHeld) {
   if (!controlHeld) return;
   const TextSelection caret = value_->selection();
-  if (const auto page = pageOfDeclaration(declarationAtCaret(value_->text(), caret.start))) editPage(*page);
+  if (const auto page = pageOfDeclaration(declarationAtCaret(value_->text(), caret.start))) showPage(*page);
 }
 
 // ---- the right-click menu
@@ -203,8 +198,8 @@ MenuDefinition StyleSheetWindow::rightClickMenu() {
   };
   menu.items = {
       item("Close", "Close", [](StyleSheetWindow& w) { (void)w.close(); }),
-      item("Save", "Save", [](StyleSheetWindow& w) { (void)w.save(); }),
-      item("Save As", "Save As", [](StyleSheetWindow& w) { (void)w.saveAs(); }),
+      item("Save", "Save", [](StyleSheetWindow& w) { w.save(); }),
+      item("Save As", "Save As", [](StyleSheetWindow& w) { w.saveAs(); }),
       separator(),
       item("Link to", "Link to...", [](StyleSheetWindow& w) { w.linkToStyleSheet(); }),
       item("Embed in", "Embed in...", [](StyleSheetWindow& w) { w.embedStyleSheet(); }),

@@ -40,7 +40,7 @@ class SheetPreviewTest : public testing::Test, public SheetFixture {
 };
 
 TEST_F(SheetPreviewTest, LivePreviewsFollowChangesOnlyWhenOn) {
-  auto sheet = openSelecting("h1 {color: blue}", 1);
+  auto sheet = openSelecting("h1 {color: blue}\r\n\r\np {}\r\n\r\nem {}", 1);
   ASSERT_TRUE(sheet);
   auto color = sheet->selectedProperties()->front();
   ASSERT_TRUE(color->setValue("red"));
@@ -53,6 +53,18 @@ TEST_F(SheetPreviewTest, LivePreviewsFollowChangesOnlyWhenOn) {
   ASSERT_EQ(fake.calls, (std::vector<std::string>{"fragment"}));
   EXPECT_NE(fake.css.find("color: red;"), std::string::npos) << "the preview shows the change just made";
 
+  // An edit in the statement's editor previews again too; with nothing selected there is
+  // nothing to show, and a live preview does not say so.
+  fake.calls.clear();
+  dialogs.selectorText = "h2";
+  ASSERT_TRUE(sheet->editStatement());
+  dialogs.view.selected = {};
+  sheet->previewInBrowser();
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"fragment"}));
+  EXPECT_TRUE(dialogs.errors.empty());
+  dialogs.view.selected = {1};
+
+  fake.calls = {"fragment"};
   fake.mode = SheetPreviewMode::Document;
   sheet->previewInBrowser();
   fake.live = false;

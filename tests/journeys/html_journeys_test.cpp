@@ -26,7 +26,7 @@ TEST_F(Journey, APageKeepsAllButItsStyleElement) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(listRows(window->statementList().handle()), (std::vector<std::string>{"H1"}));
 
-  window->editPage(Page::Value);
+  window->showPage(Page::Value);
   settle();
   const HWND value = window->valueField().handle();
   const std::string text = windowText(value);

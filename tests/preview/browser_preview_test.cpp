@@ -11,7 +11,7 @@ namespace qw::testing {
 namespace {
 
 TEST_F(PreviewTest, AStatementPreviewLinksItsPageToTheSheetBesideTheSheet) {
-  const auto sheets = temp.sub("My Sheets");
+  const auto sheets = subfolder(temp, "My Sheets");
   auto sheet = sheetIn(sheets, "div p {color: red}\r\n\r\nh1 {color: blue}");
   chooseBrowsers({"C:\\Browsers\\missing.exe", "C:\\Browsers\\viewer.exe"});
   sheet->previewNow();
@@ -32,7 +32,7 @@ TEST_F(PreviewTest, AStatementPreviewLinksItsPageToTheSheetBesideTheSheet) {
   // Each browser once with the page as one argument; the one that fails does not stop the other.
   ASSERT_EQ(started.size(), 2u);
   EXPECT_EQ(started[1].program, "C:\\Browsers\\viewer.exe");
-  EXPECT_EQ(started[1].commandLine, "open \"file://" + page + "\"");
+  EXPECT_EQ(started[1].commandLine, "open \"file://" + page + "\"") << "the blank in the path is quoted";
   EXPECT_EQ(fronts, 1);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0],
@@ -51,7 +51,7 @@ TEST_F(PreviewTest, AStatementPreviewLinksItsPageToTheSheetBesideTheSheet) {
 }
 
 TEST_F(PreviewTest, NoFileOfTheUsersIsWrittenOver) {
-  const auto sheets = temp.sub("sheets");
+  const auto sheets = subfolder(temp, "sheets");
   writeFile(sheets + "\\qk-preview745.css", "mine");
   writeFile(filesFolder + "\\3800000000.html", "mine too");
   auto sheet = sheetIn(sheets, "p {color: red}");
@@ -82,7 +82,7 @@ TEST_F(PreviewTest, ASheetNeverSavedAndAFolderThatRefusesUseFoldersOfTheirOwn) {
   EXPECT_TRUE(exists(filesFolder + "\\qk-preview745.css"));
 
   // A files folder that cannot be written gives way to ours in the user's temporary folder.
-  filesFolder = temp / "no such folder";
+  filesFolder = temp.path() + "\\no such folder";
   time.millisecond = 99;
   sheet->previewNow();
   const auto ours = environment.temporaryFolder + "\\" + getMessage("Preview Folder Name");
@@ -93,7 +93,7 @@ TEST_F(PreviewTest, ASheetNeverSavedAndAFolderThatRefusesUseFoldersOfTheirOwn) {
 }
 
 TEST_F(PreviewTest, WithoutBrowsersTheUserMaySetThemUp) {
-  const auto sheets = temp.sub("sheets");
+  const auto sheets = subfolder(temp, "sheets");
   auto sheet = sheetIn(sheets, "p {color: red}");
   sheet->previewNow();
   ASSERT_EQ(questions.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(PreviewTest, WithoutBrowsersTheUserMaySetThemUp) {
 }
 
 TEST_F(PreviewTest, ADocumentPreviewShowsALinkedCopyBesideTheDocument) {
-  const auto site = temp.sub("site");
+  const auto site = subfolder(temp, "site");
   const std::string original =
       "<html><head><title>t</title>\n<link rel=stylesheet href=\"a.css\">\n</head><body><p>x</p></body></html>";
   writeFile(site + "\\page.html", original);
@@ -153,7 +153,7 @@ TEST_F(PreviewTest, ADocumentPreviewShowsALinkedCopyBesideTheDocument) {
 }
 
 TEST_F(PreviewTest, TheCleanUpSparesYoungFilesAndFilesInUse) {
-  const auto sheets = temp.sub("sheets");
+  const auto sheets = subfolder(temp, "sheets");
   auto sheet = sheetIn(sheets, "p {color: red}");
   chooseBrowsers({"C:\\viewer.exe"});
   sheet->previewNow();

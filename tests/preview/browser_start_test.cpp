@@ -31,17 +31,17 @@ std::string waitForRecord(const std::string& path, int lines) {
 
 TEST_F(PreviewTest, TheBrowserGetsOneFileUrlThatShowsTheLinkedSheet) {
   environment.launch = nullptr;
-  const auto browsers = temp.sub("Browsers");
+  const auto browsers = subfolder(temp, "Browsers");
   ASSERT_TRUE(CopyFileA(besideTests("viewer.exe").c_str(), (browsers + "\\viewer.exe").c_str(), FALSE));
   chooseBrowsers({browsers + "\\viewer.exe"});
-  const auto sheets = temp.sub("My Sheets");
+  const auto sheets = subfolder(temp, "My Sheets");
   auto sheet = sheetIn(sheets, "div p {color: red}\r\n\r\nh1 {color: blue}");
   sheet->previewNow();
   ASSERT_TRUE(errors.empty()) << errors.front();
 
   const auto record = stringToList(waitForRecord(browsers + "\\started.txt", 3), "\n");
   ASSERT_GE(record.size(), 3u);
-  EXPECT_EQ(record[0], "open \"file://" + filesFolder + "\\3800000000.html\"") << "one quoted argument";
+  EXPECT_EQ(record[0], "open \"file://" + filesFolder + "\\3800000000.html\"") << "one argument, its blank quoted";
   EXPECT_EQ(record[2], sheets + "\\qk-preview745.css");
   const auto page = readFile(browsers + "\\page-1.html");
   EXPECT_NE(page.find("<TITLE>Preview of div p Selector of Style Sheet a.css</TITLE>"), std::string::npos);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "framework/app/environment.h"
 #include "framework/media/error_text.h"
 #include "preview/browser_preview.h"
+#include "support/windows/sandbox.h"
 
 namespace qw::testing {
 
@@ -46,48 +46,12 @@ inline std::vector<std::string> filesIn(const std::string& folder) {
   return names;
 }
 
-// A folder made for one test and removed with everything in it afterwards, unless
-// QW_KEEP_FILES is set, for a look at what a preview wrote.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    char base[MAX_PATH];
-    GetTempPathA(sizeof base, base);
-    path = std::string(base) + "qw preview " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(next++);
-    CreateDirectoryA(path.c_str(), nullptr);
-  }
-  ~TemporaryFolder() {
-    if (!std::getenv("QW_KEEP_FILES")) removeAll(path);
-  }
-  std::string operator/(const std::string& name) const { return path + "\\" + name; }
-  std::string sub(const std::string& name) const {
-    const auto folder = *this / name;
-    CreateDirectoryA(folder.c_str(), nullptr);
-    return folder;
-  }
-
-  std::string path;
-
- private:
-  static void removeAll(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-      do {
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..") continue;
-        const auto inner = folder + "\\" + name;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-          removeAll(inner);
-        else
-          DeleteFileA(inner.c_str());
-      } while (FindNextFileA(search, &found));
-      FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-  }
-  static inline int next = 0;
-};
+// A folder made inside the test's own folder.
+inline std::string subfolder(const TemporaryFolder& folder, const std::string& name) {
+  const auto path = folder.path() + "\\" + name;
+  CreateDirectoryA(path.c_str(), nullptr);
+  return path;
+}
 
 // Answers the Preview menu's questions from a script; "Yes" to setting up browsers gives
 // the list the test set.
@@ -120,7 +84,7 @@ class PreviewTest : public ::testing::Test, public SheetFixture {
   PreviewTest() {
     installErrorNamer();
     environment.clock = clock;
-    environment.temporaryFolder = temp.sub("user temp");
+    environment.temporaryFolder = subfolder(temp, "user temp");
     environment.launch = [this](const std::string& program, const std::string& commandLine) {
       started.push_back({program, commandLine});
       return program.find("missing") == std::string::npos;
@@ -168,7 +132,7 @@ class PreviewTest : public ::testing::Test, public SheetFixture {
   }
 
   TemporaryFolder temp;
-  std::string filesFolder = temp.sub("program");
+  std::string filesFolder = subfolder(temp, "Program Files");
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1000);
   Environment environment;
   Preferences preferences;

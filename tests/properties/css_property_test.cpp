@@ -103,7 +103,7 @@ TEST(SimpleProperties, KeepAllowedValuesAndCoerceTheRest) {
       {"word-spacing: wide", "word-spacing: none", false},
       {"size: landscape", "size: landscape"},
       {"size: 210mm 297mm", "size: 210mm 297mm"},
-      {"size: 210mm", "size: auto", false},
+      {"size: 210mm", "size: 210mm"},  // one length: a square page
       {"cursor: w-resize", "cursor: w-resize"},
       {"cursor: hand", "cursor: none", false},
       {"widows: two", "widows: ", false},

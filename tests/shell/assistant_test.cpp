@@ -8,8 +8,11 @@
 #include <set>
 #include <string>
 
+#include "base/value_text.h"
 #include "framework/controls/button.h"
 #include "palette_app.h"
+#include "preferences/preferences_storage.h"
+#include "shell_fixture.h"
 
 namespace qw {
 namespace {
@@ -96,6 +99,27 @@ TEST(AssistantTest, TheCheckBoxKeepsTheAssistantFromOpeningAtStart) {
   openAssistant();
   ASSERT_TRUE(theAssistant());
   EXPECT_TRUE(theAssistant()->find<CheckBox>("Radio Button")->isChecked());
+}
+
+using testing::ShellTest;
+
+TEST_F(ShellTest, TheAssistantOpensAtStartOnlyWhenThePreferencesSaySo) {
+  start();
+  EXPECT_EQ(theAssistant(), nullptr) << "a first start opens no assistant";
+  app->close();
+  app.reset();
+
+  ASSERT_TRUE(settings->write(settingKeyPath("Show Assistant?"), "Show Assistant?", StoredValue(true).toText()));
+  start();
+  auto assistant = theAssistant();
+  ASSERT_TRUE(assistant);
+  EXPECT_FALSE(assistant->find<CheckBox>("Radio Button")->isChecked());
+  // The untitled sheet's window is in front, with no statement selected.
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::StyleSheet));
+
+  updatePass();
+  bar().chooseItem("Open Assistant");
+  EXPECT_EQ(theAssistant(), assistant) << "the Help menu brings up the one assistant";
 }
 
 }  // namespace

@@ -119,6 +119,39 @@ TEST(PalettesTest, TheTextPaletteKeepsSelectionAndScrollAcrossANewText) {
   EXPECT_FALSE(isTextPaletteOpen());
 }
 
+std::string clipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) text = bytes;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST(PalettesTest, ControlCCopiesWhatIsSelectedInTheTextPalette) {
+  PaletteApplication app;
+  ASSERT_TRUE(toggleTextPalette("site.css", "H1 {color: red}\r\nP {margin: 0}"));
+  auto palette = onlyPalette<CssTextPalette>("Text Palette");
+  ASSERT_TRUE(palette);
+  auto* text = palette->find<ScrollText>("Text");
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+  palette->bringToFront();
+  ASSERT_TRUE(palette->setTarget(text));
+  text->setSelection({4, 15});
+  INPUT keys[4] = {};
+  for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[3].ki.wVk = VK_CONTROL;
+  keys[1].ki.wVk = keys[2].ki.wVk = 'C';
+  keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, keys, sizeof(INPUT));
+  EXPECT_TRUE(runUntil([] { return clipboardText() == "color: red}"; })) << clipboardText();
+}
+
 TEST(PalettesTest, ResumingWhileSomethingModalIsUpLeavesThePalettesHidden) {
   PaletteApplication app;
   showPropertyExplanation("color", "The colour of the text.");

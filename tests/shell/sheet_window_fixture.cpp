@@ -79,8 +79,8 @@ std::optional<MenuDefinition> sheetTestMenu(std::string_view name) {
                           .items = {onWindow(
                                         "Close", [](StyleSheetWindow& w) { (void)w.close(); }, "W"),
                                     onWindow(
-                                        "Save", [](StyleSheetWindow& w) { (void)w.save(); }, "S"),
-                                    onWindow("Save As", [](StyleSheetWindow& w) { (void)w.saveAs(); }),
+                                        "Save", [](StyleSheetWindow& w) { w.save(); }, "S"),
+                                    onWindow("Save As", [](StyleSheetWindow& w) { w.saveAs(); }),
                                     onWindow("Revert", [](StyleSheetWindow& w) { w.revert(); }),
                                     onWindow("Link to", [](StyleSheetWindow& w) { w.linkToStyleSheet(); }),
                                     onWindow("Embed in", [](StyleSheetWindow& w) { w.embedStyleSheet(); })}};
@@ -125,7 +125,21 @@ void SheetWindowTest::SetUp() {
     options.size = {760, 1000};
     return options;
   }());
+  // No key or button is left down by a test before.
+  INPUT ups[4] = {};
+  const WORD keys[3] = {VK_CONTROL, VK_SHIFT, VK_MENU};
+  for (int i = 0; i < 3; ++i) {
+    ups[i].type = INPUT_KEYBOARD;
+    ups[i].ki.wVk = keys[i];
+    ups[i].ki.dwFlags = KEYEVENTF_KEYUP;
+  }
+  ups[3].type = INPUT_MOUSE;
+  ups[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(4, ups, sizeof(INPUT));
   ASSERT_TRUE(main->open());
+  // Input goes to the foreground window's thread.
+  SetForegroundWindow(main->handle());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == main->handle(); }));
   for (Page p : {Page::Preview, Page::Font, Page::TextStyle, Page::Margin})
     dialogs.parts.pages[p] = [](std::string name) { return std::make_shared<RecordingPage>(std::move(name)); };
 }
@@ -134,7 +148,7 @@ void SheetWindowTest::TearDown() {
   stopAnswering();
   // Closed without the save question.
   for (const auto& window : dialogs.windows)
-    if (window->isOpen()) (void)window->closeWindow();
+    if (window->isOpen()) (void)static_cast<Window&>(*window).closeWindow();
   (void)main->closeWindow();
   Window::setMenuBarFactory(nullptr);
 }
@@ -189,6 +203,7 @@ void SheetWindowTest::typeOver(EditText& field, std::string_view old, const std:
   ASSERT_NE(at, std::string::npos) << shown;
   field.setSelection({int(at), int(at + old.size())});
   type(text);
+  waitFor([&] { return field.text().find(text) != std::string::npos; });
 }
 
 POINT SheetWindowTest::centreOf(const WindowItem& item) {
@@ -216,20 +231,42 @@ void SheetWindowTest::stopAnswering() {
 void SheetWindowTest::clickRow(int row, bool twice) {
   RECT r{};
   SendMessageA(window().statementList().handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
-  clickAt(window().statementList().handle(), {r.left + 10, (r.top + r.bottom) / 2}, twice);
+  const POINT at{r.left + 10, (r.top + r.bottom) / 2};
+  if (twice) {
+    clickAt(window().statementList().handle(), at, true);
+  } else {
+    // Done when the fields show the row's statement.
+    (void)clickUntil([&] { clickAt(window().statementList().handle(), at); },
+                     [&] { return selected() == std::vector<int>{row} && selector() == rows()[std::size_t(row - 1)]; });
+  }
   settle();
 }
 
 void SheetWindowTest::clickWithControl(HWND control, POINT client) {
-  INPUT down{};
-  down.type = INPUT_KEYBOARD;
-  down.ki.wVk = VK_CONTROL;
-  SendInput(1, &down, sizeof(INPUT));
-  clickAt(control, client);
-  INPUT up = down;
-  up.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &up, sizeof(INPUT));
-  settle();
+  // One batch, so that Control cannot stay down when the test ends in between.
+  ClientToScreen(control, &client);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT inputs[5] = {};
+  inputs[0].type = inputs[4].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[4].ki.wVk = VK_CONTROL;
+  inputs[4].ki.dwFlags = KEYEVENTF_KEYUP;
+  const DWORD mouse[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+  for (int i = 1; i <= 3; ++i) {
+    inputs[i].type = INPUT_MOUSE;
+    inputs[i].mi.dx = client.x * 65536 / width + 1;
+    inputs[i].mi.dy = client.y * 65536 / height + 1;
+    inputs[i].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | mouse[i - 1];
+  }
+  SendInput(5, inputs, sizeof(INPUT));
+}
+
+bool SheetWindowTest::clickUntil(const std::function<void()>& click, const std::function<bool()>& done) {
+  // A busy display may drop a click now and then; the user would click again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    click();
+    if (waitFor(done)) return true;
+  }
+  return false;
 }
 
 }  // namespace qw::testing

@@ -17,6 +17,7 @@
 #include "framework/app/application_commander.h"
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit_text.h"
+#include "framework/controls/tab_control.h"
 #include "framework/menus/menubar.h"
 #include "framework/windows/main_toolbar_window.h"
 #include "framework/windows/test_app.h"
@@ -42,7 +43,7 @@ class RecordingPage : public PropertyPage {
 };
 
 // The window exposes what its right-click menu offers.
-class TestSheetWindow : public StyleSheetWindow {
+class InspectedSheetWindow : public StyleSheetWindow {
  public:
   using StyleSheetWindow::setUpContextualMenu;
   using StyleSheetWindow::StyleSheetWindow;
@@ -52,7 +53,7 @@ class TestSheetWindow : public StyleSheetWindow {
 class WindowDialogs : public FakeDialogs {
  public:
   SheetView* openView(CssStyleSheet& sheet) override {
-    window = std::make_shared<TestSheetWindow>(sheet, parts);
+    window = std::make_shared<InspectedSheetWindow>(sheet, parts);
     windows.push_back(window);
     return window.get();
   }
@@ -66,8 +67,8 @@ class WindowDialogs : public FakeDialogs {
   }
 
   ShellParts parts;
-  std::shared_ptr<TestSheetWindow> window;
-  std::vector<std::shared_ptr<TestSheetWindow>> windows;
+  std::shared_ptr<InspectedSheetWindow> window;
+  std::vector<std::shared_ptr<InspectedSheetWindow>> windows;
   std::vector<std::string> edits;
 };
 
@@ -85,7 +86,7 @@ class SheetWindowTest : public ::testing::Test {
 
   // Opens a document of the text at the path as the program opens one.
   std::shared_ptr<CssStyleSheet> openSheet(std::string text = kSheet, std::string path = kPath);
-  TestSheetWindow& window() { return *dialogs.window; }
+  InspectedSheetWindow& window() { return *dialogs.window; }
   RecordingPage* page(Page which);
 
   std::vector<std::string> rows() { return window().statementList().items(); }
@@ -114,6 +115,8 @@ class SheetWindowTest : public ::testing::Test {
   // Real clicks on a row of the list, and with Control held at a point of a control.
   void clickRow(int row, bool twice = false);
   void clickWithControl(HWND control, POINT client);
+  // Clicks until the condition holds, three times at most.
+  bool clickUntil(const std::function<void()>& click, const std::function<bool()>& done);
 
   TestApplication app;
   WindowDialogs dialogs;

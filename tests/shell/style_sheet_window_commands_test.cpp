@@ -90,14 +90,13 @@ TEST_F(SheetWindowTest, ReturnEditsAnyStatementButACommentAndADoubleClickEditsEv
   auto sheet = openSheet("/* note */\r\n\r\nH1 {color: red}\r\n");
   focus(window().statementList().handle());
   typeKey(VK_RETURN);
-  settle();
-  EXPECT_TRUE(dialogs.edits.empty()) << "Return on a comment does nothing";
   clickRow(1, true);
-  EXPECT_EQ(dialogs.edits, (std::vector<std::string>{"statement"}));
+  EXPECT_TRUE(waitFor([&] { return !dialogs.edits.empty(); }));
+  EXPECT_EQ(dialogs.edits, (std::vector<std::string>{"statement"})) << "Return on a comment does nothing";
   clickRow(2);
   focus(window().statementList().handle());
   typeKey(VK_RETURN);
-  settle();
+  EXPECT_TRUE(waitFor([&] { return dialogs.edits.size() == 2; }));
   EXPECT_EQ(dialogs.edits, (std::vector<std::string>{"statement", "selector"}));
   EXPECT_EQ(selected(), (std::vector<int>{2}));
 }
@@ -142,7 +141,7 @@ TEST_F(SheetWindowTest, TheWindowEnablesItsItemsByWhatTheSheetAndTheSelectionAll
   app.desktop()->setModal(false);
 
   // The value field as the target: the Edit items are the window's, and Paste the field's.
-  window().editPage(Page::Value);
+  window().showPage(Page::Value);
   focus(window().valueField().handle());
   EXPECT_TRUE(menuEnabled("Cut"));
   EXPECT_TRUE(menuEnabled("Copy"));

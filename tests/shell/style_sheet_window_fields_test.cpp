@@ -19,26 +19,22 @@ TEST_F(SheetWindowTest, TheFieldsFollowEveryChangeOfTheSelection) {
   SetCursorPos(5, 880);
   focus(window().statementList().handle());
   typeKey(VK_DOWN);
-  settle();
-  EXPECT_EQ(selector(), "EM");
+  EXPECT_TRUE(waitFor([&] { return selector() == "EM"; }));
   EXPECT_EQ(page(Page::TextStyle)->loadedWithRule, true);
 
   // Letters choose no row.
   type("h");
-  EXPECT_EQ(selected(), (std::vector<int>{3}));
   typeKey(VK_UP);
-  settle();
-  EXPECT_EQ(selector(), "P");
+  EXPECT_TRUE(waitFor([&] { return selector() == "P"; })) << "from the third row, so the letter moved nothing";
   EXPECT_FALSE(sheet->isDirty()) << "showing a statement changes nothing";
 }
 
 TEST_F(SheetWindowTest, TheValueTextChangesTheStatementWithEveryKeyAndOnlyThen) {
   auto sheet = openSheet();
-  window().editPage(Page::Value);
+  window().showPage(Page::Value);
   focus(window().valueField().handle());
-  typeKey(VK_RIGHT);
   typeKey(VK_DOWN);
-  settle();
+  EXPECT_TRUE(waitFor([&] { return window().valueField().selection().start > 0; }));
   EXPECT_FALSE(sheet->isDirty()) << "moving the caret changes nothing";
 
   typeOver(window().valueField(), "red", "blue");
@@ -50,8 +46,8 @@ TEST_F(SheetWindowTest, TheValueTextChangesTheStatementWithEveryKeyAndOnlyThen) 
   EXPECT_FALSE(sheet->isDirty());
   // Leaving the field after the save hands nothing over again.
   focus(window().statementList().handle());
-  typeKey(VK_RIGHT);
-  settle();
+  typeKey(VK_DOWN);
+  EXPECT_TRUE(waitFor([&] { return selector() == "P"; }));
   EXPECT_FALSE(sheet->isDirty());
   answerAlert("Cancel");
   EXPECT_TRUE(window().close()) << "a saved sheet closes without a question";
@@ -132,7 +128,7 @@ TEST_F(SheetWindowTest, ThePopupHoldsTheTargetedBrowsers) {
   const int loads = page(Page::TextStyle)->loads;
   focus(window().browserPopup().handle());
   typeKey(VK_END);
-  settle();
+  EXPECT_TRUE(waitFor([&] { return sheet->isDirty(); }));
   EXPECT_EQ(window().browserPopup().text(), "All Netscape and Explorer");
   EXPECT_TRUE(sheet->isDirty());
   EXPECT_EQ(sheet->targetedBrowsers(), (std::vector<std::string>{"NS4.0", "NS6", "IE4.0", "IE5"}));

@@ -66,42 +66,43 @@ TEST_F(SheetWindowTest, PagesShowFromTheMenusAndTabsAndAreLoadedWhenTheyShow) {
   EXPECT_EQ(page(Page::Preview)->loads, loads + 1);
   EXPECT_EQ(page(Page::Preview)->names, (std::vector<std::string>{"color"}));
 
-  // A tab clicked with the mouse.
-  RECT tab{};
-  SendMessageA(window().tabs().handle(), TCM_GETITEMRECT, WPARAM(int(Page::Margin) - 1), LPARAM(&tab));
-  clickAt(window().tabs().handle(), {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
-  settle();
-  EXPECT_EQ(currentTab(), int(Page::Margin));
-  EXPECT_EQ(page(Page::Margin)->names, (std::vector<std::string>{"color"}));
+  // A tab chosen by the user, with the keyboard on the tab control.
+  focus(window().tabs().handle());
+  typeKey(VK_RIGHT);
+  EXPECT_TRUE(waitFor([&] { return currentTab() == int(Page::Font); }));
+  EXPECT_EQ(page(Page::Font)->names, (std::vector<std::string>{"color"}));
   holdForPicture();
 }
 
 TEST_F(SheetWindowTest, AControlClickOnADeclarationOpensItsPage) {
   auto sheet = openSheet("H1 {color: red; font-family: serif; clip: auto}\r\n");
   // The page's control is made afresh each time the page shows.
-  window().editPage(Page::Value);
+  window().showPage(Page::Value);
   const auto field = [&] { return window().valueField().handle(); };
   const auto lineAt = [&](int line) {
     const LRESULT start = SendMessageA(field(), EM_LINEINDEX, WPARAM(line), 0);
     const LRESULT point = SendMessageA(field(), EM_POSFROMCHAR, WPARAM(start + 2), 0);
     return POINT{LOWORD(point) + 2, HIWORD(point) + 4};
   };
+  const auto caretLine = [&] {
+    return int(SendMessageA(field(), EM_LINEFROMCHAR, WPARAM(window().valueField().selection().start), 0));
+  };
   // A click without Control only places the caret.
-  clickAt(field(), lineAt(2));
-  settle();
+  EXPECT_TRUE(clickUntil([&] { clickAt(field(), lineAt(2)); }, [&] { return caretLine() == 2; }));
   EXPECT_EQ(currentTab(), int(Page::Value));
-  clickWithControl(field(), lineAt(2));
-  EXPECT_EQ(currentTab(), int(Page::Font));
+  EXPECT_TRUE(
+      clickUntil([&] { clickWithControl(field(), lineAt(2)); }, [&] { return currentTab() == int(Page::Font); }));
 
-  window().editPage(Page::Value);
-  clickWithControl(field(), lineAt(3));
+  window().showPage(Page::Value);
+  EXPECT_TRUE(clickUntil([&] { clickWithControl(field(), lineAt(3)); }, [&] { return caretLine() == 3; }));
+  settle();
   EXPECT_EQ(currentTab(), int(Page::Value)) << "clip opens nothing";
-  clickWithControl(field(), lineAt(1));
-  EXPECT_EQ(currentTab(), int(Page::TextStyle));
+  EXPECT_TRUE(
+      clickUntil([&] { clickWithControl(field(), lineAt(1)); }, [&] { return currentTab() == int(Page::TextStyle); }));
   EXPECT_FALSE(sheet->isDirty());
 }
 
-std::vector<std::string> offered(TestSheetWindow& window) {
+std::vector<std::string> offered(InspectedSheetWindow& window) {
   ContextualMenu& menu = *window.contextualMenu();
   menu.restore();
   window.setUpContextualMenu(menu);

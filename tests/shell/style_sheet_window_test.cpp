@@ -63,5 +63,48 @@ TEST_F(SheetWindowTest, AnEmptySheetHasNoSelectionAndInactiveFields) {
   EXPECT_FALSE(page(Page::TextStyle)->loadedWithRule);
 }
 
+// The items of the window's own view, by their native frames in its client area.
+std::vector<std::pair<std::string, RECT>> itemRects(StyleSheetWindow& window) {
+  std::vector<std::pair<std::string, RECT>> rects;
+  for (const char* name : {"Targetted Browsers", "The Selectors", "Statement Name", "Statement Values"}) {
+    WindowItem* item = window.findItem(name);
+    RECT r{};
+    GetWindowRect(item->handle(), &r);
+    MapWindowPoints(nullptr, window.handle(), reinterpret_cast<POINT*>(&r), 2);
+    if (std::string_view(name) == "Targetted Browsers") r.bottom = r.top + 21;  // without its dropped list
+    rects.emplace_back(name, r);
+  }
+  return rects;
+}
+
+TEST_F(SheetWindowTest, TheLayoutFitsTheWindowAtItsSizeAndWhenItGrows) {
+  openSheet();
+  const Size normal = window().size();
+  window().setLocation({0, 0});
+  for (const Size size : {normal, Size{normal.height + 150, normal.width + 300}}) {
+    window().setSize(size);
+    settle();
+    holdForPicture();
+    RECT client;
+    GetClientRect(window().handle(), &client);
+    const auto rects = itemRects(window());
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const RECT& r = rects[i].second;
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
+          << rects[i].first << " lies outside the window at " << size.width << "x" << size.height;
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        RECT overlap;
+        EXPECT_FALSE(IntersectRect(&overlap, &r, &rects[j].second)) << rects[i].first << " and " << rects[j].first;
+      }
+    }
+    const RECT pages = rects.back().second;
+    EXPECT_GE(client.right - pages.right, 4) << "a margin right of the pages";
+    EXPECT_GE(client.bottom - pages.bottom, 4) << "and below them";
+  }
+  // The window keeps the size its pages are made for.
+  window().setSize({normal.height - 100, normal.width - 100});
+  EXPECT_EQ(window().size(), normal);
+}
+
 }  // namespace
 }  // namespace qw::testing

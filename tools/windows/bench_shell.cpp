@@ -106,7 +106,7 @@ Figures measure(qw::CssApplication& app, const std::string& folder, int count) {
     return ms;
   });
 
-  window->editPage(qw::Page::Value);
+  window->showPage(qw::Page::Value);
   drain();
   const HWND value = window->valueField().handle();
   SetFocus(value);

@@ -13,5 +13,8 @@ namespace qw {
 
 std::shared_ptr<PropertyPage> makeMarginPage(std::string name);
 std::shared_ptr<PropertyPage> makePaddingPage(std::string name);
+std::shared_ptr<PropertyPage> makeBackgroundPage(std::string name);
+std::shared_ptr<PropertyPage> makeBorderPage(std::string name);
+std::shared_ptr<PropertyPage> makeLayoutPage(std::string name);
 
 }  // namespace qw

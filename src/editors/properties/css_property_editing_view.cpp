@@ -6,9 +6,9 @@
 #include "base/template.h"
 #include "document/css_statement.h"
 #include "document/css_style_sheet.h"
-#include "editors/properties/page_buttons.h"
 #include "framework/controls/button.h"
 #include "framework/windows/window.h"
+#include "inhouse/grey_scale.h"
 #include "shell/sheet_context.h"
 
 namespace qw {
@@ -75,21 +75,28 @@ ComboBox::Options CssPropertyEditingView::cssPopup(Rows choices) {
   return options;
 }
 
-StaticControl& CssPropertyEditingView::addLabel(const Rect& frame, std::string_view key, std::string_view help) {
-  auto& label = add<StaticControl>(std::string(key) + " Label", {.frame = frame, .text = getMessage(key)});
+StaticControl& CssPropertyEditingView::addLabelTo(View& in, const Rect& frame, std::string_view key,
+                                                  std::string_view help) {
+  auto& label = in.add<StaticControl>(std::string(key) + " Label", {.frame = frame, .text = getMessage(key)});
   label.setBalloonHelp(helpOf(help));
   return label;
 }
 
-void CssPropertyEditingView::addFrame(const Rect& frame, std::string_view titleKey) {
-  add<GroupBoxFake>(std::string(titleKey) + " Group", {.frame = frame,
-                                                       .title = titleKey.empty() ? std::string() : getMessage(titleKey),
-                                                       .font = Font("MS Sans Serif", 8)});
+void CssPropertyEditingView::addFrameTo(View& in, const Rect& frame, std::string_view titleKey) {
+  in.add<GroupBoxFake>(std::string(titleKey) + " Group",
+                       {.frame = frame,
+                        .title = titleKey.empty() ? std::string() : getMessage(titleKey),
+                        .font = Font("MS Sans Serif", 8)});
 }
 
-void CssPropertyEditingView::addButtons(const PropertyLine& line, const std::string& css) {
-  addInfoButton(*this, css + " Info", line.info).onClick([this, css] { explainProperty(css); });
-  auto& warning = addWarningButton(*this, fillTemplate("^0 Warning", {css}), line.warning);
+void CssPropertyEditingView::addButtonsTo(View& in, const PropertyLine& line, const std::string& css,
+                                          std::string explain) {
+  if (explain.empty()) explain = css;
+  in.add<GsBevelButton>(css + " Info", GsBevelButton::question(line.info.topLeft())).onClick([this, explain] {
+    explainProperty(explain);
+  });
+  auto& warning =
+      in.add<GsBevelButton>(fillTemplate("^0 Warning", {css}), GsBevelButton::warning(line.warning.topLeft()));
   warning.onClick([this, css] { issueCompatibilityWarning(css); });
   warnings_.push_back({css, &warning});
 }
@@ -200,6 +207,11 @@ PropertyPtr CssPropertyEditingView::propertyFor(PropertyId id) const {
 
 bool CssPropertyEditingView::contains(const PropertyPtr& property) const {
   return std::find(properties_.begin(), properties_.end(), property) != properties_.end();
+}
+
+bool CssPropertyEditingView::hasProperty(PropertyId id) const {
+  return std::any_of(properties_.begin(), properties_.end(),
+                     [id](const PropertyPtr& property) { return property->id() == id; });
 }
 
 void CssPropertyEditingView::writeProperty(PropertyId id, std::string_view text) {

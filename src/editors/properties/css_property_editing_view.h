@@ -33,7 +33,7 @@ class CssStyleSheet;
 inline constexpr Size kPageSize{246, 385};  // the area below the style sheet window's tabs
 inline constexpr int kPageMargin = 8;
 inline constexpr int kPageLineSpacing = 4;
-inline constexpr int kPageButtonSize = 18;  // the question and warning buttons
+inline constexpr int kPageButtonSize = 16;  // the question and warning buttons
 inline constexpr int kPageButtonsWidth = 2 * kPageButtonSize + 2;
 inline constexpr int kPopupDroppedHeight = 200;
 
@@ -83,6 +83,8 @@ class CssPropertyEditingView : public PropertyPage {
     // The balloon help of the label and of the control; none when empty.
     std::string labelHelp{};
     std::string help{};
+    // The name its question button explains, where the explanations know it by another.
+    std::string explain{};
   };
 
   explicit CssPropertyEditingView(std::string name);
@@ -105,13 +107,19 @@ class CssPropertyEditingView : public PropertyPage {
   PageColumn column(int labelWidth = kLabelWidth) const;
 
   // Adds a row: its label, its control (told to update the page when the user changes it),
-  // its question button and its hidden warning button, in this reading order.
+  // its question button and its hidden warning button, in this reading order. The ...To forms
+  // place them in a view inside the page.
   template <typename Control>
   Control& addProperty(const PropertyLine& line, const RowSpec& spec, typename Control::Options options = {}) {
-    if (!spec.label.empty()) addLabel(line.label, spec.label, spec.labelHelp);
-    auto& control = addControl<Control>(spec.item, line.control, options);
+    return addPropertyTo<Control>(*this, line, spec, std::move(options));
+  }
+  template <typename Control>
+  Control& addPropertyTo(View& in, const PropertyLine& line, const RowSpec& spec,
+                         typename Control::Options options = {}) {
+    if (!spec.label.empty()) addLabelTo(in, line.label, spec.label, spec.labelHelp);
+    auto& control = addControlTo<Control>(in, spec.item, line.control, std::move(options));
     control.setBalloonHelp(helpOf(spec.help));
-    addButtons(line, spec.css);
+    addButtonsTo(in, line, spec.css, spec.explain);
     rows_.push_back({spec.id, &control});
     return control;
   }
@@ -119,19 +127,29 @@ class CssPropertyEditingView : public PropertyPage {
   // that make one value).
   template <typename Control>
   Control& addControl(std::string name, const Rect& frame, typename Control::Options options = {}) {
+    return addControlTo<Control>(*this, std::move(name), frame, std::move(options));
+  }
+  template <typename Control>
+  Control& addControlTo(View& in, std::string name, const Rect& frame, typename Control::Options options = {}) {
     options.frame = frameFor<Control>(frame);
-    auto& control = add<Control>(std::move(name), options);
+    auto& control = in.add<Control>(std::move(name), options);
     connect(control);
     return control;
   }
   // A popup of CSS values: "inherit" goes in front of its choices.
   static ComboBox::Options cssPopup(Rows choices);
-  // A label on its own, its text taken from the message of the key.
-  StaticControl& addLabel(const Rect& frame, std::string_view key, std::string_view help = {});
+  // A label, its text taken from the message of the key.
+  StaticControl& addLabel(const Rect& frame, std::string_view key, std::string_view help = {}) {
+    return addLabelTo(*this, frame, key, help);
+  }
+  StaticControl& addLabelTo(View& in, const Rect& frame, std::string_view key, std::string_view help = {});
   // A titled frame around a group of lines.
-  void addFrame(const Rect& frame, std::string_view titleKey);
+  void addFrame(const Rect& frame, std::string_view titleKey) { addFrameTo(*this, frame, titleKey); }
+  void addFrameTo(View& in, const Rect& frame, std::string_view titleKey);
   // The question and warning buttons of a CSS name, at the line's end.
-  void addButtons(const PropertyLine& line, const std::string& css);
+  void addButtons(const PropertyLine& line, const std::string& css) { addButtonsTo(*this, line, css); }
+  // `explain`, when given, is what the question button explains in place of the CSS name.
+  void addButtonsTo(View& in, const PropertyLine& line, const std::string& css, std::string explain = {});
   // Balloon help showing the text; none for the empty text.
   static std::optional<BalloonHelp> helpOf(std::string_view text);
 
@@ -151,6 +169,9 @@ class CssPropertyEditingView : public PropertyPage {
   virtual bool canEditProperty(const CssProperty& property) const;
   // Whether the page edits @page rules; only the printing page does.
   virtual bool editsPageRules() const { return false; }
+  // A control the page placed itself, without the table's label and buttons, that shows a
+  // property of the rule; the page loads and writes it with code of its own.
+  void addRow(PropertyId id, WindowItem& control) { rows_.push_back({id, &control}); }
   // Classes the page keeps on its list without showing them (shorthands, clip).
   void alsoAccept(std::vector<PropertyId> ids) { alsoAccepted_ = std::move(ids); }
 
@@ -177,6 +198,8 @@ class CssPropertyEditingView : public PropertyPage {
   const Row* rowOf(const WindowItem& control) const;
   const Row* rowOf(PropertyId id) const;
   bool contains(const PropertyPtr& property) const;
+  // Whether the page's list holds a property of the class.
+  bool hasProperty(PropertyId id) const;
 
  private:
   template <typename Control>

@@ -11,6 +11,8 @@ namespace qw {
 
 namespace {
 
+constexpr int kDroppedHeight = 200;  // the chooser's height with its list dropped down
+
 // The texts of the picker's balloons, by the name of their item.
 BalloonHelp helpOf(std::string_view item) {
   BalloonHelp::Messages messages;
@@ -42,14 +44,15 @@ void FontFamilyPicker::place(View& host, const Frames& frames) {
   Rows titles;
   for (const auto& group : fontGroups()) titles.push_back(titleOf(group));
   Rect chooserFrame = frames.chooser;
-  chooserFrame.bottom = chooserFrame.top + 200;
+  chooserFrame.bottom = chooserFrame.top + kDroppedHeight;
   chooser_ = &host.add<ComboBox>("Font Choice Chooser", {.frame = chooserFrame, .items = titles, .value = titles[0]});
   chooser_->setBalloonHelp(helpOf("Font Choice Chooser"));
   chooser_->onClick([this] { changeFontChooser(chooser_->text()); });
 
   const Rect inside{0, 0, frames.candidates.height(), frames.candidates.width()};
-  selectedFont_ = &host.add<MultipleView>(
-      "Selected Font", {.frame = frames.candidates, .initialView = std::string(fontGroups()[0].view)});
+  selectedFont_ = &host.add<MultipleView>("Selected Font", {.frame = frames.candidates,
+                                                            .initialView = std::string(fontGroups()[0].view),
+                                                            .tabOrders = {fontGroups().size(), std::nullopt}});
   for (const auto& group : fontGroups()) {
     auto& view = selectedFont_->add<View>(std::string(group.view), {.frame = inside, .transparent = true});
     if (group.list.empty()) {

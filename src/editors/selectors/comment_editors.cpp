@@ -25,7 +25,11 @@ std::string commentText(std::string text) {
 class CommentEditor : public StatementEditor {
  public:
   explicit CommentEditor(const EditorCatalog& catalog)
-      : StatementEditor({.name = "Comment Editor", .title = "Comment Editor", .typeName = "", .okName = "OK"},
+      : StatementEditor({.name = "Comment Editor",
+                         .title = "Comment Editor",
+                         .typeName = "",
+                         .okName = "OK",
+                         .topic = AssistantTopic::Comment},
                         catalog) {
     Column column = Column::inside(320);
     auto options = ScrollText::defaults();
@@ -52,7 +56,11 @@ class CommentEditor : public StatementEditor {
 class HtmlCommentTokenEditor : public StatementEditor {
  public:
   explicit HtmlCommentTokenEditor(const EditorCatalog& catalog)
-      : StatementEditor({.name = "HTML Comment Editor", .title = "HTML Comment Editor", .typeName = "", .okName = "OK"},
+      : StatementEditor({.name = "HTML Comment Editor",
+                         .title = "HTML Comment Editor",
+                         .typeName = "",
+                         .okName = "OK",
+                         .topic = AssistantTopic::HtmlCommentToken},
                         catalog) {
     Column column = Column::inside(300);
     auto line = column.labeled(200);

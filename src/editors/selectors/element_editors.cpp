@@ -66,7 +66,8 @@ class BasicSelectorEditor : public ElementEditor {
   explicit BasicSelectorEditor(const EditorCatalog& catalog)
       : ElementEditor({.name = "CSS Basic Selector Editor",
                        .title = "HTML Element Selector",
-                       .typeName = "HTML Element Selector"},
+                       .typeName = "HTML Element Selector",
+                       .topic = AssistantTopic::BasicSelector},
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -97,7 +98,11 @@ class BasicSelectorEditor : public ElementEditor {
 class AnySelectorEditor : public StatementEditor {
  public:
   explicit AnySelectorEditor(const EditorCatalog& catalog)
-      : StatementEditor({.name = "Any Selector Editor", .title = "Any Selector", .typeName = ""}, catalog) {
+      : StatementEditor({.name = "Any Selector Editor",
+                         .title = "Any Selector",
+                         .typeName = "",
+                         .topic = AssistantTopic::AnySelector},
+                        catalog) {
     Column column = Column::inside(kWidth);
     auto line = column.labeled(60);
     addLabel(line.label, "Selector:");
@@ -132,18 +137,29 @@ struct QualifiedKind {
   std::string elementLabel;
   std::string qualified, qualifiedTitle;
   std::string solitary, solitaryTitle;
+  AssistantTopic topic;
 };
 
-const QualifiedKind kClassKind{
-    "Class Selector", "Class Selector",         ".", "Class Name", "Class Name", "", "Class", "Class Selector",
-    "Solitary",       "Solitary Class Selector"};
-const QualifiedKind kIdKind{"ID Selector",    "ID Selector", "#",           "Identifier",  "Identifier",
-                            "Basic Selector", "ID",          "ID Selector", "Solitary ID", "Solitary ID Selector"};
+const QualifiedKind kClassKind{"Class Selector",
+                               "Class Selector",
+                               ".",
+                               "Class Name",
+                               "Class Name",
+                               "",
+                               "Class",
+                               "Class Selector",
+                               "Solitary",
+                               "Solitary Class Selector",
+                               AssistantTopic::Class};
+const QualifiedKind kIdKind{"ID Selector",     "ID Selector", "#",           "Identifier",  "Identifier",
+                            "Basic Selector",  "ID",          "ID Selector", "Solitary ID", "Solitary ID Selector",
+                            AssistantTopic::Id};
 
 class QualifiedSelectorEditor : public ElementEditor {
  public:
   QualifiedSelectorEditor(const EditorCatalog& catalog, const QualifiedKind& kind)
-      : ElementEditor({.name = kind.title, .title = kind.title, .typeName = kind.kind}, catalog), kind_(kind) {
+      : ElementEditor({.name = kind.title, .title = kind.title, .typeName = kind.kind, .topic = kind.topic}, catalog),
+        kind_(kind) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
     Row fields = column.row();
@@ -222,6 +238,7 @@ struct SuffixKind {
   std::vector<std::string> items;
   std::vector<std::string> otherKinds;
   SuffixExplanation explanation;
+  AssistantTopic topic;
 };
 
 std::vector<std::string> languageNames() {
@@ -238,7 +255,8 @@ const SuffixKind kPseudoElementKind{
     {"Class Selector", "ID Selector", "Link Pseudo Class Selector", "Dynamic Pseudo Class Selector",
      "Language Pseudo Class Selector", "First Child Selector", "Attribute Selector", "Row and Column Selector",
      "Current Selectors"},
-    SuffixExplanation::Pseudo};
+    SuffixExplanation::Pseudo,
+    AssistantTopic::PseudoElement};
 const SuffixKind kDynamicKind{"Dynamic Pseudo Class Selector",
                               "Pseudo Class Selector Editor",
                               "Dynamic Pseudo Class Selector Editor",
@@ -246,7 +264,8 @@ const SuffixKind kDynamicKind{"Dynamic Pseudo Class Selector",
                               {"active", "hover", "focus"},
                               {"Class Selector", "ID Selector", "Link Pseudo Class Selector", "First Child Selector",
                                "Attribute Selector", "Row and Column Selector", "Current Selectors"},
-                              SuffixExplanation::Pseudo};
+                              SuffixExplanation::Pseudo,
+                              AssistantTopic::DynamicPseudoClass};
 const SuffixKind kFirstChildKind{
     "First Child Selector",
     "First Child Selector Editor",
@@ -255,7 +274,8 @@ const SuffixKind kFirstChildKind{
     {"first-child"},
     {"Class Selector", "ID Selector", "Language Pseudo Class Selector", "First Child Selector", "Attribute Selector",
      "Row and Column Selector", "Current Selectors"},
-    SuffixExplanation::FirstChild};
+    SuffixExplanation::FirstChild,
+    AssistantTopic::FirstChild};
 const SuffixKind kLanguageKind{
     "Language Pseudo Class Selector",
     "Language Pseudo Class Selector Editor",
@@ -265,18 +285,20 @@ const SuffixKind kLanguageKind{
     {"Class Selector", "ID Selector", "Link Pseudo Class Selector", "Dynamic Pseudo Class Selector",
      "Language Pseudo Class Selector", "First Child Selector", "Attribute Selector", "Row and Column Selector",
      "Current Selectors"},
-    SuffixExplanation::Language};
+    SuffixExplanation::Language,
+    AssistantTopic::LanguagePseudoClass};
 
 class SuffixSelectorEditor : public ElementEditor {
  public:
   SuffixSelectorEditor(const EditorCatalog& catalog, const SuffixKind& kind)
-      : ElementEditor({.name = kind.name, .title = kind.title, .typeName = kind.kind}, catalog), kind_(kind) {
+      : ElementEditor({.name = kind.name, .title = kind.title, .typeName = kind.kind, .topic = kind.topic}, catalog),
+        kind_(kind) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
     Row line = column.row();
     const bool language = kind.explanation == SuffixExplanation::Language;
-    addCurrentSelector(line.left(language ? 110 : 150));
-    addLabel(line.left(language ? 110 : 8), language ? "elements whose language is" : ":");
+    addCurrentSelector(line.left(language ? 90 : 150));
+    addLabel(line.left(language ? 140 : 8), language ? "elements whose language is" : ":");
     if (kind.popup.empty()) {
       addLabel(line.rest(), "first-child", "First Child");
     } else {
@@ -348,7 +370,8 @@ class AttributeSelectorEditor : public ElementEditor {
   explicit AttributeSelectorEditor(const EditorCatalog& catalog)
       : ElementEditor({.name = "Attribute Selector Editor",
                        .title = "Attribute Selector Editor",
-                       .typeName = "Attribute Selector"},
+                       .typeName = "Attribute Selector",
+                       .topic = AssistantTopic::Attribute},
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -437,7 +460,7 @@ class CountDialog : public StatementEditor {
     Column column = Column::inside(200);
     Row line = column.row();
     addLabel(line.left(40), word);
-    count_ = &view().add<DigitsEditText>("nth?", {.frame = line.left(60), .wrap = false});
+    count_ = &view().add<DigitsEditText>("nth?", {.frame = line.left(60), .border = std::nullopt, .wrap = false});
     addLabel(line.left(20), "th");
     setTabOrder({"nth?", "OK", "Cancel"});
     finishLayout(column, 0);
@@ -459,7 +482,8 @@ class RowColumnSelectorEditor : public ElementEditor {
   explicit RowColumnSelectorEditor(const EditorCatalog& catalog)
       : ElementEditor({.name = "Pseudo Element Selector Editor",
                        .title = "Row and Column Selector",
-                       .typeName = "Row and Column Selector"},
+                       .typeName = "Row and Column Selector",
+                       .topic = AssistantTopic::RowAndColumn},
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -476,7 +500,8 @@ class RowColumnSelectorEditor : public ElementEditor {
     auto filter = std::make_shared<IntegerFilter>(std::make_shared<Behavior>([](const BehaviorContext&) {
       (void)showGenericAlert(getMessage("\"Starting at\" must be an integer"), AlertKind::Question);
     }));
-    start_ = &view().add<DigitsEditText>("Starting At", {.frame = start.left(60), .wrap = false, .filter = filter});
+    start_ = &view().add<DigitsEditText>(
+        "Starting At", {.frame = start.left(60), .border = std::nullopt, .wrap = false, .filter = filter});
     start_->onChange = [this] { setUpControls(); };
     addOtherButton(column.row(kButtonSize.height).left(120),
                    {"Class Selector", "ID Selector", "Current Selectors", "Attribute Selector"});

@@ -22,6 +22,7 @@ struct GroupKind {
   // A group adds an element only once; a chain may hold one twice (div div).
   bool addsOnce;
   std::vector<std::string> otherKinds;
+  AssistantTopic topic;
 };
 
 const std::vector<std::string> kChainKinds{"Class Selector",
@@ -41,12 +42,21 @@ std::vector<std::string> withKinds(std::vector<std::string> kinds, std::vector<s
   return kinds;
 }
 
-const GroupKind kGroupKind{"Selector Group", "Selector Group Editor", ',', true,
-                           withKinds(kChainKinds, {{2, "Contextual Selector"}, {8, "Adjacent Selector"}})};
-const GroupKind kContextualKind{"Contextual Selector", "Contextual Selector Editor", ' ', false,
-                                withKinds(kChainKinds, {{7, "Adjacent Selector"}})};
-const GroupKind kChildKind{"Child Selector", "Child Selector Editor", '>', false, kChainKinds};
-const GroupKind kAdjacentKind{"Adjacent Selector", "Adjacent Selector Editor", '+', false, kChainKinds};
+const GroupKind kGroupKind{"Selector Group",
+                           "Selector Group Editor",
+                           ',',
+                           true,
+                           withKinds(kChainKinds, {{2, "Contextual Selector"}, {8, "Adjacent Selector"}}),
+                           AssistantTopic::Group};
+const GroupKind kContextualKind{"Contextual Selector",
+                                "Contextual Selector Editor",
+                                ' ',
+                                false,
+                                withKinds(kChainKinds, {{7, "Adjacent Selector"}}),
+                                AssistantTopic::Contextual};
+const GroupKind kChildKind{"Child Selector", "Child Selector Editor", '>', false, kChainKinds, AssistantTopic::Child};
+const GroupKind kAdjacentKind{"Adjacent Selector", "Adjacent Selector Editor", '+', false,
+                              kChainKinds,         AssistantTopic::Adjacent};
 
 constexpr int kListWidth = 190;
 constexpr int kListHeight = 150;
@@ -54,7 +64,8 @@ constexpr int kListHeight = 150;
 class GroupSelectorEditor : public StatementEditor {
  public:
   GroupSelectorEditor(const EditorCatalog& catalog, const GroupKind& kind)
-      : StatementEditor({.name = kind.title, .title = kind.title, .typeName = kind.kind}, catalog), kind_(kind) {
+      : StatementEditor({.name = kind.title, .title = kind.title, .typeName = kind.kind, .topic = kind.topic}, catalog),
+        kind_(kind) {
     Column column = Column::inside(2 * kListWidth + kGap);
     auto set = column.labeled(140);
     addLabel(set.label, "Choose Selectors from");

@@ -30,7 +30,8 @@ class LinkSelectorEditor : public StatementEditor {
   explicit LinkSelectorEditor(const EditorCatalog& catalog)
       : StatementEditor({.name = "Pseudo Class Selector",
                          .title = "Link Pseudo Class Selector",
-                         .typeName = "Pseudo Class Selector"},
+                         .typeName = "Pseudo Class Selector",
+                         .topic = AssistantTopic::PseudoClass},
                         catalog) {
     Column column = Column::inside(kWidth);
     auto type = column.labeled(kLabelWidth);

@@ -11,6 +11,7 @@
 #include "framework/media/graphic_resource.h"
 #include "framework/windows/graphic_item.h"
 #include "inhouse/alert_window.h"
+#include "inhouse/grey_scale.h"
 #include "inhouse/modal_scope.h"
 #include "inhouse/self_loading.h"
 
@@ -18,7 +19,7 @@ namespace qw {
 
 namespace {
 
-constexpr int kWarningSize = 20;
+constexpr int kWarningSize = 16;
 
 }  // namespace
 
@@ -130,7 +131,10 @@ void StatementEditor::setCurrentSelectorText(std::string_view text) {
 
 StaticControl& StatementEditor::addLabel(const Rect& frame, std::string_view text, std::string name) {
   if (name.empty()) name = "Label " + std::to_string(view().content().size());
-  return view().add<StaticControl>(std::move(name), {.frame = frame, .text = std::string(text)});
+  Rect at = frame;
+  // Beside a field on the same line, a label's text lines up with the field's.
+  if (at.height() == kLineHeight) at = {at.top + 3, at.left, at.top + 3 + kLabelHeight, at.right};
+  return view().add<StaticControl>(std::move(name), {.frame = at, .text = std::string(text)});
 }
 
 PushButton& StatementEditor::addButton(std::string name, const Rect& frame, std::string_view titleKey) {
@@ -171,12 +175,8 @@ void StatementEditor::finishLayout(Column& column, int explanationHeight) {
   const Rect cancelFrame = buttons.right(kButtonSize);
   const Rect okFrame = buttons.right(kButtonSize);
   if (!frame_.typeName.empty()) {
-    warning_ = &view().add<GraphicItem>(
-        frame_.typeName + " Warning", {.frame = buttons.left(Size{kWarningSize, kWarningSize}),
-                                       .active = false,
-                                       .visible = false,
-                                       .graphic = std::make_shared<Icon>(ResourceId(std::string("small_alert")), true),
-                                       .button = true});
+    const Rect place = buttons.left(Size{kWarningSize, kWarningSize});
+    warning_ = &view().add<GsBevelButton>(frame_.typeName + " Warning", GsBevelButton::warning(place.topLeft()));
     warning_->onClick([this] { issueCompatibilityWarning(); });
   }
   ok_ = &addButton(frame_.okName, okFrame, "OK");

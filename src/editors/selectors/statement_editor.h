@@ -30,7 +30,7 @@
 namespace qw {
 
 class CssStyleSheet;
-class GraphicItem;
+class GsBevelButton;
 
 // A field for a CSS name: typed characters are letters, digits (not first) and "-";
 // what is pasted goes in unfiltered, which is the way to type anything else.
@@ -49,6 +49,8 @@ class StatementEditor : public Window, public SheetContext {
     std::string typeName;
     // The name of the OK button: "Create" in the selector editors, "OK" in the others.
     std::string okName = "Create";
+    // What the assistant says while the editor is in front.
+    AssistantTopic topic = AssistantTopic::NoWindow;
   };
 
   // Shows the editor modally over `owner` until the user closes it; true only when the
@@ -65,6 +67,7 @@ class StatementEditor : public Window, public SheetContext {
   std::optional<std::string> chooseFile(const FileFilters& filters) override;
 
   const std::string& typeName() const { return frame_.typeName; }
+  AssistantTopic assistantTopic() const override { return frame_.topic; }
 
   // The accept and cancel actions of OK and Cancel.
   void accept();
@@ -138,7 +141,7 @@ class StatementEditor : public Window, public SheetContext {
 
   Frame frame_;
   const EditorCatalog& catalog_;
-  GraphicItem* warning_ = nullptr;
+  GsBevelButton* warning_ = nullptr;
   CssStyleSheet* sheet_ = nullptr;
   HWND startedFrom_ = nullptr;
   bool outermost_ = true;

@@ -15,7 +15,11 @@ constexpr Size kPictureSize{96, 96};
 }  // namespace
 
 SelectorTypeChooser::SelectorTypeChooser(const EditorCatalog& catalog)
-    : StatementEditor({.name = "Selector Type Chooser", .title = "Choose a Selector Type", .typeName = ""}, catalog) {
+    : StatementEditor({.name = "Selector Type Chooser",
+                       .title = "Choose a Selector Type",
+                       .typeName = "",
+                       .topic = AssistantTopic::SelectorTypeChooser},
+                      catalog) {
   Column column = Column::inside(340);
   Row top = column.row(kPictureSize.height);
   view().add<GraphicItem>("Graphic Item", {.frame = top.left(kPictureSize),

@@ -74,6 +74,11 @@ class EditText : public NativeControl {
   // A text sets the field; anything else empties it.
   void setValue(const ItemValue& value) override;
   bool isEditable() const { return editable_; }
+  // What runs when the field gives up the keyboard with acceptable text.
+  EditText& onExit(ItemBehavior behavior) {
+    onExit_ = std::move(behavior);
+    return *this;
+  }
 
   TextSelection selection() const;
   void setSelection(TextSelection selection);

@@ -761,8 +761,17 @@ void Window::activate(Event& event) {
   hilite(event.activateFlag());
 }
 
+namespace {
+// A control's own WM_SIZE or WM_MOVE: its procedure keeps its layout (a list's page, an edit's
+// line breaks, a tab control's rows).
+void passToItem(Window& window, Event& event) {
+  if (WindowItem* item = window.itemOfHandle(event.hwnd()))
+    if (auto result = item->callOriginalProc(event)) event.setResult(*result);
+}
+}  // namespace
+
 void Window::grow(Event& event) {
-  if (event.hwnd() != handle_) return;
+  if (event.hwnd() != handle_) return passToItem(*this, event);
   auto pin = shared_from_this();
   if (options_.child && isMdi())
     DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
@@ -773,7 +782,7 @@ void Window::grow(Event& event) {
 }
 
 void Window::drag(Event& event) {
-  if (event.hwnd() != handle_) return;
+  if (event.hwnd() != handle_) return passToItem(*this, event);
   if (options_.child && isMdi()) DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
   resetBounds();
 }

@@ -87,7 +87,8 @@ TEST_F(BoxSpacingPage, TypingDeletingAndPastingOnTheMarginPage) {
   EXPECT_EQ(rule(), "p {margin: 1.5em;margin-top: auto;}");
 
   // A comment: the page is blank and disabled, and keeps its list.
-  select(3);
+  select(2);
+  ASSERT_NE(window->sheet->currentStatement(), nullptr);
   for (const auto& row : page().rows()) {
     EXPECT_EQ(row.control->text(), "") << row.control->name();
     EXPECT_FALSE(enabled(*static_cast<CssValueEditingView*>(row.control)->number())) << row.control->name();
@@ -135,6 +136,18 @@ TEST_F(BoxSpacingPage, WarningsFollowTheTargetedBrowsersAndButtonsReachTheSheet)
 
   page().explainProperty("padding-top");
   EXPECT_EQ(sheets.dialogs.view.explained, "padding-top");
+}
+
+// Of two properties of one class the page shows the later, and a change goes into that one.
+TEST_F(BoxSpacingPage, APageEditsThePropertyItShows) {
+  openPage(makeMarginPage("Margin Properties"), "p { }");
+  const std::vector<PropertyPtr> twice{makeProperty("margin-top: 1em"), makeProperty("margin-top: 2em")};
+  page().editProperties(&twice);
+  auto& top = editor("Margin Top Property");
+  EXPECT_EQ(top.text(), "2em");
+  retype(top.number()->handle(), "3");
+  EXPECT_EQ(twice[0]->getValue(), "margin-top: 1em");
+  EXPECT_EQ(twice[1]->getValue(), "margin-top: 3em");
 }
 
 // A page asks its own window for the sheet, whichever window is in front.

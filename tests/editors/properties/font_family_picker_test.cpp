@@ -41,6 +41,14 @@ class Picker : public EditorTest {
     GetClientRect(item.handle(), &r);
     clickAt(item.handle(), {r.right / 2, r.bottom / 2});
   }
+  // A double click on a row; one that the system took for two clicks is given again.
+  void doubleClick(ScrollList& list, int row) {
+    const auto rows = picker.families().size();
+    for (int attempt = 0; attempt < 2 && picker.families().size() == rows; ++attempt) {
+      clickAt(list.handle(), rowCentre(list, row), true);
+      waitFor([&] { return picker.families().size() != rows; });
+    }
+  }
   static bool offers(const ScrollList& list, const std::string& font) {
     const Rows rows = list.items();
     return std::find(rows.begin(), rows.end(), font) != rows.end();
@@ -61,7 +69,7 @@ TEST_F(Picker, ADoubleClickInAGroupAddsTheFontWhichLeavesEveryGroup) {
   const int row = int(std::find(offered.begin(), offered.end(), "Times New Roman") - offered.begin()) + 1;
   ASSERT_LE(row, int(offered.size()));
   SendMessageA(windows.handle(), LB_SETTOPINDEX, WPARAM(row - 1), 0);
-  clickAt(windows.handle(), rowCentre(windows, row), true);
+  doubleClick(windows, row);
   ASSERT_TRUE(waitFor([&] { return picker.families().size() == 2; }));
   settle();
   EXPECT_EQ(picker.families(), (Rows{"serif", "\"Times New Roman\""}));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editors/properties/box_pages.h"
+#include "editors/properties/text_pages.h"
 #include "framework/controls/button.h"
 #include "page_fixture.h"
 
@@ -43,6 +44,24 @@ void shownControls(const View& view, std::vector<const WindowItem*>& out) {
   }
 }
 
+// A help text whose message is missing shows its bare key, which has no blank.
+void checkHelp(const View& view) {
+  for (const auto& item : view.content()) {
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) checkHelp(*inner);
+    if (!item->balloonHelp()) continue;
+    const HelpMessage* message = item->balloonHelp()->chooseMessage();
+    const auto* text = message ? std::get_if<std::string>(message) : nullptr;
+    EXPECT_TRUE(text && text->find(' ') != std::string::npos) << item->name() << " has no help text";
+  }
+}
+
+void infoButtons(const View& view, std::vector<int>& rights) {
+  for (const auto& item : view.content()) {
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) infoButtons(*inner, rights);
+    if (item->name().ends_with(" Info")) rights.push_back(item->frame().right);
+  }
+}
+
 TEST_P(EveryPage, FitsItsAreaWithoutOverlaps) {
   openPage(GetParam().make(GetParam().name), GetParam().css);
   std::vector<const WindowItem*> controls;
@@ -56,23 +75,69 @@ TEST_P(EveryPage, FitsItsAreaWithoutOverlaps) {
     for (const WindowItem* b : controls)
       if (a < b && overlap(r, placed(*b, page()))) ADD_FAILURE() << a->name() << " overlaps " << b->name();
   }
-  // The buttons of every line share their column.
+  checkHelp(page());
+  // The buttons of every line share their column; views inside a page span its width.
   std::vector<int> infoRights;
-  for (const auto& item : page().content())
-    if (item->name().ends_with(" Info")) infoRights.push_back(item->frame().right);
-  ASSERT_FALSE(infoRights.empty());
+  infoButtons(page(), infoRights);
+  EXPECT_FALSE(infoRights.empty());
   for (int right : infoRights) EXPECT_EQ(right, infoRights.front());
   holdForPicture();
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryPage,
-                         ::testing::Values(PageCase{"Margin Properties", makeMarginPage, "p { margin-left: -1.5em }"},
-                                           PageCase{"Padding Properties", makePaddingPage, "p { padding: 2px }"}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::erase(name, ' ');
-                           return name;
-                         });
+// Tab walks the lines from top to bottom, each line's controls from left to right.
+TEST_P(EveryPage, TabFollowsTheReadingOrder) {
+  openPage(GetParam().make(GetParam().name), GetParam().css);
+  std::vector<int> shown;  // the rows on screen, in table order
+  const auto& rows = page().rows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (IsWindowVisible(rows[i].control->handle())) shown.push_back(int(i));
+  ASSERT_FALSE(shown.empty());
+  const auto rowOfFocus = [&] {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      HWND row = rows[i].control->handle();
+      if (GetFocus() == row || IsChild(row, GetFocus())) return int(i);
+    }
+    return -1;
+  };
+  WindowItem& first = *rows[std::size_t(shown.front())].control;
+  HWND start = first.asView() ? GetWindow(first.handle(), GW_CHILD) : first.handle();
+  while (start && (!IsWindowVisible(start) || !IsWindowEnabled(start))) start = GetWindow(start, GW_HWNDNEXT);
+  ASSERT_NE(start, nullptr);
+  focus(start);
+  std::vector<int> visited{rowOfFocus()};
+  for (int presses = 0; presses < 60; ++presses) {
+    typeKey(VK_TAB);
+    settle();
+    const int row = rowOfFocus();
+    if (row >= 0 && row < visited.back()) break;  // round to the top again
+    if (row >= 0 && row != visited.back()) visited.push_back(row);
+  }
+  std::vector<int> enabledRows;
+  for (int i : shown) {
+    HWND h = rows[std::size_t(i)].control->handle();
+    if (IsWindowEnabled(h) && (!rows[std::size_t(i)].control->asView() || rows[std::size_t(i)].control->isActive()))
+      enabledRows.push_back(i);
+  }
+  EXPECT_EQ(visited, enabledRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EveryPage,
+    ::testing::Values(PageCase{"Margin Properties", makeMarginPage, "p { margin-left: -1.5em }"},
+                      PageCase{"Padding Properties", makePaddingPage, "p { padding: 2px }"},
+                      PageCase{"Background Property", makeBackgroundPage,
+                               "p { background-image: url(a.gif); background-position: 50% -2px }"},
+                      PageCase{"Border Property", makeBorderPage, "p { border: solid red 2px }"},
+                      PageCase{"Layout Properties", makeLayoutPage, "p { position: relative; top: -1em }"},
+                      PageCase{"Font Property", makeFontPage, "p { font-family: Arial, serif }"},
+                      PageCase{"Text Style Property", makeTextStylePage, "p { color: red }"},
+                      PageCase{"Text Property", makeTextLayoutPage, "p { line-height: 2 }"},
+                      PageCase{"Classification Properties", makeDisplayPage, "p { display: list-item }"}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::erase(name, ' ');
+      return name;
+    });
 
 }  // namespace
 }  // namespace qw::testing

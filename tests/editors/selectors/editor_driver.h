@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,29 @@ class User {
  public:
   using Step = std::function<bool()>;
 
+  // Clicks at a point of the window; a single click waits until it cannot make a double
+  // click with the one before it at the same place.
+  static bool clickOnce(HWND window, POINT client, bool twice = false) {
+    static POINT last{-100, -100};
+    static DWORD lastTime = 0;
+    POINT screen = client;
+    ClientToScreen(window, &screen);
+    const bool samePlace = std::abs(screen.x - last.x) < 10 && std::abs(screen.y - last.y) < 10;
+    if (!twice && samePlace && GetTickCount() - lastTime < GetDoubleClickTime() + 100) return false;
+    // The pointer goes there first, and is pressed only once it is there: a press sent
+    // with the move may land where the pointer was.
+    POINT at{};
+    GetCursorPos(&at);
+    if (at.x != screen.x || at.y != screen.y) {
+      SetCursorPos(screen.x, screen.y);
+      return false;
+    }
+    clickAt(window, client, twice);
+    last = screen;
+    lastTime = GetTickCount();
+    return true;
+  }
+
   User& then(std::string what, Step step) {
     steps_.push_back({std::move(what), std::move(step)});
     return *this;
@@ -91,15 +115,17 @@ class User {
     });
     return settle();
   }
+  // Types the keys one at a time, each handled before the next is sent.
   User& type(const std::string& keys) {
-    then("type " + keys, [keys] {
-      for (char c : keys) {
+    for (char c : keys) {
+      then(std::string("type ") + c, [c] {
         const SHORT vk = VkKeyScanA(c);
         typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
-      }
-      return true;
-    });
-    return settle();
+        return true;
+      });
+      settle();
+    }
+    return *this;
   }
   User& key(WORD vk, bool shift = false) {
     then("key", [vk, shift] {
@@ -128,8 +154,7 @@ class User {
       if (!h || !IsWindowEnabled(h) || !IsWindowVisible(h)) return false;
       RECT r;
       GetClientRect(h, &r);
-      clickAt(h, {r.right / 2, r.bottom / 2}, twice);
-      return true;
+      return clickOnce(h, {r.right / 2, r.bottom / 2}, twice);
     });
     return settle();
   }
@@ -138,13 +163,13 @@ class User {
     then("click row " + text, [list, text, twice] {
       HWND h = control(list);
       if (!h) return false;
-      const LRESULT n = SendMessageA(h, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
+      LRESULT n = SendMessageA(h, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
+      if (n == LB_ERR) n = SendMessageA(h, LB_FINDSTRING, WPARAM(-1), LPARAM(text.c_str()));
       if (n == LB_ERR) return false;
       SendMessageA(h, LB_SETTOPINDEX, WPARAM(n), 0);
       RECT r{};
       SendMessageA(h, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
-      clickAt(h, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
-      return true;
+      return clickOnce(h, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
     });
     return settle();
   }
@@ -159,10 +184,10 @@ class User {
       if (!GetComboBoxInfo(h, &info) || !info.hwndList) return false;
       const LRESULT n = SendMessageA(h, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(entry.c_str()));
       if (n == CB_ERR) return false;
+      SendMessageA(info.hwndList, LB_SETTOPINDEX, WPARAM(n), 0);
       RECT r{};
       SendMessageA(info.hwndList, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
-      clickAt(info.hwndList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-      return true;
+      return clickOnce(info.hwndList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     });
     return settle();
   }
@@ -173,6 +198,10 @@ class User {
 
   // Runs the script alongside whatever the test does next (which starts the editor).
   void start() {
+    if (current() && current() != this && current()->timer_) {
+      KillTimer(nullptr, current()->timer_);
+      current()->timer_ = 0;
+    }
     current() = this;
     timer_ = SetTimer(nullptr, 0, 25, &User::tick);
   }
@@ -222,6 +251,11 @@ class User {
     }
     // About eight seconds on one step: give up and close what is open.
     if (++waited_ > 320) {
+      if (waited_ == 321) {
+        Window* w = frontEditor();
+        ADD_FAILURE() << "the user gave up at: " << steps_[next_].what << " with "
+                      << (w ? w->title() : std::string("no editor")) << " in front";
+      }
       for (const auto& each : desktop()->windows())
         if (auto* window = dynamic_cast<Window*>(each.get()); window && window->isModal() && window->isOpen())
           PostMessageA(window->handle(), WM_CLOSE, 0, 0);

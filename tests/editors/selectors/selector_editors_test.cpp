@@ -91,3 +91,256 @@ TEST_F(SelectorEditors, ElementFromTheListAndTyped) {
 
 }  // namespace
 }  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+TEST_F(SelectorEditors, ClassNameAndTheSolitaryForm) {
+  User user;
+  user.sees("Class Selector")
+      .clickRow("Selector List", "p (paragraph)", true)
+      .until("p", [](Window& w) { return textOf(w, "Current Selector") == "p"; })
+      .check([](Window& w) { EXPECT_FALSE(isActive(w, "Create")); })
+      .focus("Class Name")
+      .type("1no.te")
+      .until("note", [](Window& w) { return textOf(w, "Class Name") == "note"; })
+      .check([](Window& w) {
+        EXPECT_EQ(textOf(w, "Explanation"), "Selects elements marked up as <p> of the class \"note\"");
+      })
+      .key(VK_RETURN);
+  EXPECT_EQ(makeSelector("Class Selector", user), "p.note");
+
+  auto selector = CssSelector::fromText("p.note");
+  User solitary;
+  solitary.sees("Class Selector")
+      .click("Solitary")
+      .until("no element", [](Window& w) { return textOf(w, "Current Selector").empty(); })
+      .check([](Window& w) {
+        EXPECT_FALSE(isActive(w, "Current Selector"));
+        EXPECT_FALSE(isActive(w, "Selector List"));
+      })
+      .click("Create");
+  EXPECT_TRUE(editSelector(*selector, solitary));
+  EXPECT_EQ(selector->value(), ".note");
+}
+
+// Each run disables the window it was started from and gives back exactly that.
+TEST_F(SelectorEditors, NestedRunsDisableOnlyTheWindowTheyStartFrom) {
+  HWND group = nullptr;
+  User user;
+  user.sees("Selector Group Editor")
+      .check([&](Window& w) {
+        group = w.handle();
+        EXPECT_EQ(textOf(w, "Explanation"), "This Selector will not select any elements");
+        EXPECT_FALSE(IsWindowEnabled(owner->handle()));
+      })
+      .clickRow("Selector List", "h1 (heading)")
+      .click("Add")
+      .until("a member", [](Window& w) { return w.find<ScrollList>("Group List")->rowCount() == 1; })
+      .check([](Window& w) { EXPECT_FALSE(isActive(w, "Create")); })
+      .click("Add Other")
+      .sees("Choose a Selector Type")
+      .check([&](Window&) {
+        EXPECT_FALSE(IsWindowEnabled(group));
+        EXPECT_FALSE(IsWindowEnabled(owner->handle()));
+      })
+      .choose("Selector Type", "ID Selector")
+      .click("Create")
+      .sees("ID Selector")
+      .check([&](Window&) {
+        EXPECT_FALSE(IsWindowEnabled(group));
+        EXPECT_FALSE(IsWindowEnabled(owner->handle()));
+      })
+      .click("Solitary ID")
+      .focus("Identifier")
+      .type("main")
+      .click("Create")
+      .sees("Selector Group Editor")
+      .check([&](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Group List")->items(), (Rows{"h1", "#main"}));
+        EXPECT_TRUE(IsWindowEnabled(group));
+        EXPECT_FALSE(IsWindowEnabled(owner->handle()));
+        // The inner editor's OK changes nothing in the sheet by itself.
+        EXPECT_FALSE(sheet->isDirty());
+      })
+      .click("Create");
+  EXPECT_EQ(makeSelector("Selector Group", user), "h1, #main");
+  EXPECT_TRUE(IsWindowEnabled(owner->handle()));
+  EXPECT_TRUE(sheet->isDirty());
+}
+
+TEST_F(SelectorEditors, CurrentSelectorsOfTheSheetGoIntoAChain) {
+  readSheet("p.note {color: red} h1 {color: red} @media print { #main {color: red} }");
+  User user;
+  user.sees("Contextual Selector Editor")
+      .clickRow("Selector List", "div (")
+      .click("Add")
+      .click("Add Other")
+      .sees("Choose a Selector Type")
+      .choose("Selector Type", "Current Selectors")
+      .click("Create")
+      .sees("Current Selectors")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Current Selectors")->items(), (Rows{"p.note", "#main"}));
+      })
+      .clickRow("Current Selectors", "p.note")
+      .click("Create")
+      .sees("Contextual Selector Editor")
+      .click("Create");
+  EXPECT_EQ(makeSelector("Contextual Selector", user), "div p.note");
+}
+
+TEST_F(SelectorEditors, LinksAndTheStatesOfOtherElements) {
+  User user;
+  user.sees("Link Pseudo Class Selector")
+      .choose("Link Type", "Class")
+      .focus("Class")
+      .type("nav")
+      .choose("Class Chooser", "visited")
+      .until("the explanation", [](Window& w) { return textOf(w, "Explanation").starts_with("Selects "); })
+      .click("Create");
+  EXPECT_EQ(makeSelector("Link Pseudo Class Selector", user), "A.nav:visited");
+
+  auto hover = CssSelector::fromText("P:hover");
+  User dynamic;
+  dynamic.sees("Dynamic Pseudo Class Selector Editor").click("Cancel");
+  EXPECT_FALSE(editSelector(*hover, dynamic));
+  EXPECT_EQ(hover->value(), "P:hover");
+}
+
+TEST_F(SelectorEditors, RowsCountedInTheCountDialog) {
+  User user;
+  user.sees("Row and Column Selector")
+      .focus("Current Selector")
+      .type("tr")
+      .choose("Every nth", "every nth...")
+      .sees("Every nth")
+      .focus("nth?")
+      .type("3")
+      .click("OK")
+      .sees("Row and Column Selector")
+      .check([](Window& w) { EXPECT_EQ(textOf(w, "Every nth"), "every 3rd"); })
+      .clear("Starting At")
+      .type("1")
+      .click("Create");
+  EXPECT_EQ(makeSelector("Row and Column Selector", user), "tr:row[3%+1]");
+
+  auto selector = CssSelector::fromText("tr:row[3%+1]");
+  User odd;
+  odd.sees("Row and Column Selector")
+      .check([](Window& w) { EXPECT_EQ(textOf(w, "Every nth"), "every 3rd"); })
+      .choose("Every nth", "every odd")
+      .until("no start", [](Window& w) { return !isActive(w, "Starting At"); })
+      .click("Create");
+  EXPECT_TRUE(editSelector(*selector, odd));
+  EXPECT_EQ(selector->value(), "tr:row-odd");
+
+  // A count of 0 is no count: the popup goes back to "every".
+  User zero;
+  zero.sees("Row and Column Selector")
+      .choose("Every nth", "the nth...")
+      .sees("Every nth")
+      .focus("nth?")
+      .type("0")
+      .click("OK")
+      .sees("Row and Column Selector")
+      .check([](Window& w) {
+        EXPECT_EQ(textOf(w, "Every nth"), "every");
+        EXPECT_TRUE(isActive(w, "Starting At"));
+      })
+      .click("Cancel");
+  EXPECT_FALSE(makeSelector("Row and Column Selector", zero));
+}
+
+TEST_F(SelectorEditors, WhatTheControlsWriteIsSafeCss) {
+  // "is set" tests no value, whatever is left in the value field.
+  auto attribute = CssSelector::fromText("input[type~=\"text\"]");
+  User isSet;
+  isSet.sees("Attribute Selector Editor").choose("Attribute Kind", "is set").click("Create");
+  EXPECT_TRUE(editSelector(*attribute, isSet));
+  EXPECT_EQ(attribute->value(), "input[type]");
+
+  // A comment's text cannot end the comment.
+  CssComment comment;
+  User note;
+  note.sees("Comment Editor").focus("Comment").type("a */ p").click("OK");
+  EXPECT_TRUE(editStatement(comment, note));
+  EXPECT_EQ(comment.value(), "/* a * / p */");
+}
+
+TEST_F(SelectorEditors, AQuitEndsTheRunAsCancelled) {
+  auto selector = CssSelector::fromText("p");
+  User user;
+  user.sees("HTML Element Selector").focus("Current Selector").type("x").then("quit", [] {
+    return application()->quit();
+  });
+  EXPECT_FALSE(editSelector(*selector, user));
+  EXPECT_EQ(selector->value(), "p");
+  EXPECT_FALSE(frontEditor());
+  EXPECT_FALSE(sheet->isDirty());
+}
+
+TEST(SelectorText, MembersAreCutOutsideStringsAndBrackets) {
+  struct Case {
+    const char* text;
+    char separator;
+    Rows members;
+  };
+  for (const Case& c :
+       {Case{"h1, h2", ',', {"h1", "h2"}}, Case{"h1,h2", ',', {"h1", "h2"}}, Case{"h1,  h2", ',', {"h1", "h2"}},
+        Case{"", ',', {}}, Case{"a[title=\"x, y\"], b", ',', {"a[title=\"x, y\"]", "b"}},
+        Case{"a[title=\"x y\"] b", ' ', {"a[title=\"x y\"]", "b"}}, Case{"div  p", ' ', {"div", "p"}},
+        Case{"ul > li", '>', {"ul", "li"}}, Case{"tr:row[3%+1]+p", '+', {"tr:row[3%+1]", "p"}},
+        Case{"p:lang(a,b), q", ',', {"p:lang(a,b)", "q"}}}) {
+    EXPECT_EQ(splitMembers(c.text, c.separator), c.members) << c.text;
+  }
+  EXPECT_EQ(joinMembers({"ul", "li", "a"}, '>'), "ul>li>a");
+  EXPECT_EQ(joinMembers({"h1", "p.note"}, ','), "h1, p.note");
+  EXPECT_EQ(joinMembers({"div", "p"}, ' '), "div p");
+}
+
+TEST(SelectorText, RowAndColumnSentences) {
+  struct Case {
+    RowColumnParts parts;
+    const char* choice;
+  };
+  for (const Case& c :
+       {Case{{"row", "0", std::nullopt}, "every"}, Case{{"row", "0", "1"}, "every"},
+        Case{{"row", "1", "3"}, "every 3rd"}, Case{{"column", "0", "11"}, "every 11th"},
+        Case{{"row", "0", "21"}, "every 21st"}, Case{{"row", "4", std::nullopt}, "the 4th"},
+        Case{{"ROW-ODD", "0", std::nullopt}, "every odd"}, Case{{"column-even", "0", std::nullopt}, "every even"}}) {
+    EXPECT_EQ(rowColumnChoice(c.parts), c.choice) << c.choice;
+  }
+  struct Written {
+    const char* choice;
+    const char* start;
+    const char* pseudoClass;
+    const char* startingAt;
+    std::optional<std::string> every;
+  };
+  for (const Written& w :
+       {Written{"every", "1", "row", "1", "1"}, Written{"every odd", "1", "row-odd", "1", "2"},
+        Written{"every even", "1", "row-even", "1", "2"}, Written{"the 3rd", "1", "row", "3", std::nullopt},
+        Written{"every 3rd", "1", "row", "1", "3"}}) {
+    const auto parts = rowColumnParts(w.choice, "row", w.start);
+    EXPECT_EQ(parts.pseudoClass, w.pseudoClass) << w.choice;
+    EXPECT_EQ(parts.startingAt, w.startingAt) << w.choice;
+    EXPECT_EQ(parts.everyNth, w.every) << w.choice;
+  }
+  EXPECT_EQ(countChoice("every", "3"), "every 3rd");
+  EXPECT_EQ(countChoice("the", "0"), std::nullopt);
+  EXPECT_EQ(countChoice("the", ""), std::nullopt);
+  EXPECT_EQ(countChoice("the", "99999999999"), std::nullopt);
+}
+
+TEST(SelectorText, AttributeValuesStayOneString) {
+  EXPECT_EQ(attributeValueToStore("text"), "text");
+  EXPECT_EQ(attributeValueToStore("'text'"), "text");
+  EXPECT_EQ(attributeValueToStore("\"text\""), "text");
+  EXPECT_EQ(attributeValueToStore("x\"y"), "x\\\"y");
+  EXPECT_EQ(attributeValueToStore("x\\\"y"), "x\\\"y");
+  EXPECT_EQ(attributeValueToStore("x\\"), "x\\\\");
+}
+
+}  // namespace
+}  // namespace qw::testing

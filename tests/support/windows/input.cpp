@@ -148,28 +148,38 @@ std::vector<std::string> listRows(HWND list) {
 
 namespace {
 
-struct ChildSearch {
-  std::string_view className, title;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK takeIfTitled(HWND child, LPARAM data) {
-  auto& s = *reinterpret_cast<ChildSearch*>(data);
-  char name[64] = {};
-  GetClassNameA(child, name, sizeof name);
-  if (lstrcmpiA(name, std::string(s.className).c_str()) == 0 && windowText(child) == s.title) {
-    s.found = child;
-    return FALSE;
-  }
+BOOL CALLBACK collect(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
   return TRUE;
 }
 
 }  // namespace
 
+std::vector<HWND> childWindows(HWND window) {
+  std::vector<HWND> found;
+  EnumChildWindows(window, collect, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::vector<HWND> topLevelWindows() {
+  std::vector<HWND> found;
+  EnumWindows(collect, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::vector<HWND> threadWindows() {
+  std::vector<HWND> found;
+  EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 HWND findChild(HWND parent, std::string_view className, std::string_view title) {
-  ChildSearch search{className, title};
-  EnumChildWindows(parent, takeIfTitled, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND child : childWindows(parent)) {
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, std::string(className).c_str()) == 0 && windowText(child) == title) return child;
+  }
+  return nullptr;
 }
 
 void holdForPicture() {

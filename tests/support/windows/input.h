@@ -35,6 +35,11 @@ bool bringToFront(HWND window);
 // The rows of a list box, as it shows them.
 std::vector<std::string> listRows(HWND list);
 // The child window of that class whose text is the title; none when there is none.
+// The native windows inside a window at any depth; the top-level windows of the desktop;
+// those of this thread.
+std::vector<HWND> childWindows(HWND window);
+std::vector<HWND> topLevelWindows();
+std::vector<HWND> threadWindows();
 HWND findChild(HWND parent, std::string_view className, std::string_view title);
 
 // Holds what is on the screen for a picture when QW_HOLD_MS is set.

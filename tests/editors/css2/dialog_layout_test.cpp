@@ -1,0 +1,163 @@
+// Every statement dialog laid out as one family: everything inside the window, no control
+// over another, and OK and Cancel in the same place at the bottom right. With QW_SHOTS set
+// to a folder, each dialog is also saved there as a picture, to be looked at.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "editors/css2/at_rule_editors.h"
+#include "editors/selectors/editor_driver.h"
+#include "editors/selectors/editor_table.h"
+#include "framework/windows/layout.h"
+
+namespace qw::testing {
+namespace {
+
+// The window as it is on the screen, as a 24-bit BMP file.
+void savePicture(HWND window, const std::string& path) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  const int stride = (width * 3 + 3) & ~3;
+  std::vector<char> pixels(std::size_t(stride) * height);
+  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + DWORD(pixels.size());
+  if (FILE* out = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info, sizeof info, 1, out);
+    std::fwrite(pixels.data(), 1, pixels.size(), out);
+    std::fclose(out);
+  }
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+bool isContainer(const WindowItem& item) { return dynamic_cast<const View*>(&item) != nullptr; }
+
+// The family's rules, checked on the dialog in front.
+void checkLayout(Window& dialog, const std::string& ok) {
+  SCOPED_TRACE(dialog.title());
+  RECT client;
+  GetClientRect(dialog.handle(), &client);
+  WindowItem* okButton = dialog.findItem(ok);
+  WindowItem* cancel = dialog.findItem("Cancel");
+  ASSERT_TRUE(okButton && cancel);
+  EXPECT_EQ(cancel->frame().right, client.right - kMargin);
+  EXPECT_EQ(cancel->frame().bottom, client.bottom - kMargin);
+  EXPECT_EQ(okButton->frame().top, cancel->frame().top);
+  EXPECT_EQ(okButton->frame().right + kSpacing, cancel->frame().left);
+  std::vector<WindowItem*> shown;
+  for (const auto& item : dialog.view().content()) {
+    if (!item->isVisible() || !item->handle()) continue;
+    const Rect f = item->frame();
+    EXPECT_GE(f.left, 0) << item->name();
+    EXPECT_GE(f.top, 0) << item->name();
+    EXPECT_LE(f.right, client.right) << item->name();
+    // A popup's frame holds its dropped-down list; its edit part is what shows.
+    RECT shownRect;
+    GetWindowRect(item->handle(), &shownRect);
+    MapWindowPoints(nullptr, dialog.view().handle(), reinterpret_cast<POINT*>(&shownRect), 2);
+    EXPECT_LE(shownRect.bottom, client.bottom) << item->name();
+    if (!isContainer(*item)) shown.push_back(item.get());
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      RECT a, b, both;
+      GetWindowRect(shown[i]->handle(), &a);
+      GetWindowRect(shown[j]->handle(), &b);
+      EXPECT_FALSE(IntersectRect(&both, &a, &b)) << shown[i]->name() << " overlaps " << shown[j]->name();
+    }
+  if (const char* folder = std::getenv("QW_SHOTS"))
+    savePicture(dialog.handle(), std::string(folder) + "/" + dialog.title() + ".bmp");
+}
+
+class DialogLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    addSelectorEditors(table);
+    addAtRuleEditors(table);
+    addFontFaceEditor(table);
+    ASSERT_TRUE(owner->open());
+  }
+  void TearDown() override { (void)owner->closeWindow(); }
+
+  TestApplication app;
+  std::shared_ptr<OwnerWindow> owner = std::make_shared<OwnerWindow>();
+  EditorTable table;
+};
+
+void looksRight(User& user, const std::string& ok) {
+  user.until("a dialog", [](Window& w) { return GetForegroundWindow() == w.handle(); })
+      .settle()
+      .check([ok](Window& w) { checkLayout(w, ok); })
+      .click("Cancel");
+}
+
+TEST_F(DialogLayout, EveryDialogIsOneOfTheFamily) {
+  struct Case {
+    const char* kind;
+    const char* ok;
+  };
+  for (const Case& c :
+       {Case{"HTML Element Selector", "Create"}, Case{"Any Selector", "Create"}, Case{"Class Selector", "Create"},
+        Case{"ID Selector", "Create"}, Case{"Selector Group", "Create"}, Case{"Contextual Selector", "Create"},
+        Case{"Child Selector", "Create"}, Case{"Adjacent Selector", "Create"},
+        Case{"Pseudo Element Selector", "Create"}, Case{"First Child Selector", "Create"},
+        Case{"Dynamic Pseudo Class Selector", "Create"}, Case{"Language Pseudo Class Selector", "Create"},
+        Case{"Link Pseudo Class Selector", "Create"}, Case{"Attribute Selector", "Create"},
+        Case{"Row and Column Selector", "Create"}, Case{"Current Selectors", "Create"}}) {
+    SCOPED_TRACE(c.kind);
+    User user;
+    looksRight(user, c.ok);
+    user.start();
+    EXPECT_FALSE(table.makeSelector(c.kind, *owner, nullptr));
+    EXPECT_TRUE(user.finished()) << user.stuckAt();
+  }
+  StatementList statements{std::make_shared<CssComment>(),    std::make_shared<CssHtmlCommentToken>("<!--"),
+                           std::make_shared<CssAtRule>(),     std::make_shared<CssAtMediaRule>(),
+                           std::make_shared<CssAtPageRule>(), std::make_shared<CssAtFontFaceRule>()};
+  for (const auto& statement : statements) {
+    User user;
+    looksRight(user, "OK");
+    user.start();
+    EXPECT_FALSE(table.editStatement(*statement, *owner, nullptr));
+    EXPECT_TRUE(user.finished()) << user.stuckAt();
+  }
+  User chooser;
+  looksRight(chooser, "Create");
+  chooser.start();
+  EXPECT_FALSE(table.chooseKind(*owner, nullptr, "Make a new", {}));
+  EXPECT_TRUE(chooser.finished()) << chooser.stuckAt();
+
+  User count;
+  count.sees("Row and Column Selector").choose("Every nth", "every nth...");
+  looksRight(count, "OK");
+  count.sees("Row and Column Selector").click("Cancel");
+  count.start();
+  EXPECT_FALSE(table.makeSelector("Row and Column Selector", *owner, nullptr));
+  EXPECT_TRUE(count.finished()) << count.stuckAt();
+}
+
+}  // namespace
+}  // namespace qw::testing

@@ -1,0 +1,318 @@
+// Every kind of statement made, edited and cancelled in its dialog, on a real style sheet
+// document, with the editors that main.cpp hands the shell.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "document/css_reader.h"
+#include "editors/css2/at_rule_text.h"
+#include "editors/css2/statement_editor_set.h"
+#include "editors/selectors/editor_driver.h"
+#include "framework/controls/list_rows.h"
+
+namespace qw::testing {
+namespace {
+
+// The sheet's dialogs as the shell gives them: the statement editors over the window.
+class EditorDialogs : public FakeDialogs {
+ public:
+  EditorDialogs(StatementEditors& editors, Window& owner) : editors_(editors), owner_(owner) {}
+  std::optional<std::string> chooseStatementKind(std::string_view prompt,
+                                                 const std::vector<std::string>& kinds) override {
+    return editors_.chooseStatementKind(owner_, *sheet, prompt, kinds);
+  }
+  bool editSelector(CssSelector& selector, bool generic) override {
+    return editors_.editSelector(owner_, *sheet, selector, generic);
+  }
+  bool editStatement(CssStatement& statement) override { return editors_.editStatement(owner_, *sheet, statement); }
+  CssStyleSheet* sheet = nullptr;
+
+ private:
+  StatementEditors& editors_;
+  Window& owner_;
+};
+
+class StatementEditorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(owner->open());
+    sheet = std::make_shared<CssStyleSheet>(SheetServices{&dialogs, &files, &clipboard, &commander}, 1);
+    dialogs.sheet = sheet.get();
+    owner->sheet = sheet.get();
+    sheet->newDocument();
+  }
+  void TearDown() override { (void)owner->closeWindow(); }
+
+  // Runs a command of the sheet while the user does what the script says.
+  bool perform(User& user, const std::function<bool()>& command) {
+    user.start();
+    const bool done = command();
+    EXPECT_TRUE(user.finished()) << "stuck at: " << user.stuckAt();
+    return done;
+  }
+  std::string current() const {
+    const auto statement = sheet->currentStatement();
+    return statement ? statement->value() : std::string("<none>");
+  }
+
+  TestApplication app;
+  std::unique_ptr<StatementEditors> editors = makeStatementEditors();
+  std::shared_ptr<OwnerWindow> owner = std::make_shared<OwnerWindow>();
+  EditorDialogs dialogs{*editors, *owner};
+  FakeFiles files;
+  FakeClipboard clipboard;
+  Commander commander{[] { return Ticks(0); }};
+  std::shared_ptr<CssStyleSheet> sheet;
+};
+
+struct KindCase {
+  const char* kind;
+  const char* ok;
+  std::function<void(User&)> fill;
+  const char* text;
+};
+
+void pick(User& user, const char* entry) {
+  user.clickRow("Selector List", entry).until("the element", [](Window& w) {
+    return !textOf(w, "Current Selector").empty();
+  });
+}
+void addTwo(User& user, const char* first, const char* second) {
+  user.clickRow("Selector List", first).click("Add").clickRow("Selector List", second).click("Add");
+}
+
+// New, then Edit and OK without a change, then Edit and Cancel, for all 21 kinds.
+TEST_F(StatementEditorsTest, EveryKindIsMadeKeptAndCancelled) {
+  const std::vector<KindCase> cases{
+      {"HTML Element Selector", "Create", [](User& u) { pick(u, "p ("); }, "p {\r\n}"},
+      {"Class Selector", "Create",
+       [](User& u) {
+         pick(u, "p (");
+         u.focus("Class Name").type("note");
+       },
+       "p.note {\r\n}"},
+      {"ID Selector", "Create",
+       [](User& u) {
+         pick(u, "div (");
+         u.focus("Identifier").type("main");
+       },
+       "div#main {\r\n}"},
+      {"Contextual Selector", "Create", [](User& u) { addTwo(u, "ul (", "li ("); }, "ul li {\r\n}"},
+      {"Link Pseudo Class Selector", "Create", [](User&) {}, "A:link {\r\n}"},
+      {"Dynamic Pseudo Class Selector", "Create", [](User& u) { pick(u, "p ("); }, "p:active {\r\n}"},
+      {"Language Pseudo Class Selector", "Create", [](User& u) { pick(u, "p ("); }, "p:lang(en) {\r\n}"},
+      {"Pseudo Element Selector", "Create", [](User& u) { pick(u, "p ("); }, "p:first-line {\r\n}"},
+      {"Selector Group", "Create", [](User& u) { addTwo(u, "h1 (", "h2 ("); }, "h1, h2 {\r\n}"},
+      {"Child Selector", "Create", [](User& u) { addTwo(u, "ul (", "li ("); }, "ul>li {\r\n}"},
+      {"Adjacent Selector", "Create", [](User& u) { addTwo(u, "h1 (", "p ("); }, "h1+p {\r\n}"},
+      {"First Child Selector", "Create", [](User& u) { pick(u, "p ("); }, "p:first-child {\r\n}"},
+      {"Attribute Selector", "Create",
+       [](User& u) {
+         pick(u, "a (");
+         u.focus("Attribute Name").type("href");
+       },
+       "a[href] {\r\n}"},
+      {"Row and Column Selector", "Create", [](User& u) { u.focus("Current Selector").type("tr"); },
+       "tr:row[1%] {\r\n}"},
+      {"Any Selector", "Create", [](User& u) { u.focus("Current Selector").type("h1 ~ p"); }, "h1 ~ p {\r\n}"},
+      {"Comment", "OK", [](User& u) { u.focus("Comment").type("Note"); }, "/* Note */"},
+      {"HTML Comment Tag", "OK", [](User&) {}, "<!--"},
+      {"@import Rule", "OK", [](User& u) { u.focus("@rule Instruction").type("a.css"); }, "@import \"a.css\";"},
+      {"@page Rule", "OK", [](User&) {}, "@page {\r\n}"},
+      {"@media Rule", "OK", [](User&) {}, "@media all {\r\n}"},
+      {"@font-face Rule", "OK", [](User&) {}, "@font-face {}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const auto before = sheet->statements().size();
+    User cancelled;
+    cancelled.sees("Choose a Selector Type").choose("Selector Type", c.kind).click("Create");
+    cancelled
+        .until("its editor",
+               [](Window& w) { return w.title() != "Choose a Selector Type" && GetForegroundWindow() == w.handle(); })
+        .click("Cancel");
+    EXPECT_FALSE(perform(cancelled, [&] { return sheet->newStatement(); }));
+    EXPECT_EQ(sheet->statements().size(), before);
+
+    User made;
+    made.sees("Choose a Selector Type").choose("Selector Type", c.kind).click("Create");
+    made.until("its editor",
+               [](Window& w) { return w.title() != "Choose a Selector Type" && GetForegroundWindow() == w.handle(); });
+    c.fill(made);
+    made.click(c.ok);
+    EXPECT_TRUE(perform(made, [&] { return sheet->newStatement(); }));
+    ASSERT_EQ(sheet->statements().size(), before + 1);
+    EXPECT_EQ(current(), c.text);
+
+    User kept;
+    kept.until("its editor", [](Window& w) { return GetForegroundWindow() == w.handle(); }).click(c.ok);
+    EXPECT_TRUE(perform(kept, [&] { return sheet->editStatement(); }));
+    EXPECT_EQ(current(), c.text);
+
+    User back;
+    back.until("its editor", [](Window& w) { return GetForegroundWindow() == w.handle(); }).click("Cancel");
+    EXPECT_FALSE(perform(back, [&] { return sheet->editStatement(); }));
+    EXPECT_EQ(current(), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+TEST_F(StatementEditorsTest, ImportAndMediaLists) {
+  ASSERT_TRUE(sheet->readText("@import url('b.css');\r\n\r\n@media print {\r\np {color: red}\r\n}", false));
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@import Rule Editor")
+      .check([](Window& w) { EXPECT_EQ(textOf(w, "@rule Instruction"), "'b.css'"); })
+      .clickRow("Choose Media", "print")
+      .click("Add")
+      .clickRow("Choose Media", "tv")
+      .click("Add")
+      .until("the line", [](Window& w) { return textOf(w, "Media") == "print, tv"; })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(current(), "@import 'b.css' print, tv;");
+
+  dialogs.view.selected = {2};
+  User media;
+  media.sees("@media Rule Editor")
+      .clickRow("Current Media", "print")
+      .click("Remove")
+      .until("no medium", [](Window& w) { return !isActive(w, "OK"); })
+      .clickRow("Choose Media", "screen")
+      .click("Add")
+      .click("OK");
+  EXPECT_TRUE(perform(media, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(sheet->statementName(2), "@media screen");
+
+  User cancelled;
+  cancelled.sees("@media Rule Editor").clickRow("Choose Media", "tv").click("Add").click("Cancel");
+  EXPECT_FALSE(perform(cancelled, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(sheet->statementName(2), "@media screen");
+}  // namespace
+
+TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
+  ASSERT_TRUE(sheet->readText(
+      "@font-face { font-family: \"My Face\"; src: url(Fonts/A.ttf); unicode-range: U+0-7F; font-weight: 700 }",
+      false));
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@font-face Rule Editor")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Descriptor List")->rowCount(), 3);
+        EXPECT_EQ(w.findItem("Source URL View")->text(), "url(Fonts/A.ttf)");
+      })
+      .choose("Descriptor Chooser", "font-weight")
+      .choose("font-weight Descriptor Chooser", "400")
+      .click("Add font-weight")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Descriptor List")->items(),
+                  (Rows{"font-weight: 700, 400", "font-family: \"My Face\"", "unicode-range: U+0-7F"}));
+      })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(current(),
+            "@font-face {src: url(Fonts/A.ttf);\r\nfont-weight: 700, 400;\r\nfont-family: \"My Face\";\r\n"
+            "unicode-range: U+0-7F}");
+}
+
+TEST(AtRuleText, ImportAddresses) {
+  struct Case {
+    const char* instruction;
+    const char* address;
+    std::optional<std::string> written;
+  };
+  for (const Case& c : {Case{"url(a.css)", "a.css", "\"a.css\""}, Case{"url('a.css')", "'a.css'", "'a.css'"},
+                        Case{"URL(a.css)", "a.css", "\"a.css\""}, Case{"url( a.css )", "a.css", "\"a.css\""},
+                        Case{"\"a.css\"", "\"a.css\"", "\"a.css\""}, Case{"'a.css'", "'a.css'", "'a.css'"},
+                        Case{"url(a.css", "a.css", "\"a.css\""}}) {
+    EXPECT_EQ(importAddress(c.instruction), c.address) << c.instruction;
+    EXPECT_EQ(importInstruction(c.address), c.written) << c.instruction;
+  }
+  EXPECT_EQ(importInstruction("\"a.css"), "\"a.css\"");
+  EXPECT_EQ(importInstruction("a\"b.css"), "\"a\\\"b.css\"");
+  EXPECT_EQ(importInstruction("\""), std::nullopt);
+  EXPECT_EQ(importInstruction("  "), std::nullopt);
+}
+
+TEST(AtRuleText, MediaLists) {
+  EXPECT_EQ(addMedia({"all"}, {"print", "tv"}, true), (Rows{"print", "tv"}));
+  EXPECT_EQ(addMedia({"all"}, {"tv"}, false), (Rows{"all", "tv"}));
+  EXPECT_EQ(addMedia({"screen"}, {"all", "print"}, false), (Rows{"all", "print"}));
+  EXPECT_FALSE(canAddMedia({"print"}, {"print", "tv"}));
+  EXPECT_FALSE(canAddMedia({"all"}, {}));
+  EXPECT_TRUE(canAddMedia({"all"}, {"tv"}));
+}
+
+TEST(AtRuleText, FontFaceBlocks) {
+  EXPECT_EQ(descriptorLines(" font-family: x;src:url(a;b.ttf) ; ; "), (Rows{"font-family: x", "src:url(a;b.ttf)"}));
+  const auto d = readDescriptor(" Font-Family : \"A, B\", serif");
+  EXPECT_EQ(d.name, "font-family");
+  EXPECT_EQ(d.values, (Rows{"\"A, B\"", "serif"}));
+
+  const auto sources = readSources({"local(\"Times\")", "url(local/a.ttf) format(\"truetype\")", "url(b.ttf)"});
+  EXPECT_EQ(sources.local, "Times");
+  EXPECT_EQ(sources.url, "url(local/a.ttf)");
+  EXPECT_EQ(sources.format, "truetype");
+  EXPECT_EQ(sources.others, (Rows{"url(b.ttf)"}));
+  EXPECT_EQ(writeSources(sources), (Rows{"local(\"Times\")", "url(local/a.ttf) format(\"truetype\")", "url(b.ttf)"}));
+  // The older form, a format as an entry of its own, is read too.
+  const auto older = readSources({"url(t.pfr)", "format(truedoc-pfr)"});
+  EXPECT_EQ(older.format, "truedoc-pfr");
+  EXPECT_EQ(writeSources(older), (Rows{"url(t.pfr) format(\"truedoc-pfr\")"}));
+  EXPECT_EQ(writeSources({.local = "", .url = "", .format = "truetype", .others = {}}), Rows{});
+}
+
+}  // namespace
+}  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+// A sheet as authors write them: Edit and OK on every statement gives back the same sheet.
+TEST_F(StatementEditorsTest, EditAndOkKeepARealSheet) {
+  ASSERT_TRUE(
+      sheet->readText("<!--\r\n"
+                      "/* Site styles */\r\n"
+                      "@import \"base.css\" screen;\r\n"
+                      "body, td, th {font-family: Verdana, sans-serif}\r\n"
+                      "#nav ul li a:hover {color: #c00}\r\n"
+                      "a:link, a:visited {text-decoration: none}\r\n"
+                      "div.note > p:first-child {margin-top: 0}\r\n"
+                      "h1 + p::first-line {font-weight: bold}\r\n"
+                      "input[type=\"text\"], textarea {border: 1px solid}\r\n"
+                      "tr:row-even, li:nth-child(2n) {background: #eee}\r\n"
+                      "@media screen, print {\r\n.ad {display: none}\r\n}\r\n"
+                      "@page :first {margin: 1in}\r\n"
+                      "*:lang(fr) {quotes: none}\r\n"
+                      "-->",
+                      false));
+  const std::string before = sheet->value();
+  const int rows = int(sheet->flatRows().size());
+  for (int n = 1; n <= rows; ++n) {
+    SCOPED_TRACE(sheet->statementName(n));
+    dialogs.view.selected = {n};
+    User user;
+    user.until("its editor", [](Window& w) { return GetForegroundWindow() == w.handle(); })
+        .settle()
+        .then("OK",
+              [] {
+                HWND ok = User::control("Create");
+                if (!ok) ok = User::control("OK");
+                if (!ok || !IsWindowEnabled(ok)) return false;
+                RECT r;
+                GetClientRect(ok, &r);
+                return User::clickOnce(ok, {r.right / 2, r.bottom / 2});
+              })
+        .settle();
+    (void)perform(user, [&] { return sheet->editStatement(); });
+  }
+  EXPECT_EQ(sheet->value(), before);
+}
+
+}  // namespace
+}  // namespace qw::testing
