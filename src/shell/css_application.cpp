@@ -208,11 +208,7 @@ void CssApplication::updateMenus(MenuBar& menuBar, const Event& event, bool moda
         "Preview in Browser", "Preview Using Document", "Tutorial Contents", "Contents", "Overview",
         "Creating Style Sheets", "Editing Selectors", "Editing Properties", "Previewing", "Linking", "Open Assistant"})
     menuBar.setItemEnabled(item, *this, true);
-  // The items of the listed browsers and preview documents choose them.
-  for (const BrowserRecord& browser : preferences().previewBrowsers())
-    menuBar.setItemEnabled(browser.userName(), *this, true);
-  for (const FileReference& document : preferences().previewDocuments())
-    menuBar.setItemEnabled(preferences().previewDocumentName(document), *this, true);
+  // The listed browsers and preview documents are the Preview submenus' own to decide.
 }
 
 // ---- documents

@@ -26,11 +26,11 @@ constexpr std::size_t kWindowsStandardEntries = 6;
 // The one entry of each Preview submenu below its list.
 constexpr std::size_t kSubmenuStandardEntries = 1;
 
-StyleSheetWindow* frontSheetWindow() { return dynamic_cast<StyleSheetWindow*>(qw::documentWindow().get()); }
+SheetWindowCommands* frontSheetWindow() { return dynamic_cast<SheetWindowCommands*>(qw::documentWindow().get()); }
 
-MenuAction onFront(std::function<void(StyleSheetWindow&)> act) {
-  return [act = std::move(act)](MenuChoice&) {
-    if (StyleSheetWindow* front = frontSheetWindow()) act(*front);
+MenuAction onFront(void (SheetWindowCommands::*command)()) {
+  return [command](MenuChoice&) {
+    if (SheetWindowCommands* front = frontSheetWindow()) (front->*command)();
   };
 }
 
@@ -59,18 +59,6 @@ void deleteEntries(Menu& menu, std::size_t first, std::size_t last) {
     menu.deleteItem(static_cast<int>(position));
 }
 
-// The sheet's text in the text palette, or the palette closed when it is open.
-void showTextPalette(StyleSheetWindow& window) {
-  if (CssStyleSheet* sheet = window.styleSheet()) (void)toggleTextPalette(sheet->name(), sheet->value());
-}
-
-// What is typed in the fields goes to the document first, so that the preview shows it.
-void previewNow(StyleSheetWindow& window) {
-  window.changeSelectedSelector();
-  window.changeSelectedProperties();
-  if (CssStyleSheet* sheet = window.styleSheet()) sheet->previewNow();
-}
-
 MenuDefinition fileMenu() {
   return {
       .name = "File",
@@ -91,21 +79,16 @@ MenuDefinition fileMenu() {
                .title = "Close",
                .character = "W",
                .shortcut = ctrl("W"),
-               .action = onFront([](StyleSheetWindow& w) { (void)w.close(); })},
-              {.name = "Save", .title = "Save", .shortcut = ctrl("S"), .action = onFront([](StyleSheetWindow& w) {
-                                                                         (void)w.save();
-                                                                       })},
-              {.name = "Save As", .title = "Save As", .character = "A", .action = onFront([](StyleSheetWindow& w) {
-                                                                          (void)w.saveAs();
-                                                                        })},
-              {.name = "Revert", .title = "Revert", .action = onFront([](StyleSheetWindow& w) { w.revert(); })},
+               .action = onFront(&SheetWindowCommands::closeWindow)},
+              {.name = "Save", .title = "Save", .shortcut = ctrl("S"), .action = onFront(&SheetWindowCommands::save)},
+              {.name = "Save As",
+               .title = "Save As",
+               .character = "A",
+               .action = onFront(&SheetWindowCommands::saveAs)},
+              {.name = "Revert", .title = "Revert", .action = onFront(&SheetWindowCommands::revert)},
               separator(),
-              {.name = "Link to", .title = "Link To...", .action = onFront([](StyleSheetWindow& w) {
-                                                           w.linkToStyleSheet();
-                                                         })},
-              {.name = "Embed in", .title = "Embed In...", .action = onFront([](StyleSheetWindow& w) {
-                                                             w.embedStyleSheet();
-                                                           })},
+              {.name = "Link to", .title = "Link To...", .action = onFront(&SheetWindowCommands::linkToStyleSheet)},
+              {.name = "Embed in", .title = "Embed In...", .action = onFront(&SheetWindowCommands::embedStyleSheet)},
               separator(),
               // Nothing prints: these stay grey.
               {.name = "Page Setup", .title = "Page Setup"},
@@ -168,19 +151,19 @@ MenuDefinition statementMenu() {
               {.name = kNewStatement,
                .title = "New Statement...",
                .shortcut = ctrl("M"),
-               .action = onFront([](StyleSheetWindow& w) { w.newStatement(); })},
+               .action = onFront(&SheetWindowCommands::newStatement)},
               {.name = kEditStatement,
                .title = "Edit Statement...",
                .shortcut = ctrl("E"),
-               .action = onFront([](StyleSheetWindow& w) { w.editStatement(); })},
+               .action = onFront(&SheetWindowCommands::editStatement)},
               {.name = "Remove Statement",
                .title = "Remove Statement",
                .shortcut = ctrl("R"),
-               .action = onFront([](StyleSheetWindow& w) { w.removeStatement(); })},
+               .action = onFront(&SheetWindowCommands::removeStatement)},
               separator(),
-              {.name = kChangeStatement, .title = "Change Statement...", .action = onFront([](StyleSheetWindow& w) {
-                                                                           w.changeStatement();
-                                                                         })},
+              {.name = kChangeStatement,
+               .title = "Change Statement...",
+               .action = onFront(&SheetWindowCommands::changeStatement)},
           }};
 }
 
@@ -217,21 +200,20 @@ MenuAction changeMode(std::string mode) {
 }
 
 MenuDefinition previewMenu() {
-  return {.name = "Preview",
-          .title = "Preview",
-          .character = "r",
-          .items = {
-              {.name = "Preview Style", .title = "Preview Style", .action = onFront([](StyleSheetWindow& w) {
-                                                                    w.previewStyle();
-                                                                  })},
-              {.name = "Preview in Browser", .title = "Preview in Browser", .submenu = previewBrowsersMenu},
-              separator(),
-              {.name = "Current Properties", .title = "Current Properties", .action = changeMode("Current Properties")},
-              {.name = "All Properties", .title = "All Properties", .action = changeMode("All Properties")},
-              {.name = "Preview Using Document", .title = "Preview Using Document", .submenu = previewDocumentsMenu},
-              separator(),
-              {.name = "Preview Now", .title = "Preview Now", .action = onFront(previewNow)},
-          }};
+  return {
+      .name = "Preview",
+      .title = "Preview",
+      .character = "r",
+      .items = {
+          {.name = "Preview Style", .title = "Preview Style", .action = onFront(&SheetWindowCommands::previewStyle)},
+          {.name = "Preview in Browser", .title = "Preview in Browser", .submenu = previewBrowsersMenu},
+          separator(),
+          {.name = "Current Properties", .title = "Current Properties", .action = changeMode("Current Properties")},
+          {.name = "All Properties", .title = "All Properties", .action = changeMode("All Properties")},
+          {.name = "Preview Using Document", .title = "Preview Using Document", .submenu = previewDocumentsMenu},
+          separator(),
+          {.name = "Preview Now", .title = "Preview Now", .action = onFront(&SheetWindowCommands::previewNow)},
+      }};
 }
 
 MenuDefinition windowsMenu() {
@@ -239,9 +221,10 @@ MenuDefinition windowsMenu() {
   // The standard menu's Cascade is shown as "Tidy Windows", after the text palette's item.
   for (MenuItemDefinition& item : menu.items)
     if (item.name == "Cascade") item.title = "Tidy Windows";
-  menu.items.insert(
-      menu.items.begin(),
-      {{.name = "Show Text Palette", .title = "Style Sheet Text", .action = onFront(showTextPalette)}, separator()});
+  menu.items.insert(menu.items.begin(), {{.name = "Show Text Palette",
+                                          .title = "Style Sheet Text",
+                                          .action = onFront(&SheetWindowCommands::showTextPalette)},
+                                         separator()});
   menu.update = [](Menu& menu, MenuBar& bar, const Event&, bool modal) {
     if (modal) return;
     deleteEntries(menu, kWindowsStandardEntries + 1, menu.entries().size());

@@ -23,36 +23,16 @@ namespace {
 std::vector<std::function<bool()>> script;
 int ticks = 0;
 
-struct WindowSearch {
-  std::string_view title;
-  std::string_view className;
-  HWND found = nullptr;
-};
-
-// Callbacks of the system's calling convention, which a lambda does not have in 32 bits.
-BOOL CALLBACK takeIfShown(HWND window, LPARAM data) {
-  auto& s = *reinterpret_cast<WindowSearch*>(data);
-  char kind[64] = {};
-  GetClassNameA(window, kind, sizeof kind);
-  if (!IsWindowVisible(window)) return TRUE;
-  if (!s.title.empty() && windowText(window) != s.title) return TRUE;
-  if (!s.className.empty() && s.className != kind) return TRUE;
-  s.found = window;
-  return FALSE;
-}
-
-BOOL CALLBACK takeIfListBox(HWND child, LPARAM result) {
-  char kind[64] = {};
-  GetClassNameA(child, kind, sizeof kind);
-  if (lstrcmpiA(kind, "ListBox") != 0) return TRUE;
-  *reinterpret_cast<HWND*>(result) = child;
-  return FALSE;
-}
-
 HWND visibleWindow(std::string_view title, std::string_view className = {}) {
-  WindowSearch search{title, className};
-  EnumThreadWindows(GetCurrentThreadId(), takeIfShown, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window : threadWindows()) {
+    char kind[64] = {};
+    GetClassNameA(window, kind, sizeof kind);
+    if (!IsWindowVisible(window)) continue;
+    if (!title.empty() && windowText(window) != title) continue;
+    if (!className.empty() && className != kind) continue;
+    return window;
+  }
+  return nullptr;
 }
 
 void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
@@ -96,9 +76,12 @@ std::function<bool()> openFile(std::string path) {
 
 // The list box of a window.
 HWND listOf(HWND window) {
-  HWND found = nullptr;
-  EnumChildWindows(window, takeIfListBox, reinterpret_cast<LPARAM>(&found));
-  return found;
+  for (HWND child : childWindows(window)) {
+    char kind[64] = {};
+    GetClassNameA(child, kind, sizeof kind);
+    if (lstrcmpiA(kind, "ListBox") == 0) return child;
+  }
+  return nullptr;
 }
 
 // Waits until the editor's list shows the rows.

@@ -114,8 +114,8 @@ TEST_F(ShellTest, TheAssistantOpensAtStartOnlyWhenThePreferencesSaySo) {
   auto assistant = theAssistant();
   ASSERT_TRUE(assistant);
   EXPECT_FALSE(assistant->find<CheckBox>("Radio Button")->isChecked());
-  // The untitled sheet's window is in front; the tests' stand-in has no topic of its own.
-  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::NoWindow));
+  // The untitled sheet's window is in front, with no statement selected.
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::StyleSheet));
 
   updatePass();
   bar().chooseItem("Open Assistant");
