@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-// The href values of the page's <a> and <link> tags, in order.
-std::vector<std::string> linkTargets(std::string_view html) {
+// The values of the attribute in the page's tags of the given names, in order.
+std::vector<std::string> attributeValues(std::string_view html, std::vector<std::string_view> tags,
+                                         std::string_view attribute) {
   std::vector<std::string> targets;
   const std::string lower = lowercase(html);
   for (std::size_t open = lower.find('<'); open != std::string::npos; open = lower.find('<', open + 1)) {
@@ -41,10 +43,10 @@ std::vector<std::string> linkTargets(std::string_view html) {
     const std::size_t close = lower.find('>', open);
     if (nameEnd == std::string::npos || close == std::string::npos) break;
     const std::string_view name = std::string_view(lower).substr(open + 1, nameEnd - open - 1);
-    if (name != "a" && name != "link") continue;
-    for (std::size_t at = lower.find("href", nameEnd); at != std::string::npos && at < close;
-         at = lower.find("href", at + 4)) {
-      std::size_t value = lower.find_first_not_of(" \t\r\n", at + 4);
+    if (std::find(tags.begin(), tags.end(), name) == tags.end()) continue;
+    for (std::size_t at = lower.find(attribute, nameEnd); at != std::string::npos && at < close;
+         at = lower.find(attribute, at + attribute.size())) {
+      std::size_t value = lower.find_first_not_of(" \t\r\n", at + attribute.size());
       if (value == std::string::npos || lower[value] != '=') continue;
       value = lower.find_first_not_of(" \t\r\n", value + 1);
       if (value == std::string::npos || (lower[value] != '"' && lower[value] != '\'')) continue;
@@ -55,6 +57,21 @@ std::vector<std::string> linkTargets(std::string_view html) {
     }
   }
   return targets;
+}
+
+// The href values of the page's <a> and <link> tags, in order.
+std::vector<std::string> linkTargets(std::string_view html) { return attributeValues(html, {"a", "link"}, "href"); }
+
+// The width and height a PNG file holds in its header; none for anything else.
+std::optional<std::pair<int, int>> pngSize(const fs::path& path) {
+  const std::string bytes = readFile(path);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return std::nullopt;
+  const auto number = [&](std::size_t at) {
+    int n = 0;
+    for (std::size_t i = at; i < at + 4; ++i) n = n * 256 + static_cast<unsigned char>(bytes[i]);
+    return n;
+  };
+  return std::pair{number(16), number(20)};
 }
 
 bool isExternal(std::string_view target) {
@@ -161,3 +178,23 @@ TEST(HelpLinks, EveryHelpPageUsesTheSharedStyleSheet) {
 }
 
 }  // namespace
+
+TEST(HelpLinks, EveryPictureIsThereAtTheSizeThePageGivesIt) {
+  std::size_t pictures = 0;
+  for (const fs::path& page : helpPages()) {
+    const std::string text = readFile(page);
+    const auto sources = attributeValues(text, {"img"}, "src");
+    const auto widths = attributeValues(text, {"img"}, "width");
+    const auto heights = attributeValues(text, {"img"}, "height");
+    ASSERT_EQ(widths.size(), sources.size()) << page << ": every picture states its size";
+    ASSERT_EQ(heights.size(), sources.size()) << page;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      ++pictures;
+      const fs::path picture = (page.parent_path() / sources[i]).lexically_normal();
+      const auto size = pngSize(picture);
+      ASSERT_TRUE(size) << page.lexically_relative(kHelpFolder).string() << " shows " << sources[i];
+      EXPECT_EQ(*size, std::pair(std::stoi(widths[i]), std::stoi(heights[i]))) << picture;
+    }
+  }
+  EXPECT_GT(pictures, 5u);
+}
