@@ -64,10 +64,9 @@ PageColumn CssPropertyEditingView::column(int labelWidth) const {
 }
 
 ComboBox::Options CssPropertyEditingView::cssPopup(Rows choices) {
-  if (std::find(choices.begin(), choices.end(), "inherit") == choices.end()) choices.insert(choices.begin(), "inherit");
   ComboBox::Options options;
   options.value = std::string(kBlankChoice);
-  options.items = std::move(choices);
+  options.items = withInherit(std::move(choices));
   return options;
 }
 

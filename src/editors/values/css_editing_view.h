@@ -4,13 +4,21 @@
 // nobody. An editor without a host (the @font-face editor's) is read when its window needs it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "framework/controls/list_rows.h"
 #include "framework/windows/view.h"
 
 namespace qw {
+
+// The entries of a CSS popup: "inherit" first, unless the entries hold it already.
+inline Rows withInherit(Rows rows) {
+  if (std::find(rows.begin(), rows.end(), "inherit") == rows.end()) rows.insert(rows.begin(), "inherit");
+  return rows;
+}
 
 class CssEditingView : public View {
  public:

@@ -51,9 +51,7 @@ CssUrlEditingView::CssUrlEditingView(std::string name, const Options& options)
           View::Options{
               .frame = options.frame, .active = options.active, .visible = options.visible, .transparent = true}) {
   Row row({0, 0, options.frame.height(), options.frame.width()}, 4);
-  Rows choices = options.choices;
-  if (options.offersInherit && std::find(choices.begin(), choices.end(), "inherit") == choices.end())
-    choices.insert(choices.begin(), "inherit");
+  const Rows choices = options.offersInherit ? withInherit(options.choices) : options.choices;
   Rect chooserFrame = row.left(kChooserWidth);
   chooserFrame.bottom = chooserFrame.top + 260;
   chooser_ =

@@ -25,12 +25,6 @@ constexpr std::int64_t kTypeAheadTicks = 60;
 
 bool showsNumber(const std::string& unit) { return isUnit(unit) || unit == "%" || unit == kBareNumber; }
 
-Rows withInherit(Rows rows, bool offersInherit) {
-  if (offersInherit && std::find(rows.begin(), rows.end(), "inherit") == rows.end())
-    rows.insert(rows.begin(), "inherit");
-  return rows;
-}
-
 Rect dropped(Rect r) {
   r.bottom = r.top + kDroppedHeight;
   return r;
@@ -86,7 +80,7 @@ CssValueEditingView::CssValueEditingView(std::string name, const Options& option
   const Rect unitFrame = row.right(kUnitWidth);
   number_ = &add<CssIntegerEditText>("Value", {.frame = row.rest(), .accepts = FieldCharacters::Number});
   number_->onChange([this] { updateOwner(); });
-  const Rows units = withInherit(options.units, options.offersInherit);
+  const Rows units = options.offersInherit ? withInherit(options.units) : options.units;
   unit_ = &add<ComboBox>("Unit", {.frame = dropped(unitFrame), .items = units, .value = units.front()});
   unit_->onClick([this] { changeValueType(); });
   clearView();
