@@ -305,6 +305,12 @@ std::string CssAtFontFaceRule::descriptors() const {
   return replaceString(inside, "; ", std::string(";") + std::string(kReturn));
 }
 
+void CssAtFontFaceRule::setValue(std::string_view text) {
+  const auto read = readStatements(collapseCssWhitespace(text), false);
+  const auto* rule = read.size() == 1 ? dynamic_cast<const CssAtFontFaceRule*>(read.front().get()) : nullptr;
+  text_ = rule ? rule->text_ : std::string(text);
+}
+
 void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
   writeIndented(out, text_, indent);
   out += closingSuffix(text_);

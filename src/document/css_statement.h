@@ -181,11 +181,14 @@ class CssAtMediaRule : public CssStatement {
 class CssAtFontFaceRule : public CssStatement {
  public:
   CssAtFontFaceRule() : text_("@font-face {\r\n}") {}
-  explicit CssAtFontFaceRule(std::string_view text) { setValue(text); }
+  // The rule as the reader writes it.
+  explicit CssAtFontFaceRule(std::string_view text) : text_(text) {}
   // The descriptors: the text inside the braces, one "name: value;" after another.
   std::string descriptors() const;
   void write(std::string& out, std::string_view indent) const override;
-  void setValue(std::string_view text) override { text_ = std::string(text); }
+  // Held in the form reading gives it, so that the sheet saves and reopens to the same text;
+  // a text that does not read as one @font-face rule is held as it is.
+  void setValue(std::string_view text) override;
   std::string name() const override { return "@font-face"; }
   std::string explanation() const override;
   StatementPtr clone() const override { return std::make_shared<CssAtFontFaceRule>(*this); }

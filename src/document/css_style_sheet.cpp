@@ -424,10 +424,13 @@ void CssStyleSheet::propertyHasChanged(const PropertyPtr& property) {
 void CssStyleSheet::changeSelectedSelector(std::string_view text) {
   const auto statement = currentStatement();
   if (!statement) return;
+  // A selector is held as reading gives it, so that the sheet saves and reopens to the same text.
+  const std::string collapsed = collapseCssWhitespace(text);
+  const auto selector = trim(collapsed);
   if (auto* page = dynamic_cast<CssAtPageRule*>(statement.get())) {
-    page->setSelector(CssAtPageSelector::fromText(text));
+    page->setSelector(CssAtPageSelector::fromText(selector));
   } else if (auto* rule = dynamic_cast<CssRuleSet*>(statement.get())) {
-    rule->setSelector(CssSelector::fromText(text));
+    rule->setSelector(CssSelector::fromText(selector));
   } else if (auto* media = dynamic_cast<CssAtMediaRule*>(statement.get())) {
     media->setValue(startsWithIgnoreCase(trim(text), "@media") ? std::string(trim(text))
                                                                : "@media " + std::string(text));

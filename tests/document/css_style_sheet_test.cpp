@@ -185,7 +185,11 @@ TEST_F(SheetTest, TheValueFieldLosesNoHalfTypedText) {
       {2, "/* note, longer", "/* note, longer */"},
       {3, "@import url(a.css) pri", "@import url(a.css) pri;"},
       {3, "@imp", "@imp;"},
-      {4, "@font-face {\r\n\tsrc: url(", "@font-face {\r\n\tsrc: url()}"},
+      {4, "@font-face {\r\n\tsrc: url(", "@font-face {\r\n\tsrc: url();\r\n}"},
+      // As reading gives it, so that a save and a reopening agree.
+      {4, "@font-face {src: url(x.ttf);\r\nfont-family:  X}",
+       "@font-face {\r\n\tsrc: url(x.ttf);\r\n\tfont-family: X;\r\n}"},
+      {4, "@font-face {}", "@font-face {\r\n}"},
   };
   for (const auto& c : cases) {
     view().selected = {c.row};
@@ -203,6 +207,17 @@ TEST_F(SheetTest, TheValueFieldLosesNoHalfTypedText) {
   media->changeSelectedSelector("@media screen, PRINT");
   EXPECT_EQ(view().rows.size(), 4u);
   EXPECT_EQ(media->statementName(1), "@media screen, PRINT");
+
+  // A typed selector and @font-face rule are held as reading gives them, so that the sheet
+  // saves and reopens to the same text.
+  auto typed = open("/t.css", "a{color:red}@font-face{src:url(x)}");
+  view().selected = {1};
+  typed->changeSelectedSelector(" y-   EM ");
+  view().selected = {2};
+  typed->changeSelectedProperties("@font-face {font-family:  X}");
+  EXPECT_EQ(typed->statementName(1), "y- EM");
+  const std::string saved = typed->value();
+  EXPECT_EQ(open("/u.css", saved)->value(), saved);
 }
 
 TEST_F(SheetTest, StatementTasksUndoAndRedo) {

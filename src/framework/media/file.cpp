@@ -389,9 +389,9 @@ bool File::writeData(std::string_view bytes) {
   const auto target = faultAt(SaveStep::FullPath) ? std::nullopt : fullPathOf(specification_);
   if (!target) return systemError();
 
-  const DWORD attributes = GetFileAttributesA(target->c_str());
-  const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
-  if (replacing && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+  WIN32_FILE_ATTRIBUTE_DATA old{};
+  const bool replacing = GetFileAttributesExA(target->c_str(), GetFileExInfoStandard, &old) != FALSE;
+  if (replacing && (old.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
     return error(ERROR_ACCESS_DENIED);
   }
 
@@ -413,6 +413,8 @@ bool File::writeData(std::string_view bytes) {
   if (const DWORD code = writeFully(handle.get(), bytes)) {
     return fail(textCodes ? classicFileCode(code) : static_cast<long>(code));
   }
+  // The new file takes the old one's creation time and attributes, as if it were the same.
+  if (replacing) SetFileTime(handle.get(), &old.ftCreationTime, nullptr, nullptr);
   if (faultAt(SaveStep::Flush) || !FlushFileBuffers(handle.get())) return fail(static_cast<long>(failureCode()));
   if (faultAt(SaveStep::Close) || !CloseHandle(handle.release())) return fail(static_cast<long>(failureCode()));
 
@@ -422,10 +424,16 @@ bool File::writeData(std::string_view bytes) {
     }
     return true;
   }
-  // The old content passes through a backup name, so that a failure half way can put it back.
+  if (faultAt(SaveStep::Replace)) return fail(static_cast<long>(failureCode()));
+  // Renaming over the target replaces it in one step: at every moment the file holds the old
+  // text or the new one whole, even when the program is killed half way.
+  SetFileAttributesA(sibling.c_str(), old.dwFileAttributes);
+  if (MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  // Where the system will not rename over it, the old content passes through a backup name,
+  // so that a failure half way can put it back.
   const std::string backup = sibling.substr(0, sibling.size() - 4) + ".bak";
-  if (faultAt(SaveStep::Replace) || !ReplaceFileA(target->c_str(), sibling.c_str(), backup.c_str(),
-                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+  if (!ReplaceFileA(target->c_str(), sibling.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                    nullptr)) {
     const DWORD code = failureCode();
     if (GetFileAttributesA(target->c_str()) == INVALID_FILE_ATTRIBUTES) {
       MoveFileExA(backup.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH);

@@ -120,7 +120,7 @@ TEST_F(StatementEditorsTest, EveryKindIsMadeKeptAndCancelled) {
       {"@import Rule", "OK", [](User& u) { u.focus("@rule Instruction").type("a.css"); }, "@import \"a.css\";"},
       {"@page Rule", "OK", [](User&) {}, "@page {\r\n}"},
       {"@media Rule", "OK", [](User&) {}, "@media all {\r\n}"},
-      {"@font-face Rule", "OK", [](User&) {}, "@font-face {}"},
+      {"@font-face Rule", "OK", [](User&) {}, "@font-face {\r\n}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -216,8 +216,8 @@ TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
       .click("OK");
   EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
   EXPECT_EQ(current(),
-            "@font-face {src: url(Fonts/A.ttf);\r\nfont-weight: 700, 400;\r\nfont-family: \"My Face\";\r\n"
-            "unicode-range: U+0-7F}");
+            "@font-face {\r\n\tsrc: url(Fonts/A.ttf);\r\n\tfont-weight: 700, 400;\r\n\tfont-family: \"My Face\";\r\n"
+            "\tunicode-range: U+0-7F;\r\n}");
 }
 
 TEST(AtRuleText, ImportAddresses) {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/errors.h"
@@ -94,6 +96,48 @@ TEST_F(FileTest, SavingReplacesTheWholeFileAndLeavesNothingBeside) {
   EXPECT_EQ(contents("new.css"), "");
   EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"new.css", "sheet.css"}));
   EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(FileTest, ASaveReplacesTheFileInOneStepAndKeepsItsAttributes) {
+  put("sheet.css", "old");
+  ASSERT_TRUE(SetFileAttributesA(path("sheet.css").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  // Another program looking at the file all the while must always find it: a program killed
+  // in the middle of a save leaves what such a look would have found.
+  std::atomic<bool> saving{true};
+  std::atomic<int> looks{0}, missing{0};
+  std::thread watcher([&] {
+    WIN32_FILE_ATTRIBUTE_DATA seen{};
+    while (saving) {
+      ++looks;
+      if (!GetFileAttributesExA(path("sheet.css").c_str(), GetFileExInfoStandard, &seen)) ++missing;
+    }
+  });
+  for (int i = 0; i < 100; ++i) {
+    File file(path("sheet.css"), FileKind::Text);
+    ASSERT_TRUE(file.writeData(std::string(1000 + i, 'x')));
+  }
+  saving = false;
+  watcher.join();
+  EXPECT_GT(looks, 100);
+  EXPECT_EQ(missing, 0) << "of " << looks << " looks";
+  EXPECT_EQ(contents("sheet.css"), std::string(1099, 'x'));
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"});
+
+  EXPECT_EQ(GetFileAttributesA(path("sheet.css").c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE),
+            static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+}
+
+TEST_F(FileTest, ASaveReplacesAFileThatAnotherProgramReadsMeanwhile) {
+  put("sheet.css", "old");
+  FileHandle reader(CreateFileA(path("sheet.css").c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                nullptr));
+  ASSERT_TRUE(reader);
+  File file(path("sheet.css"), FileKind::Text);
+  EXPECT_TRUE(file.writeData("new"));
+  reader.reset();
+  EXPECT_EQ(contents("sheet.css"), "new");
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"});
 }
 
 TEST_F(FileTest, ASaveThatFailsAtAnyStepKeepsTheOldFileWhole) {
