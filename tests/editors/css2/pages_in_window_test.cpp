@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "editors/css2/css2_pages.h"
 #include "editors/picture.h"
 #include "editors/properties/box_pages.h"
@@ -89,6 +91,52 @@ TEST_F(PagesInTheWindow, EveryPageFitsBelowTheTabsAtTheDefaultAndSmallestSizes) 
     window().setSize({0, 0});  // as small as the window goes
     settle();
     expectPageFits(c, "smallest");
+    (void)static_cast<Window&>(window()).closeWindow();
+  }
+}
+
+// Tab enters the page from the selector field, walks its rows from top to bottom and leaves
+// for the browser popup; Shift+Tab goes back the same way.
+TEST_F(PagesInTheWindow, TabWalksThePageShownInReadingOrder) {
+  for (const PageCase& c : kPages) {
+    const std::string tab(pageTab(c.page).title);
+    openSheet(c.css, "C:\\site\\" + tab + ".css");
+    clickRow(1);
+    window().showPage(c.page);
+    settle();
+    const auto& rows = dynamic_cast<CssPropertyEditingView&>(*window().tabs().shownPage()).rows();
+    // The row whose control holds the keyboard, -1 for none.
+    const auto rowOfFocus = [&] {
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        HWND row = rows[i].control->handle();
+        if (row && (GetFocus() == row || IsChild(row, GetFocus()))) return int(i);
+      }
+      return -1;
+    };
+    const auto walk = [&](bool backward) {
+      std::vector<int> visited;
+      for (int presses = 0; presses < 40; ++presses) {
+        typeKey(VK_TAB, backward);
+        settle();
+        if (!IsChild(window().tabs().shownPage()->handle(), GetFocus())) break;
+        const int row = rowOfFocus();
+        if (row >= 0 && (visited.empty() || row != visited.back())) visited.push_back(row);
+      }
+      return visited;
+    };
+    focus(window().nameField().handle());
+    const std::vector<int> forward = walk(false);
+    EXPECT_EQ(GetFocus(), window().browserPopup().handle()) << tab << ": Tab leaves the page for the browsers";
+    EXPECT_TRUE(std::is_sorted(forward.begin(), forward.end())) << tab;
+    const std::vector<int> back = walk(true);
+    EXPECT_EQ(GetFocus(), window().nameField().handle()) << tab << ": Shift+Tab leaves it for the selector";
+    EXPECT_TRUE(std::is_sorted(back.rbegin(), back.rend())) << tab;
+    int reachable = 0;
+    for (const auto& row : rows) {
+      HWND control = row.control->handle();
+      reachable += control && IsWindowVisible(control) && IsWindowEnabled(control);
+    }
+    EXPECT_EQ(int(forward.size()), reachable) << tab << ": Tab reaches every row that can be edited";
     (void)static_cast<Window&>(window()).closeWindow();
   }
 }
