@@ -182,16 +182,6 @@ class Pad : public Window {
   int labelClicks = 0;
 };
 
-void mouse(HWND window, POINT client, DWORD flags) {
-  ClientToScreen(window, &client);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = client.x * 65536 / GetSystemMetrics(SM_CXSCREEN) + 1;
-  input.mi.dy = client.y * 65536 / GetSystemMetrics(SM_CYSCREEN) + 1;
-  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-  SendInput(1, &input, sizeof input);
-}
-
 TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
   TestApplication app;
   auto pad = std::make_shared<Pad>();
@@ -201,21 +191,21 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
     const DWORD until = GetTickCount() + ms;
     waitFor([&] { return GetTickCount() > until; });
   };
-  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "pressed";
   EXPECT_TRUE(pad->button_->hasCapture());
-  mouse(view, {150, 150}, 0);
+  mouseEvent(view, {150, 150}, 0);
   ASSERT_TRUE(waitFor([&] { return !pad->button_->isInverted(); })) << "follows the pointer out";
-  mouse(view, {30, 30}, 0);
+  mouseEvent(view, {30, 30}, 0);
   ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "and back in";
-  mouse(view, {30, 30}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {30, 30}, MOUSEEVENTF_LEFTUP);
   ASSERT_TRUE(waitFor([&] { return pad->clicks == 1; }));
   EXPECT_FALSE(pad->button_->isInverted());
   EXPECT_FALSE(pad->button_->hasCapture());
 
-  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); }));
-  mouse(view, {150, 150}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {150, 150}, MOUSEEVENTF_LEFTUP);
   ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture(); }));
   EXPECT_EQ(pad->clicks, 1) << "released outside: nothing";
   EXPECT_FALSE(pad->button_->isInverted());
@@ -228,18 +218,18 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
 
   // Another window takes the mouse during a press: the press ends, and its release does
   // nothing.
-  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->hasCapture(); }));
   ReleaseCapture();
-  mouse(view, {34, 34}, 0);
+  mouseEvent(view, {34, 34}, 0);
   ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture() && !pad->button_->isInverted(); }));
-  mouse(view, {34, 34}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {34, 34}, MOUSEEVENTF_LEFTUP);
   pump(50);
   EXPECT_EQ(pad->clicks, 1);
 
-  mouse(view, {150, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {150, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->labelClicks == 1; })) << "a plain item acts on the press";
-  mouse(view, {150, 36}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {150, 36}, MOUSEEVENTF_LEFTUP);
   pump(50);
   EXPECT_EQ(pad->labelClicks, 1);
   ASSERT_TRUE(pad->close());
