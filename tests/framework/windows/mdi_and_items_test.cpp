@@ -53,6 +53,20 @@ class Mdi : public ::testing::Test {
   std::shared_ptr<MainToolbarWindow> main;
 };
 
+bool scrolls(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0; }
+
+// The client's scroll bars come and go with its own recalculation, which it posts; until
+// the loop runs (as during the splash) it must not show any beside a document that fits.
+TEST_F(Mdi, TheClientShowsNoScrollBarsBesideADocumentThatFits) {
+  HWND client = main->view().handle();
+  EXPECT_FALSE(scrolls(client)) << "before the loop has run";
+  auto document = std::make_shared<Document>("Sheet");
+  ASSERT_TRUE(document->open());
+  EXPECT_FALSE(scrolls(client));
+  settle();
+  EXPECT_FALSE(scrolls(client));
+}
+
 TEST_F(Mdi, DocumentWindowsLiveInTheClientAndKeepTheirPlace) {
   auto first = std::make_shared<Document>("First");
   auto second = std::make_shared<Document>("Second");
