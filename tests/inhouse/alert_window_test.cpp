@@ -83,22 +83,7 @@ HWND child(HWND alert, const std::string& title) {
   return nullptr;
 }
 
-void click(HWND control) {
-  RECT r;
-  GetWindowRect(control, &r);
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input[3] = {};
-  for (INPUT& one : input) {
-    one.type = INPUT_MOUSE;
-    one.mi.dx = (r.left + r.right) / 2 * 65536 / width + 1;
-    one.mi.dy = (r.top + r.bottom) / 2 * 65536 / height + 1;
-    one.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-  }
-  input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-  input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(3, input, sizeof(INPUT));
-}
+void click(HWND control) { testing::clickAt(control, testing::centreOf(control)); }
 
 // What the alert showed: the titles of its visible buttons, left to right.
 struct Seen {

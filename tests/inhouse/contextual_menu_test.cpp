@@ -127,21 +127,13 @@ void CALLBACK whileTracking(HWND, UINT, UINT_PTR timer, DWORD) {
   SendInput(4, keys, sizeof(INPUT));
 }
 
+// A right click in the middle of the window's frame.
 void rightClick(HWND window) {
   RECT r;
   GetWindowRect(window, &r);
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input[3] = {};
-  for (INPUT& one : input) {
-    one.type = INPUT_MOUSE;
-    one.mi.dx = (r.left + r.right) / 2 * 65536 / width + 1;
-    one.mi.dy = (r.top + r.bottom) / 2 * 65536 / height + 1;
-    one.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-  }
-  input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-  input[1].mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN;
-  input[2].mi.dwFlags |= MOUSEEVENTF_RIGHTUP;
-  SendInput(3, input, sizeof(INPUT));
+  POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(window, &centre);
+  testing::rightClickAt(window, centre);
 }
 
 TEST(ContextualMenuTest, ARightClickBringsTheWindowForwardAndRunsTheChosenItem) {

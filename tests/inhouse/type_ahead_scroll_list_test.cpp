@@ -17,25 +17,7 @@ namespace {
 
 using testing::TestApplication;
 
-void type(const std::string& keys) {
-  std::vector<INPUT> inputs;
-  for (const char c : keys) {
-    const SHORT vk = VkKeyScanA(c);
-    const bool shift = (vk & 0x100) != 0;
-    auto add = [&](WORD key, DWORD flags) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.dwFlags = flags;
-      inputs.push_back(input);
-    };
-    if (shift) add(VK_SHIFT, 0);
-    add(LOBYTE(vk), 0);
-    add(LOBYTE(vk), KEYEVENTF_KEYUP);
-    if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-  }
-  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-}
+void type(const std::string& keys) { testing::typeText(keys); }
 
 class ListWindow : public Window {
  public:

@@ -101,7 +101,6 @@ class SheetWindowTest : public ::testing::Test {
 
   // Gives a control the keyboard and waits until it has it.
   void focus(HWND control);
-  static void settle();
   static void type(const std::string& keys);
   // Selects the old text in the field and types over it.
   void typeOver(EditText& field, std::string_view old, const std::string& text);
