@@ -13,6 +13,7 @@
 #include "editors/values/css_value_editing_view.h"
 #include "framework/controls/tab_control.h"
 #include "journey.h"
+#include "sheet_steps.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
 #include "user_script.h"
@@ -35,104 +36,6 @@ class Css2EditingJourney : public Journey {
     return until([this, text] { return declarations().find(text) != std::string::npos; });
   }
 };
-
-// A control of the page in sight, which may share its name with one of another page.
-Locator onPage(std::string item) {
-  return [item]() -> WindowItem* {
-    auto* window = dynamic_cast<StyleSheetWindow*>(documentWindow().get());
-    auto* page = window ? dynamic_cast<View*>(window->currentEditingView()) : nullptr;
-    return page && IsWindowVisible(page->handle()) ? page->findItem(item) : nullptr;
-  };
-}
-
-// The number field and the unit popup of a value editor.
-Locator numberOf(Locator editor) {
-  return partOf(std::move(editor), [](WindowItem& e) -> WindowItem* {
-    auto* value = dynamic_cast<CssValueEditingView*>(&e);
-    return value ? value->number() : nullptr;
-  });
-}
-Locator chooserOf(Locator editor) {
-  return partOf(std::move(editor), [](WindowItem& e) -> WindowItem* {
-    auto* color = dynamic_cast<CssColorEditingView*>(&e);
-    return color ? color->chooser() : nullptr;
-  });
-}
-
-// A click on the tab in sight, then the arrow keys to the page's tab, as the user can whether
-// or not that tab is scrolled into sight.
-Step chooseTab(Page page) {
-  auto clicked = std::make_shared<bool>(false);
-  return [page, clicked] {
-    auto* window = dynamic_cast<StyleSheetWindow*>(documentWindow().get());
-    if (!window) return false;
-    const HWND tabs = window->tabs().handle();
-    const LRESULT wanted = LRESULT(page) - 1, current = SendMessageA(tabs, TCM_GETCURSEL, 0, 0);
-    if (!*clicked) {
-      RECT r{};
-      TabCtrl_GetItemRect(tabs, current, &r);
-      clickAt(tabs, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-      *clicked = true;
-      return false;
-    }
-    if (GetFocus() != tabs) return false;
-    if (current == wanted) {
-      auto* shown = dynamic_cast<View*>(window->currentEditingView());
-      return shown && IsWindowVisible(shown->handle());
-    }
-    typeKey(current < wanted ? VK_RIGHT : VK_LEFT);
-    return false;
-  };
-}
-
-// A button that opens the dialog; one that closes it.
-Step opens(Locator button, std::string dialog) {
-  return clickFor(std::move(button), [dialog] { return frontWindow(dialog) != nullptr; });
-}
-Step closes(std::string dialog, std::string button) {
-  return clickFor(inDialog(dialog, button), [dialog] { return frontWindow(dialog) == nullptr; });
-}
-
-// The centre of a row of a list.
-POINT rowCentre(HWND list, int row) {
-  RECT r{};
-  SendMessageA(list, LB_GETITEMRECT, WPARAM(row - 1), reinterpret_cast<LPARAM>(&r));
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-Step clickRow(Locator list, int row, bool twice = false) {
-  return [list = std::move(list), row, twice] {
-    WindowItem* found = list();
-    if (!isActive(found) || SendMessageA(found->handle(), LB_GETCOUNT, 0, 0) < row) return false;
-    clickAt(found->handle(), rowCentre(found->handle(), row), twice);
-    return true;
-  };
-}
-
-std::string valueText(WindowItem* editor) {
-  auto* value = dynamic_cast<CssEditingView*>(editor);
-  return value ? value->text() : "";
-}
-
-// Every field, popup and button of the page in sight is inactive, and every field empty.
-bool pageIsBlankAndGrey() {
-  auto* window = dynamic_cast<StyleSheetWindow*>(documentWindow().get());
-  auto* page = window ? window->currentEditingView() : nullptr;
-  if (!page || !IsWindowVisible(page->handle())) return false;
-  bool any = false;
-  for (HWND child : childWindows(page->handle())) {
-    char kind[32] = {};
-    GetClassNameA(child, kind, sizeof kind);
-    const bool field = lstrcmpiA(kind, "Edit") == 0, popup = lstrcmpiA(kind, "ComboBox") == 0;
-    if (!field && !popup && lstrcmpiA(kind, "Button") != 0) continue;
-    if (!IsWindowVisible(child)) continue;
-    any = true;
-    if (IsWindowEnabled(child)) return waitingFor(std::string(kind) + " \"" + windowText(child) + "\" to be grey");
-    if (field && !trim(windowText(child)).empty())
-      return waitingFor(std::string(kind) + " \"" + windowText(child) + "\" to be blank");
-  }
-  return any || waitingFor("a page with controls");
-}
 
 TEST_F(Css2EditingJourney, AnAtPageRuleIsMadeInItsEditorAndPrintedOnThePrintingPage) {
   start();

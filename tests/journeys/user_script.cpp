@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "framework/app/application.h"
@@ -114,6 +115,15 @@ Locator onSheet(std::string item) {
   };
 }
 
+Locator inModal(std::string item) {
+  return [item]() -> WindowItem* {
+    const Desktop* theDesktop = desktop();
+    const auto front = theDesktop && theDesktop->isModal() ? theDesktop->frontWindow() : nullptr;
+    auto* window = dynamic_cast<Window*>(front.get());
+    return window && IsWindowVisible(window->handle()) ? window->findItem(item) : nullptr;
+  };
+}
+
 Locator partOf(Locator whole, std::function<WindowItem*(WindowItem&)> part) {
   return [whole = std::move(whole), part = std::move(part)]() -> WindowItem* {
     WindowItem* found = whole();
@@ -150,18 +160,20 @@ Step keys(WORD key, WORD modifier) {
 }
 
 Step typeIn(Locator field, std::string text) {
-  auto clicked = std::make_shared<bool>(false);
-  return [field = std::move(field), text = std::move(text), clicked] {
+  auto clickedAt = std::make_shared<DWORD>(0);
+  return [field = std::move(field), text = std::move(text), clickedAt] {
     WindowItem* found = field();
     if (!isActive(found)) return waitingFor("an active field to type " + text + " in");
     const HWND handle = found->handle();
-    if (!*clicked) {
+    if (GetFocus() != handle) {
+      // A click that the loaded machine lost is given again.
+      if (*clickedAt != 0 && GetTickCount() - *clickedAt < kRetryMilliseconds)
+        return waitingFor("the keyboard in " + found->name());
       if (GetForegroundWindow() != GetAncestor(handle, GA_ROOT)) return waitingFor("the field's window in front");
       clickAt(handle, {4, 4});
-      *clicked = true;
+      *clickedAt = GetTickCount();
       return false;
     }
-    if (GetFocus() != handle) return waitingFor("the keyboard in " + found->name());
     SendMessageA(handle, EM_SETSEL, 0, -1);
     typeText(text);
     return true;
@@ -233,6 +245,63 @@ Step clickFor(Locator control, std::function<bool()> then) {
     clickAt(found->handle(), middleOf(found->handle()));
     *since = GetTickCount();
     return false;
+  };
+}
+
+Step typeFileName(std::string path) {
+  return [path] {
+    const HWND front = GetForegroundWindow();
+    char kind[16] = {};
+    GetClassNameA(front, kind, sizeof kind);
+    DWORD process = 0;
+    if (std::string(kind) != "#32770" || GetWindowThreadProcessId(front, &process) != GetCurrentThreadId())
+      return waitingFor("the file dialog");
+    typeText(path);
+    typeKey(VK_RETURN);
+    return true;
+  };
+}
+
+Step clickRowOf(Locator list, std::string row, bool twice) {
+  return [list = std::move(list), row, twice] {
+    WindowItem* found = list();
+    if (!isActive(found)) return waitingFor("the list to click " + row + " in");
+    const std::vector<std::string> rows = listRows(found->handle());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (!rows[i].starts_with(row)) continue;
+      const HWND handle = found->handle();
+      RECT r{}, shown{};
+      GetClientRect(handle, &shown);
+      SendMessageA(handle, LB_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(&r));
+      if (r.top < shown.top || r.bottom > shown.bottom) {
+        SendMessageA(handle, LB_SETTOPINDEX, WPARAM(i), 0);
+        SendMessageA(handle, LB_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(&r));
+      }
+      clickAt(handle, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
+      return true;
+    }
+    return waitingFor("a row " + row + " in " + found->name());
+  };
+}
+
+Step picture(std::string name) {
+  return [name] {
+    const char* folder = std::getenv("QW_SHOTS");
+    if (folder == nullptr) return true;
+    if (HIWORD(GetQueueStatus(QS_PAINT)) != 0) return waitingFor("the windows to be painted");
+    // The X server's own picture of the screen, as the user sees it.
+    const std::string out = std::string(folder) + "/" + name + ".png";
+    std::string line = "/usr/bin/import -window root \"" + out + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA("Z:\\usr\\bin\\import", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
+      WaitForSingleObject(process.hProcess, 20000);
+      CloseHandle(process.hThread);
+      CloseHandle(process.hProcess);
+    }
+    return true;
   };
 }
 

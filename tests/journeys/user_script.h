@@ -36,6 +36,8 @@ Window* frontWindow(std::string_view name);
 // The named item of the named window in front; of the front style sheet window.
 Locator inDialog(std::string window, std::string item);
 Locator onSheet(std::string item);
+// The named item of the modal window in front, whatever its name.
+Locator inModal(std::string item);
 // A part of a control that another locator finds.
 Locator partOf(Locator whole, std::function<WindowItem*(WindowItem&)> part);
 
@@ -50,6 +52,13 @@ Step keys(WORD key, WORD modifier = 0);
 Step typeIn(Locator field, std::string text);
 // Drops the popup with a click and clicks its entry, scrolled into sight, in the dropped list.
 Step pick(Locator popup, std::string entry);
+// In the system's file dialog, once it is in front: the path typed into its name field, and
+// Return.
+Step typeFileName(std::string path);
+// The row of the list that begins with the text: a click, or a double click.
+Step clickRowOf(Locator list, std::string row, bool twice = false);
+// With QW_SHOTS naming a folder: a picture of the screen there, once everything is painted.
+Step picture(std::string name);
 // Notes what a step waits for, for the report if it waits too long; false.
 bool waitingFor(std::string what);
 // Waits until the condition holds.
