@@ -174,7 +174,7 @@ void CssStyleSheet::recordFileTime() {
   if (!path_.empty()) fileTime_ = services_.files->modificationTime(path_);
 }
 
-void CssStyleSheet::showFailure(std::string_view key) {
+void CssStyleSheet::showFailure(std::string_view key) const {
   auto reason = lastError();
   if (reason.empty()) reason = getMessage("File Not Read");
   services_.dialogs->showError(formatMessage(key, {reason}));
@@ -450,7 +450,7 @@ void CssStyleSheet::changeSelectedProperties(std::string_view text) {
   }
 }
 
-void CssStyleSheet::insertStatement(StatementPtr statement) {
+void CssStyleSheet::insertStatement(const StatementPtr& statement) {
   auto tree = this->tree();
   const auto rows = flatRows();
   const auto current = selection();
@@ -572,7 +572,7 @@ bool CssStyleSheet::cutStatement() { return postTask(int(CssStatementTask::Kind:
 bool CssStyleSheet::pasteStatement() { return postTask(int(CssStatementTask::Kind::Paste)); }
 bool CssStyleSheet::duplicateStatement() { return postTask(int(CssStatementTask::Kind::Duplicate)); }
 
-bool CssStyleSheet::copyStatement() {
+bool CssStyleSheet::copyStatement() const {
   const auto rows = flatRows();
   StatementList copied;
   for (int n : selection()) {

@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "editors/css2/at_rule_editors.h"
+#include "editors/picture.h"
 #include "editors/selectors/editor_driver.h"
 #include "editors/selectors/editor_table.h"
 #include "framework/controls/static_control.h"
@@ -20,41 +19,6 @@
 
 namespace qw::testing {
 namespace {
-
-// The window as it is on the screen, as a 24-bit BMP file.
-void savePicture(HWND window, const std::string& path) {
-  RECT r;
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  const int stride = (width * 3 + 3) & ~3;
-  std::vector<char> pixels(std::size_t(stride) * height);
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + DWORD(pixels.size());
-  if (FILE* out = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(&file, sizeof file, 1, out);
-    std::fwrite(&info, sizeof info, 1, out);
-    std::fwrite(pixels.data(), 1, pixels.size(), out);
-    std::fclose(out);
-  }
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
 
 bool isContainer(const WindowItem& item) { return dynamic_cast<const View*>(&item) != nullptr; }
 
@@ -116,8 +80,7 @@ void checkLayout(Window& dialog, const std::string& ok) {
   std::sort(texts.begin(), texts.end());
   if (const auto twice = std::adjacent_find(texts.begin(), texts.end()); twice != texts.end())
     ADD_FAILURE() << "two controls share the help: " << *twice;
-  if (const char* folder = std::getenv("QW_SHOTS"))
-    savePicture(dialog.handle(), std::string(folder) + "/" + dialog.title() + ".bmp");
+  savePictureIfAsked(dialog.handle(), dialog.title());
 }
 
 class DialogLayout : public ::testing::Test {
