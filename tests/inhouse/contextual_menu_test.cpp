@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/app_fixture.h"
+#include "support/windows/input.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 // The names of the entries, "-" for a separator.
 std::vector<std::string> entryNames(const ContextualMenu& menu) {
@@ -68,7 +69,7 @@ class MenuWindow : public ContextualMenuWindow {
 };
 
 TEST(ContextualMenuTest, AShowingDropsDisabledItemsAndRepeatedSeparators) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   struct Case {
     std::vector<std::string> entries;
     std::vector<std::string> enabled;
@@ -144,7 +145,7 @@ void rightClick(HWND window) {
 }
 
 TEST(ContextualMenuTest, ARightClickBringsTheWindowForwardAndRunsTheChosenItem) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   // "Keep" is never touched by the window: it shows greyed but stays.
   auto back = std::make_shared<MenuWindow>(menuOf({"Remove", "Keep", "-", "Hidden", "-", "What's This?"}),
                                            std::vector<std::string>{"Remove"}, Point{60, 60},
@@ -153,14 +154,14 @@ TEST(ContextualMenuTest, ARightClickBringsTheWindowForwardAndRunsTheChosenItem) 
   ASSERT_TRUE(back->open());
   ASSERT_TRUE(front->open());
   front->bringToFront();
-  ASSERT_TRUE(app->runUntil([&] { return GetForegroundWindow() == front->handle(); }));
+  ASSERT_TRUE(testing::waitFor([&] { return GetForegroundWindow() == front->handle(); }));
 
   chosen = 0;
   shownTitles.clear();
   shownEnabled.clear();
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, whileTracking);
   rightClick(back->handle());
-  EXPECT_TRUE(app->runUntil([] { return chosen == 1; })) << "the first item was chosen";
+  EXPECT_TRUE(testing::waitFor([] { return chosen == 1; })) << "the first item was chosen";
   KillTimer(nullptr, timer);
   EXPECT_EQ(frontWhileShown, back->handle()) << "the clicked window came to the front";
   EXPECT_EQ(shownTitles, (std::vector<std::string>{"Remove", "Keep", "-", "What's This?"}));

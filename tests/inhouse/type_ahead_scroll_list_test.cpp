@@ -7,14 +7,15 @@
 
 #include <string>
 
-#include "framework/app/app_fixture.h"
 #include "framework/app/desktop.h"
 #include "framework/windows/window.h"
+#include "support/windows/input.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 void type(const std::string& keys) {
   std::vector<INPUT> inputs;
@@ -54,7 +55,7 @@ class ListWindow : public Window {
 };
 
 TEST(TypeAheadScrollListTest, TypedLettersSelectTheFirstRowThatBeginsWithThemWhateverTheCase) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   auto window = std::make_shared<ListWindow>();
   ASSERT_TRUE(window->open());
   SetForegroundWindow(window->handle());
@@ -72,9 +73,9 @@ TEST(TypeAheadScrollListTest, TypedLettersSelectTheFirstRowThatBeginsWithThemWha
   };
   for (const Case& c : cases) {
     type(c.typed);
-    EXPECT_TRUE(app->runUntil([&] { return list.typeAheadBuffer() == c.typed; })) << "one search for " << c.typed;
+    EXPECT_TRUE(testing::waitFor([&] { return list.typeAheadBuffer() == c.typed; })) << "one search for " << c.typed;
     EXPECT_EQ(list.selection(), c.selected) << c.typed;
-    EXPECT_TRUE(app->runUntil([&] { return list.typeAheadBuffer().empty(); })) << "emptied when idle";
+    EXPECT_TRUE(testing::waitFor([&] { return list.typeAheadBuffer().empty(); })) << "emptied when idle";
   }
   EXPECT_TRUE(window->closeWindow());
 }

@@ -20,9 +20,9 @@
 #include "framework/controls/tab_control.h"
 #include "framework/menus/menubar.h"
 #include "framework/windows/main_toolbar_window.h"
-#include "framework/windows/test_app.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 

@@ -12,8 +12,8 @@
 #include "framework/controls/scroll_list.h"
 #include "framework/controls/static_control.h"
 #include "framework/windows/layout.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

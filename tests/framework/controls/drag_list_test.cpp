@@ -6,8 +6,8 @@
 
 #include "framework/app/application.h"
 #include "framework/controls/drag_scroll_list.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include "framework/menus/menu_host.h"
 #include "framework/menus/menu_text.h"
 #include "framework/menus/standard_menus.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

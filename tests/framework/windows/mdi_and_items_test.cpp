@@ -11,7 +11,7 @@
 #include "framework/windows/main_toolbar_window.h"
 #include "framework/windows/mdi_view.h"
 #include "framework/windows/multiple_view.h"
-#include "test_app.h"
+#include "support/windows/test_application.h"
 #include "test_items.h"
 
 namespace qw::testing {
