@@ -44,7 +44,7 @@ class CssStatement {
 class CssComment : public CssStatement {
  public:
   CssComment() = default;
-  explicit CssComment(std::string_view text) { setValue(text); }
+  explicit CssComment(std::string_view text) { CssComment::setValue(text); }
   const std::string& comment() const { return comment_; }
   void setComment(std::string_view comment) { comment_ = std::string(comment); }
   void write(std::string& out, std::string_view indent) const override;
@@ -80,6 +80,8 @@ class CssRuleSet : public CssStatement {
   CssRuleSet();
   CssRuleSet(std::unique_ptr<CssSelector> selector, CssDeclaration declaration);
   CssRuleSet(const CssRuleSet& other);
+  CssRuleSet& operator=(const CssRuleSet&) = delete;
+  ~CssRuleSet() override = default;
 
   CssSelector& selector() const { return *selector_; }
   void setSelector(std::unique_ptr<CssSelector> selector);
@@ -117,7 +119,7 @@ class CssAtPageRule : public CssRuleSet {
 class CssAtRule : public CssStatement {
  public:
   CssAtRule() = default;
-  explicit CssAtRule(std::string_view text) { setValue(text); }
+  explicit CssAtRule(std::string_view text) { CssAtRule::setValue(text); }
 
   const std::string& keyword() const { return keyword_; }
   void setKeyword(std::string_view keyword) { keyword_ = std::string(keyword); }
@@ -154,6 +156,8 @@ class CssAtMediaRule : public CssStatement {
  public:
   CssAtMediaRule() { media_ = {"all"}; }
   CssAtMediaRule(const CssAtMediaRule& other);
+  CssAtMediaRule& operator=(const CssAtMediaRule&) = delete;
+  ~CssAtMediaRule() override = default;
 
   std::string media() const;
   // Splits at commas; every name is kept as written.
@@ -181,7 +185,7 @@ class CssAtMediaRule : public CssStatement {
 class CssAtFontFaceRule : public CssStatement {
  public:
   CssAtFontFaceRule() : text_("@font-face {\r\n}") {}
-  explicit CssAtFontFaceRule(std::string_view text) { setValue(text); }
+  explicit CssAtFontFaceRule(std::string_view text) { CssAtFontFaceRule::setValue(text); }
   // The descriptors: the text inside the braces, one "name: value;" after another.
   std::string descriptors() const;
   void write(std::string& out, std::string_view indent) const override;

@@ -115,11 +115,11 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   [[nodiscard]] bool newStatement();
   [[nodiscard]] bool newNamedStatement(std::string_view kind);
   // Inserts a statement made elsewhere as a new one would be.
-  void insertStatement(StatementPtr statement);
+  void insertStatement(const StatementPtr& statement);
 
   [[nodiscard]] bool removeStatement();
   [[nodiscard]] bool cutStatement();
-  [[nodiscard]] bool copyStatement();
+  [[nodiscard]] bool copyStatement() const;
   [[nodiscard]] bool pasteStatement();
   [[nodiscard]] bool duplicateStatement();
   // Moves the statement at row `from` of the flat list to row `to`: it joins an @media
@@ -140,7 +140,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   void openWindow();
   void fillWindow(const std::vector<int>& selection);
   bool writeTo(const std::string& path, bool html);
-  void showFailure(std::string_view key);
+  void showFailure(std::string_view key) const;
   void recordFileTime();
   void statementsChanged();
   void forgetUndo();

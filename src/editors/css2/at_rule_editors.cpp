@@ -84,7 +84,8 @@ class ImportRuleEditor : public MediaEditor {
                      .title = "@import Rule Editor",
                      .typeName = "@import Rule CSS2",
                      .okName = "OK",
-                     .topic = AssistantTopic::AtRule},
+                     .topic = AssistantTopic::AtRule,
+                     .helpFamily = "@media Rule Editor"},
                     catalog, true, false) {
     Column column = Column::inside(kWidth);
     auto url = column.labeled(60);

@@ -41,6 +41,10 @@ class EditorTable : public EditorCatalog {
 
   void add(Row row) { rows_.push_back(std::move(row)); }
   const Row* rowOfKind(std::string_view kind) const;
+  bool hasSelectorEditor(std::string_view kind) const {
+    const Row* row = rowOfKind(kind);
+    return row && row->editSelector;
+  }
 
   // EditorCatalog
   std::optional<std::string> makeSelector(std::string_view kind, Window& owner, CssStyleSheet* sheet) const override;

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kWidth = 340;
 constexpr int kListHeight = 120;
+// The editors built on the pseudo-element editor share its balloon texts.
+constexpr const char* kPseudoElementHelp = "Pseudo Element Selector Editor";
 
 // A popup that shows a stored value: its own item when one matches without regard to
 // case, or else the value itself, added for this run.
@@ -291,7 +293,12 @@ const SuffixKind kLanguageKind{
 class SuffixSelectorEditor : public ElementEditor {
  public:
   SuffixSelectorEditor(const EditorCatalog& catalog, const SuffixKind& kind)
-      : ElementEditor({.name = kind.name, .title = kind.title, .typeName = kind.kind, .topic = kind.topic}, catalog),
+      : ElementEditor({.name = kind.name,
+                       .title = kind.title,
+                       .typeName = kind.kind,
+                       .topic = kind.topic,
+                       .helpFamily = kPseudoElementHelp},
+                      catalog),
         kind_(kind) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -371,7 +378,8 @@ class AttributeSelectorEditor : public ElementEditor {
       : ElementEditor({.name = "Attribute Selector Editor",
                        .title = "Attribute Selector Editor",
                        .typeName = "Attribute Selector",
-                       .topic = AssistantTopic::Attribute},
+                       .topic = AssistantTopic::Attribute,
+                       .helpFamily = kPseudoElementHelp},
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -483,7 +491,8 @@ class RowColumnSelectorEditor : public ElementEditor {
       : ElementEditor({.name = "Pseudo Element Selector Editor",
                        .title = "Row and Column Selector",
                        .typeName = "Row and Column Selector",
-                       .topic = AssistantTopic::RowAndColumn},
+                       .topic = AssistantTopic::RowAndColumn,
+                       .helpFamily = kPseudoElementHelp},
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);

@@ -23,6 +23,8 @@ struct GroupKind {
   bool addsOnce;
   std::vector<std::string> otherKinds;
   AssistantTopic topic;
+  // The editor whose balloon texts this one shows.
+  std::string helpFamily{};
 };
 
 const std::vector<std::string> kChainKinds{"Class Selector",
@@ -54,9 +56,10 @@ const GroupKind kContextualKind{"Contextual Selector",
                                 false,
                                 withKinds(kChainKinds, {{7, "Adjacent Selector"}}),
                                 AssistantTopic::Contextual};
-const GroupKind kChildKind{"Child Selector", "Child Selector Editor", '>', false, kChainKinds, AssistantTopic::Child};
-const GroupKind kAdjacentKind{"Adjacent Selector", "Adjacent Selector Editor", '+', false,
-                              kChainKinds,         AssistantTopic::Adjacent};
+const GroupKind kChildKind{"Child Selector",      "Child Selector Editor", '>', false, kChainKinds,
+                           AssistantTopic::Child, "Selector Group Editor"};
+const GroupKind kAdjacentKind{"Adjacent Selector",      "Adjacent Selector Editor",  '+', false, kChainKinds,
+                              AssistantTopic::Adjacent, "Contextual Selector Editor"};
 
 constexpr int kListWidth = 190;
 constexpr int kListHeight = 150;
@@ -64,7 +67,12 @@ constexpr int kListHeight = 150;
 class GroupSelectorEditor : public StatementEditor {
  public:
   GroupSelectorEditor(const EditorCatalog& catalog, const GroupKind& kind)
-      : StatementEditor({.name = kind.title, .title = kind.title, .typeName = kind.kind, .topic = kind.topic}, catalog),
+      : StatementEditor({.name = kind.title,
+                         .title = kind.title,
+                         .typeName = kind.kind,
+                         .topic = kind.topic,
+                         .helpFamily = kind.helpFamily},
+                        catalog),
         kind_(kind) {
     Column column = Column::inside(2 * kListWidth + kGap);
     auto set = column.labeled(140);

@@ -51,6 +51,8 @@ class StatementEditor : public Window, public SheetContext {
     std::string okName = "Create";
     // What the assistant says while the editor is in front.
     AssistantTopic topic = AssistantTopic::NoWindow;
+    // The editor whose balloon texts this one shares where it has none of its own.
+    std::string helpFamily{};
   };
 
   // Shows the editor modally over `owner` until the user closes it; true only when the
@@ -72,6 +74,9 @@ class StatementEditor : public Window, public SheetContext {
   // The accept and cancel actions of OK and Cancel.
   void accept();
   void cancel();
+
+  // Escape presses Cancel, as in any dialog, once no popup is dropped down.
+  [[nodiscard]] bool pretranslate(MSG& message) override;
 
  protected:
   StatementEditor(Frame frame, const EditorCatalog& catalog);
@@ -104,7 +109,7 @@ class StatementEditor : public Window, public SheetContext {
   PushButton& addButton(std::string name, const Rect& frame, std::string_view titleKey);
   PopupMenu& addPopup(std::string name, const Rect& frame, std::vector<std::string> items, std::string value);
   // The explanation, the warning button, OK and Cancel below the column; then the window
-  // takes its size from its content.
+  // takes its size from its content and every item its balloon help.
   void finishLayout(Column& column, int explanationHeight = 44);
 
   // ---- the element list
@@ -134,10 +139,13 @@ class StatementEditor : public Window, public SheetContext {
   PopupMenu* htmlSetPopup_ = nullptr;
   SelectorEditText* currentSelector_ = nullptr;
   PushButton* ok_ = nullptr;
+  PushButton* cancel_ = nullptr;
   StaticControl* explanation_ = nullptr;
 
  private:
   std::vector<HWND> windowsToDisable() const override;
+  // Balloon help from the messages for every item of the view that has none yet.
+  void addHelp(View& in);
 
   Frame frame_;
   const EditorCatalog& catalog_;

@@ -24,6 +24,9 @@ class EditorDialogs : public FakeDialogs {
   bool editSelector(CssSelector& selector, bool generic) override {
     return editors_.editSelector(owner_, *sheet, selector, generic);
   }
+  bool editNewSelector(CssSelector& selector, std::string_view kind) override {
+    return editors_.editNewSelector(owner_, *sheet, selector, kind);
+  }
   bool editStatement(CssStatement& statement) override { return editors_.editStatement(owner_, *sheet, statement); }
   CssStyleSheet* sheet = nullptr;
 
@@ -161,6 +164,29 @@ TEST_F(StatementEditorsTest, EveryKindIsMadeKeptAndCancelled) {
 
 namespace qw::testing {
 namespace {
+
+// A kind named without the chooser (the right-click menu's New items) opens its own editor,
+// also where two kinds make the same class of selector.
+TEST_F(StatementEditorsTest, ANamedKindOpensItsOwnEditor) {
+  struct Case {
+    const char* kind;
+    const char* title;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"Dynamic Pseudo Class Selector", "Dynamic Pseudo Class Selector Editor", "p:active {\r\n}"},
+        Case{"Link Pseudo Class Selector", "Link Pseudo Class Selector", "A:link {\r\n}"},
+        Case{"Any Selector", "Any Selector", "h1 ~ p {\r\n}"}}) {
+    SCOPED_TRACE(c.kind);
+    User user;
+    user.sees(c.title);
+    if (std::string_view(c.kind).starts_with("Dynamic")) pick(user, "p (");
+    if (std::string_view(c.kind).starts_with("Any")) user.focus("Current Selector").type("h1 ~ p");
+    user.click("Create");
+    EXPECT_TRUE(perform(user, [&] { return sheet->newNamedStatement(c.kind); }));
+    EXPECT_EQ(current(), c.text);
+  }
+}
 
 TEST_F(StatementEditorsTest, ImportAndMediaLists) {
   ASSERT_TRUE(sheet->readText("@import url('b.css');\r\n\r\n@media print {\r\np {color: red}\r\n}", false));

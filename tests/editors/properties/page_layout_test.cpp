@@ -18,8 +18,6 @@ struct PageCase {
   const char* name;
   std::function<std::shared_ptr<PropertyPage>(std::string)> make;
   const char* css;
-  // Whether Tab is known to walk the page's rows in order.
-  bool tabsByRows = true;
 };
 
 class EveryPage : public PageTest, public ::testing::WithParamInterface<PageCase> {};
@@ -94,7 +92,7 @@ TEST_P(EveryPage, TabFollowsTheReadingOrder) {
   const auto& rows = page().rows();
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (IsWindowVisible(rows[i].control->handle())) shown.push_back(int(i));
-  if (shown.empty() || !GetParam().tabsByRows) GTEST_SKIP() << "Tab does not walk this page by its rows";
+  ASSERT_FALSE(shown.empty());
   const auto rowOfFocus = [&] {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       HWND row = rows[i].control->handle();
@@ -131,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Font Property", makeFontPage, "p { font-family: Arial, serif }"},
                       PageCase{"Text Style Property", makeTextStylePage, "p { color: red }"},
                       PageCase{"Text Property", makeTextLayoutPage, "p { line-height: 2 }"},
-                      PageCase{"Classification Properties", makeDisplayPage, "p { display: list-item }", false}),
+                      PageCase{"Classification Properties", makeDisplayPage, "p { display: list-item }"}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::erase(name, ' ');

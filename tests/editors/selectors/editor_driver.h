@@ -21,9 +21,9 @@
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/scroll_list.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 #include "shell/sheet_context.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 

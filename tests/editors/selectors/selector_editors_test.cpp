@@ -268,6 +268,38 @@ TEST_F(SelectorEditors, WhatTheControlsWriteIsSafeCss) {
   EXPECT_EQ(comment.value(), "/* a * / p */");
 }
 
+// Escape presses Cancel, in a one-line field and in the comment's many lines alike; with a
+// popup's list down it only puts the list away.
+TEST_F(SelectorEditors, EscapeCancels) {
+  auto selector = CssSelector::fromText("p");
+  const auto dropped = [](Window&) {
+    return SendMessageA(User::control("Use HTML Set"), CB_GETDROPPEDSTATE, 0, 0) != 0;
+  };
+  User user;
+  user.sees("HTML Element Selector")
+      .focus("Current Selector")
+      .type("x")
+      .click("Use HTML Set")
+      .until("the list down", dropped)
+      .key(VK_ESCAPE)
+      .until("the list away", [&](Window& w) { return !dropped(w); })
+      .check([](Window& w) { EXPECT_EQ(w.title(), "HTML Element Selector"); })
+      .focus("Current Selector")
+      .key(VK_ESCAPE);
+  EXPECT_FALSE(editSelector(*selector, user));
+  EXPECT_EQ(selector->value(), "p");
+  EXPECT_FALSE(frontEditor());
+  EXPECT_FALSE(sheet->isDirty());
+
+  CssComment comment;
+  comment.setValue("/* kept */");
+  User note;
+  note.sees("Comment Editor").focus("Comment").type("more").key(VK_ESCAPE);
+  EXPECT_FALSE(editStatement(comment, note));
+  EXPECT_EQ(comment.value(), "/* kept */");
+  EXPECT_FALSE(frontEditor());
+}
+
 TEST_F(SelectorEditors, AQuitEndsTheRunAsCancelled) {
   auto selector = CssSelector::fromText("p");
   User user;
