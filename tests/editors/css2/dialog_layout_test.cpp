@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,34 @@
 #include "editors/picture.h"
 #include "editors/selectors/editor_driver.h"
 #include "editors/selectors/editor_table.h"
+#include "framework/controls/static_control.h"
 #include "framework/windows/layout.h"
+#include "inhouse/grey_scale.h"
 
 namespace qw::testing {
 namespace {
 
 bool isContainer(const WindowItem& item) { return dynamic_cast<const View*>(&item) != nullptr; }
+
+// Every control, shown or not, says what it is for: its help is a text of its own. A help
+// whose message is missing would be the bare key, which has no blank. Labels need none.
+void checkHelp(const View& view, std::vector<std::string>& texts) {
+  for (const auto& item : view.content()) {
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) {
+      checkHelp(*inner, texts);
+      continue;
+    }
+    const bool label = dynamic_cast<const StaticControl*>(item.get()) && item->name() != "Explanation";
+    if (label || (!item->handle() && !dynamic_cast<const GsBevelButton*>(item.get()))) continue;
+    const HelpMessage* message = item->balloonHelp() ? item->balloonHelp()->chooseMessage() : nullptr;
+    const auto* text = message ? std::get_if<std::string>(message) : nullptr;
+    if (!text || text->find(' ') == std::string::npos) {
+      ADD_FAILURE() << item->name() << " has no help text";
+      continue;
+    }
+    texts.push_back(*text);
+  }
+}
 
 // The family's rules, checked on the dialog in front.
 void checkLayout(Window& dialog, const std::string& ok) {
@@ -52,6 +75,11 @@ void checkLayout(Window& dialog, const std::string& ok) {
       GetWindowRect(shown[j]->handle(), &b);
       EXPECT_FALSE(IntersectRect(&both, &a, &b)) << shown[i]->name() << " overlaps " << shown[j]->name();
     }
+  std::vector<std::string> texts;
+  checkHelp(dialog.view(), texts);
+  std::sort(texts.begin(), texts.end());
+  if (const auto twice = std::adjacent_find(texts.begin(), texts.end()); twice != texts.end())
+    ADD_FAILURE() << "two controls share the help: " << *twice;
   savePictureIfAsked(dialog.handle(), dialog.title());
 }
 

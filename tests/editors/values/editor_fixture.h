@@ -14,9 +14,9 @@
 
 #include "framework/app/application.h"
 #include "framework/app/application_commander.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 #include "shell/sheet_context.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 
