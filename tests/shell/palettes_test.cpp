@@ -217,7 +217,7 @@ TEST(PalettesTest, TheLongestWarningAndExplanationRead) {
   HWND note = warnings->findItem("Compatability Note")->handle();
   const Lines one = linesOf(note);
   EXPECT_LE(one.total, one.visible) << longest.subject << " does not show whole";
-  runUntil([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+  testing::settle();
   testing::savePictureIfAsked(warnings->handle(), "longest warning");
   showPropertyExplanation(explanation.name, explanation.text);
   auto article = onlyPalette<CssPropertyExplanationPalette>("Property Explanation");
@@ -225,7 +225,7 @@ TEST(PalettesTest, TheLongestWarningAndExplanationRead) {
   HWND text = article->findItem("Explanation")->handle();
   const Lines lines = linesOf(text);
   EXPECT_LE(lines.total, lines.visible * 3 / 2) << explanation.name << " needs more than a little scrolling";
-  runUntil([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+  testing::settle();
   testing::savePictureIfAsked(article->handle(), "longest explanation");
   for (HWND field : {note, text}) {
     const LONG style = GetWindowLongA(field, GWL_STYLE);
