@@ -15,7 +15,8 @@ namespace {
 
 using testing::clippedItems;
 using testing::PaletteApplication;
-using testing::runUntil;
+using testing::typeChord;
+using testing::waitFor;
 
 template <typename T>
 std::shared_ptr<T> onlyPalette(const char* name) {
@@ -143,13 +144,8 @@ TEST(PalettesTest, ControlCCopiesWhatIsSelectedInTheTextPalette) {
   palette->bringToFront();
   ASSERT_TRUE(palette->setTarget(text));
   text->setSelection({4, 15});
-  INPUT keys[4] = {};
-  for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = keys[3].ki.wVk = VK_CONTROL;
-  keys[1].ki.wVk = keys[2].ki.wVk = 'C';
-  keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, keys, sizeof(INPUT));
-  EXPECT_TRUE(runUntil([] { return clipboardText() == "color: red}"; })) << clipboardText();
+  typeChord(VK_CONTROL, 'C');
+  EXPECT_TRUE(waitFor([] { return clipboardText() == "color: red}"; })) << clipboardText();
 }
 
 TEST(PalettesTest, ResumingWhileSomethingModalIsUpLeavesThePalettesHidden) {
