@@ -141,10 +141,7 @@ TEST_F(Css2EditingJourney, GeneratedContentIsBuiltFromItsItemDialogs) {
   EXPECT_EQ(declarations(), before);
 
   // A rule of plain h2 has no generated content.
-  const HWND list = sheetWindow()->statementList().handle();
-  clickAt(list, rowCentre(list, 2));
-  ASSERT_TRUE(waitFor([&] { return selector() == "h2"; }));
-  EXPECT_TRUE(waitFor(pageIsBlankAndGrey));
+  ASSERT_TRUE(play({selectStatement("h2"), until(pageIsBlankAndGrey)}));
 
   choose("Save");
   const std::string saved = folder.read("content.css");

@@ -10,6 +10,7 @@
 #include "framework/app/application.h"
 #include "framework/controls/tab_control.h"
 #include "shell/style_sheet_window.h"
+#include "shell/style_sheet_window_items.h"
 #include "support/windows/input.h"
 #include "user_script.h"
 
@@ -91,6 +92,23 @@ Step clickRow(Locator list, int row, bool twice) {
     if (!isActive(found) || SendMessageA(found->handle(), LB_GETCOUNT, 0, 0) < row) return false;
     clickAt(found->handle(), rowCentre(found->handle(), row), twice);
     return true;
+  };
+}
+
+Step selectStatement(std::string row) {
+  auto click = clickRowOf(
+      []() -> WindowItem* {
+        auto* window = dynamic_cast<StyleSheetWindow*>(documentWindow().get());
+        return window ? &window->statementList() : nullptr;
+      },
+      row);
+  auto clickedAt = std::make_shared<DWORD>(0);
+  return [row, click, clickedAt] {
+    auto* window = dynamic_cast<StyleSheetWindow*>(documentWindow().get());
+    if (window && windowText(window->nameField().handle()) == row) return true;
+    if (*clickedAt != 0 && GetTickCount() - *clickedAt < 2000) return waitingFor(row + " to be selected");
+    if (click()) *clickedAt = GetTickCount();
+    return false;
   };
 }
 

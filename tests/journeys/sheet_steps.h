@@ -25,6 +25,8 @@ Step closes(std::string dialog, std::string button);
 // The centre of a row of a list, from 1; a click on it.
 POINT rowCentre(HWND list, int row);
 Step clickRow(Locator list, int row, bool twice = false);
+// A click on the statement's row, given again until the selector field shows the row.
+Step selectStatement(std::string row);
 // The value that an editor of values shows.
 std::string valueText(WindowItem* editor);
 // Every field, popup and button of the page in sight is inactive, and every field empty.

@@ -58,19 +58,7 @@ class SiteJourney : public Journey {
   std::vector<std::string> rows() {
     return sheetWindow() ? listRows(sheetWindow()->statementList().handle()) : std::vector<std::string>{};
   }
-  // A click on the statement's row, given again until the fields show it.
-  Step select(std::string row) {
-    auto click =
-        clickRowOf([this]() -> WindowItem* { return sheetWindow() ? &sheetWindow()->statementList() : nullptr; }, row);
-    auto clickedAt = std::make_shared<DWORD>(0);
-    return [this, row, click, clickedAt] {
-      StyleSheetWindow* window = sheetWindow();
-      if (window && windowText(window->nameField().handle()) == row) return true;
-      if (*clickedAt != 0 && GetTickCount() - *clickedAt < 2000) return waitingFor(row + " to be selected");
-      if (click()) *clickedAt = GetTickCount();
-      return false;
-    };
-  }
+  Step select(std::string row) { return selectStatement(std::move(row)); }
 
   static constexpr const char* kOk = "OK";
 };
@@ -129,7 +117,7 @@ TEST_F(SiteJourney, ASiteSheetIsMadeFromNothingPreviewedSavedAndFoundAgain) {
                                                           })},
                                 "Create")));
   ASSERT_TRUE(play(newStatement("@media Rule", {})));
-  EXPECT_EQ(rows().size(), 7u);
+  EXPECT_EQ(rows().size(), 7u) << "the seven kinds of statement";
 
   // The heading's properties, one page after another.
   ASSERT_TRUE(play({
@@ -182,12 +170,22 @@ TEST_F(SiteJourney, ASiteSheetIsMadeFromNothingPreviewedSavedAndFoundAgain) {
       declares("cursor: pointer"),
       chooseTab(Page::Font),
       picture("Font page"),
-      chooseTab(Page::Content),
-      picture("Content page"),
+      clickRowOf(onPage("Font Families List"), "serif"),
+      click(onPage("Add Font")),
+      declares("font-family: serif"),
       chooseTab(Page::Quotes),
       picture("Quotes page"),
+      pick(onPage("Quotes Value Chooser"), "list"),
+      typeIn(onPage("Opening Quote"), "<<"),
+      typeIn(onPage("Closing Quote"), ">>"),
+      click(onPage("Add")),
+      declares("quotes: \"<<\" \">>\""),
       chooseTab(Page::Counters),
       picture("Counters page"),
+      pick(onPage("Counter Reset Value Chooser"), "list"),
+      typeIn(onPage("Counter Reset Identifier"), "chapter"),
+      click(onPage("Add Counter Reset")),
+      declares("counter-reset: chapter"),
       chooseTab(Page::Preview),
       picture("Preview page"),
       chooseTab(Page::Value),
@@ -196,6 +194,16 @@ TEST_F(SiteJourney, ASiteSheetIsMadeFromNothingPreviewedSavedAndFoundAgain) {
   // The printed page's margins.
   ASSERT_TRUE(play({select("@page cover"), chooseTab(Page::Printing), picture("Printing page"),
                     typeIn(numberOf(onPage("Margin Top Property")), "2cm"), declares("margin-top: 2cm")}));
+
+  // Generated content before the second-level headings.
+  ASSERT_TRUE(play(newStatement("Pseudo Element Selector",
+                                {typeIn(inModal("Current Selector"), "h2"), pick(inModal("Element Chooser"), "before"),
+                                 until([] { return textOf(inModal("Current Selector")()).starts_with("h2"); })},
+                                "Create")));
+  ASSERT_TRUE(play({select("h2:before"), chooseTab(Page::Content), picture("Content page"),
+                    opens(onPage("Add String"), "String Editor"), picture("String Editor"),
+                    typeIn(inDialog("String Editor", "String"), "Chapter "), closes("String Editor", "OK"),
+                    declares("content: \"Chapter \"")}));
 
   // Saved under a name of its own, and linked from the site's page.
   ASSERT_TRUE(play({keys('S', VK_CONTROL), picture("Save dialog"), typeFileName(sheetPath),
@@ -246,9 +254,16 @@ TEST_F(SiteJourney, ASiteSheetIsMadeFromNothingPreviewedSavedAndFoundAgain) {
   ASSERT_TRUE(play({keys('S', VK_CONTROL)}));
   const std::string saved = folder.read("site\\site.css");
   for (const char* written : {"/* The site's styles */", "@import \"base.css\";", "@media all", "@font-face", "<!--",
-                              "@page cover", "h1 {", "font-weight: bold", "cursor: pointer", "margin-top: 2cm"})
+                              "@page cover", "h1 {", "font-weight: bold", "cursor: pointer", "margin-top: 2cm",
+                              "counter-reset: chapter", "h2:before {", "content: \"Chapter \""})
     EXPECT_NE(saved.find(written), std::string::npos) << written << " in " << saved;
   const std::vector<std::string> made = rows();
+
+  // With no style sheet window in front, the listed browsers are grey and their list's editor
+  // is not.
+  ASSERT_TRUE(play({keys('W', VK_CONTROL), until([&] { return frontSheetWindow() == nullptr; })}));
+  EXPECT_FALSE(enabled("viewer"));
+  EXPECT_TRUE(enabled("Edit Preview Browser List"));
   typeChord(VK_MENU, VK_F4);
   ASSERT_TRUE(waitFor([&] { return !app().isActive(); })) << "closing the main window quits";
   ASSERT_TRUE(quit());

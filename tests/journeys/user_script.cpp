@@ -142,8 +142,6 @@ Step click(Locator control, bool twice) {
     WindowItem* found = control();
     if (!found) return waitingFor("the control to click");
     if (!isActive(found)) return waitingFor(found->name() + " to be active");
-    if (GetForegroundWindow() != GetAncestor(found->handle(), GA_ROOT))
-      return waitingFor(found->name() + "'s window to come to the front, not " + windowText(GetForegroundWindow()));
     clickAt(found->handle(), middleOf(found->handle()), twice);
     return true;
   };
@@ -169,7 +167,6 @@ Step typeIn(Locator field, std::string text) {
       // A click that the loaded machine lost is given again.
       if (*clickedAt != 0 && GetTickCount() - *clickedAt < kRetryMilliseconds)
         return waitingFor("the keyboard in " + found->name());
-      if (GetForegroundWindow() != GetAncestor(handle, GA_ROOT)) return waitingFor("the field's window in front");
       clickAt(handle, {4, 4});
       *clickedAt = GetTickCount();
       return false;
@@ -198,7 +195,6 @@ Step pick(Locator popup, std::string entry) {
     info.cbSize = sizeof info;
     switch (state->phase) {
       case 0:
-        if (GetForegroundWindow() != GetAncestor(box, GA_ROOT)) return waitingFor("the popup's window in front");
         clickAt(box, middleOf(box));
         *state = {1, now};
         return false;
@@ -240,8 +236,7 @@ Step clickFor(Locator control, std::function<bool()> then) {
     if (*since != 0 && then()) return true;
     if (*since != 0 && GetTickCount() - *since < kRetryMilliseconds) return waitingFor("what the click does");
     WindowItem* found = control();
-    if (!isActive(found) || GetForegroundWindow() != GetAncestor(found->handle(), GA_ROOT))
-      return waitingFor("the control to click, or what its click does");
+    if (!isActive(found)) return waitingFor("the control to click, or what its click does");
     clickAt(found->handle(), middleOf(found->handle()));
     *since = GetTickCount();
     return false;
@@ -267,7 +262,11 @@ Step clickRowOf(Locator list, std::string row, bool twice) {
     WindowItem* found = list();
     if (!isActive(found)) return waitingFor("the list to click " + row + " in");
     const std::vector<std::string> rows = listRows(found->handle());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    // The row of exactly that text, else the first that begins with it.
+    std::size_t exact = rows.size();
+    for (std::size_t i = 0; i < rows.size() && exact == rows.size(); ++i)
+      if (rows[i] == row) exact = i;
+    for (std::size_t i = exact == rows.size() ? 0 : exact; i < rows.size(); ++i) {
       if (!rows[i].starts_with(row)) continue;
       const HWND handle = found->handle();
       RECT r{}, shown{};
@@ -295,11 +294,22 @@ Step picture(std::string name) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (CreateProcessA("Z:\\usr\\bin\\import", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &process)) {
-      WaitForSingleObject(process.hProcess, 20000);
-      CloseHandle(process.hThread);
-      CloseHandle(process.hProcess);
+    // A program of the host is not waited for through its handle; its finished file is.
+    const std::string windowsPath = "Z:" + out;
+    DeleteFileA(windowsPath.c_str());
+    if (!CreateProcessA("Z:\\usr\\bin\\import", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+      return true;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    LONGLONG last = -1;
+    for (int tries = 0; tries < 200; ++tries) {
+      Sleep(50);
+      WIN32_FILE_ATTRIBUTE_DATA data{};
+      if (!GetFileAttributesExA(windowsPath.c_str(), GetFileExInfoStandard, &data)) continue;
+      const LONGLONG size = (LONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+      if (size > 0 && size == last) break;
+      last = size;
     }
     return true;
   };

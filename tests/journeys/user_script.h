@@ -41,7 +41,8 @@ Locator inModal(std::string item);
 // A part of a control that another locator finds.
 Locator partOf(Locator whole, std::function<WindowItem*(WindowItem&)> part);
 
-// A click in the middle of the control once it is there and active; a double click.
+// A click in the middle of the control once it is there and active; a double click. A click
+// on a window behind the one in front brings it forward first, as the user's would.
 Step click(Locator control, bool twice = false);
 // A click, given again until what it does has happened: for the buttons that open and close
 // dialogs, which a second click cannot harm.
