@@ -46,7 +46,6 @@ class CssComment : public CssStatement {
   CssComment() = default;
   explicit CssComment(std::string_view text) { CssComment::setValue(text); }
   const std::string& comment() const { return comment_; }
-  void setComment(std::string_view comment) { comment_ = std::string(comment); }
   void write(std::string& out, std::string_view indent) const override;
   // Drops one "/* " (or "/*") in front and one " */" (or "*/") at the end.
   void setValue(std::string_view text) override;
@@ -122,7 +121,6 @@ class CssAtRule : public CssStatement {
   explicit CssAtRule(std::string_view text) { CssAtRule::setValue(text); }
 
   const std::string& keyword() const { return keyword_; }
-  void setKeyword(std::string_view keyword) { keyword_ = std::string(keyword); }
   const std::string& instruction() const { return instruction_; }
   // Drops one ";" at the end.
   void setInstruction(std::string_view instruction);

@@ -38,7 +38,6 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   std::optional<std::string> fullName() const;
   // The title: the file's name, or "Untitled-N".
   std::string name() const;
-  bool isEmbedded() const { return embedded_; }
 
   // A new document: opens its window with no statements.
   void newDocument();
@@ -96,7 +95,6 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   StatementPtr statementAt(int n) const;
   // The flat list: each @media rule followed by the statements it holds.
   StatementList statements() const;
-  const StatementList& mainStatements() const { return statements_; }
   std::string statementName(int n) const;
   std::string statementValue(int n) const;
   // The statement selected in the window (the first of several), or nullptr.

@@ -3,6 +3,7 @@
 // that differs by its separator, its title, whether an element may be added twice, and the
 // kinds it offers for "Other Selector...".
 #include <algorithm>
+#include <functional>
 
 #include "base/messages.h"
 #include "document/css_selector.h"
@@ -75,14 +76,9 @@ class GroupSelectorEditor : public StatementEditor {
                         catalog),
         kind_(kind) {
     Column column = Column::inside(2 * kListWidth + kGap);
-    auto set = column.labeled(140);
-    addLabel(set.label, "Choose Selectors from");
-    htmlSetPopup_ = &addPopup("Use HTML Set", set.control, htmlSetNames(), "Simple Set");
-    htmlSetPopup_->onClick([this] { changeHtmlSet(htmlSetPopup_->text()); });
+    addHtmlSetPopup(column, "Choose Selectors from");
     Row lists = column.row(kListHeight);
-    selectorList_ = &view().add<TypeAheadScrollList>(
-        "Selector List", {.frame = lists.left(kListWidth), .flags = LBS_NOINTEGRALHEIGHT, .multiple = true});
-    selectorList_->onClick([this](const ItemAction& action) { clickSelectorList(action); });
+    addSelectorList(lists.left(kListWidth), true);
     lists.skip(kGap - kSpacing);
     members_ = &view().add<KvDragScrollList>("Group List",
                                              {.frame = lists.rest(), .flags = LBS_NOINTEGRALHEIGHT, .multiple = true});
@@ -100,7 +96,6 @@ class GroupSelectorEditor : public StatementEditor {
     add_ = &addButton("Add", buttons.right(kButtonSize), "Add");
     add_->onClick([this] { addSelected(); });
     setTabOrder({"Selector List", "Group List", "Add Other", "Add", "Remove", "Create", "Cancel", "Use HTML Set"});
-    changeHtmlSet("Simple Set");
     finishLayout(column, 58);
   }
 
@@ -189,13 +184,7 @@ class GroupSelectorEditor : public StatementEditor {
 
 template <typename S>
 EditorTable::Row groupRow(const GroupKind& kind) {
-  return {.kind = kind.kind,
-          .edits = typeid(S),
-          .make = [] { return std::make_unique<S>(); },
-          .editSelector =
-              [&kind](const EditorContext& c, CssSelector& s) {
-                return makeEditor<GroupSelectorEditor>(c.catalog, kind)->edit(c, static_cast<S&>(s));
-              }};
+  return selectorRow<S, GroupSelectorEditor>(kind.kind, std::cref(kind));
 }
 
 }  // namespace

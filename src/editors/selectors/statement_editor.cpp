@@ -170,13 +170,31 @@ PopupMenu& StatementEditor::addPopup(std::string name, const Rect& frame, std::v
                                {.frame = dropped, .items = std::move(items), .value = std::move(value)});
 }
 
+void StatementEditor::showStored(PopupMenu& popup, const std::string& value) {
+  if (value.empty()) return;
+  if (const auto item = matchItem(popup.items(), value)) {
+    popup.setText(*item);
+    return;
+  }
+  popup.insertEntry(value, 1);
+  popup.setText(value);
+}
+
 void StatementEditor::addElementList(Column& column, int listHeight, bool multiple) {
+  addHtmlSetPopup(column, "Choose the Selector from");
+  addSelectorList(column.next(listHeight), multiple);
+}
+
+void StatementEditor::addHtmlSetPopup(Column& column, std::string_view label) {
   auto line = column.labeled(140);
-  addLabel(line.label, "Choose the Selector from");
+  addLabel(line.label, label);
   htmlSetPopup_ = &addPopup("Use HTML Set", line.control, htmlSetNames(), "Simple Set");
   htmlSetPopup_->onClick([this] { changeHtmlSet(htmlSetPopup_->text()); });
+}
+
+void StatementEditor::addSelectorList(const Rect& frame, bool multiple) {
   selectorList_ = &view().add<TypeAheadScrollList>(
-      "Selector List", {.frame = column.next(listHeight), .flags = LBS_NOINTEGRALHEIGHT, .multiple = multiple});
+      "Selector List", {.frame = frame, .flags = LBS_NOINTEGRALHEIGHT, .multiple = multiple});
   selectorList_->onClick([this](const ItemAction& action) { clickSelectorList(action); });
   changeHtmlSet("Simple Set");
 }

@@ -103,7 +103,13 @@ class StatementEditor : public Window, public SheetContext {
   // The set popup, the element list and (optionally) the "Current Selector" field, which
   // most selector editors share. The list is single-selection unless `multiple`.
   void addElementList(Column& column, int listHeight, bool multiple);
+  // Its two parts: the set popup behind its label on a line of the column, and the list.
+  void addHtmlSetPopup(Column& column, std::string_view label);
+  void addSelectorList(const Rect& frame, bool multiple);
   SelectorEditText& addCurrentSelector(const Rect& frame, FieldCharacters accepts = FieldCharacters::Identifier);
+  // Shows a stored value in a popup: its own item when one matches without regard to case,
+  // or else the value itself, added for this run. An empty value changes nothing.
+  static void showStored(PopupMenu& popup, const std::string& value);
   // A label in the family's font.
   StaticControl& addLabel(const Rect& frame, std::string_view text, std::string name = {});
   PushButton& addButton(std::string name, const Rect& frame, std::string_view titleKey);

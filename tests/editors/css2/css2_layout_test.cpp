@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "css2_fixture.h"
 #include "editors/css2/css2_pages.h"
+#include "editors/page_fixture.h"
 
 namespace qw::testing {
 namespace {
@@ -17,17 +17,11 @@ struct PageCase {
   const char* css;
 };
 
-class EveryCss2Page : public Css2Test, public ::testing::WithParamInterface<PageCase> {};
+class EveryCss2Page : public PageTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(EveryCss2Page, FitsItsAreaWithoutOverlaps) {
   openPage(GetParam().make(GetParam().name), GetParam().css);
-  EXPECT_EQ(page().frame().size(), kPageSize);
-  expectFits(page().handle());
-  std::vector<int> infoRights;
-  for (const auto& item : page().content())
-    if (item->name().ends_with(" Info")) infoRights.push_back(item->frame().right);
-  ASSERT_FALSE(infoRights.empty());
-  for (int right : infoRights) EXPECT_EQ(right, infoRights.front());
+  expectPageLaidOut();
   holdForPicture();
 }
 

@@ -221,6 +221,49 @@ TEST_F(StatementEditorsTest, ImportAndMediaLists) {
   EXPECT_EQ(sheet->statementName(2), "@media screen");
 }  // namespace
 
+// The system's open dialog, when it is up in front.
+HWND openDialog() {
+  HWND front = GetForegroundWindow();
+  char name[16] = {};
+  if (front) GetClassNameA(front, name, sizeof name);
+  return std::string(name) == "#32770" ? front : nullptr;
+}
+
+// "Locate File..." puts the address of the file chosen in the open dialog, from the sheet's
+// own folder, into the field; a sheet never saved has no folder, and the button waits.
+TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "qw-locate-" + std::to_string(GetCurrentProcessId());
+  const std::string css = folder + "\\css";
+  const std::string chosen = css + "\\b.css";
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) && CreateDirectoryA(css.c_str(), nullptr));
+  CloseHandle(CreateFileA(chosen.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  ASSERT_TRUE(sheet->readText("@import 'a.css';", false));
+  sheet->setFile(folder + "\\main.css");
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@import Rule Editor")
+      .click("Choose URL")
+      .then("the open dialog", [] { return openDialog() != nullptr; })
+      .settle()
+      .type(chosen)
+      .key(VK_RETURN)
+      .sees("@import Rule Editor")
+      .until("the address", [](Window& w) { return textOf(w, "@rule Instruction") == "css/b.css"; })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(current(), "@import \"css/b.css\";");
+
+  sheet->setFile("");
+  User unsaved;
+  unsaved.sees("@import Rule Editor").check([](Window& w) { EXPECT_FALSE(isActive(w, "Choose URL")); }).click("Cancel");
+  EXPECT_FALSE(perform(unsaved, [&] { return sheet->editStatement(); }));
+  DeleteFileA(chosen.c_str());
+  RemoveDirectoryA(css.c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
 TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
   ASSERT_TRUE(sheet->readText(
       "@font-face { font-family: \"My Face\"; src: url(Fonts/A.ttf); unicode-range: U+0-7F; font-weight: 700 }",

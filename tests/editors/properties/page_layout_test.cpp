@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "editors/page_fixture.h"
 #include "editors/properties/box_pages.h"
 #include "editors/properties/text_pages.h"
 #include "framework/controls/button.h"
-#include "page_fixture.h"
 
 namespace qw::testing {
 namespace {
@@ -22,66 +22,9 @@ struct PageCase {
 
 class EveryPage : public PageTest, public ::testing::WithParamInterface<PageCase> {};
 
-bool overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The frame of an item in the page's coordinates, one line high for a popup.
-Rect placed(const WindowItem& item, const View& page) {
-  RECT r{};
-  GetWindowRect(item.handle(), &r);
-  MapWindowPoints(HWND_DESKTOP, page.handle(), reinterpret_cast<POINT*>(&r), 2);
-  return {r.top, r.left, r.bottom, r.right};
-}
-
-// The native controls of a view, at any depth, that are shown.
-void shownControls(const View& view, std::vector<const WindowItem*>& out) {
-  for (const auto& item : view.content()) {
-    if (!item->isVisible()) continue;
-    if (const View* inner = const_cast<WindowItem&>(*item).asView())
-      shownControls(*inner, out);
-    else if (item->handle())
-      out.push_back(item.get());
-  }
-}
-
-// A help text whose message is missing shows its bare key, which has no blank.
-void checkHelp(const View& view) {
-  for (const auto& item : view.content()) {
-    if (const View* inner = const_cast<WindowItem&>(*item).asView()) checkHelp(*inner);
-    if (!item->balloonHelp()) continue;
-    const HelpMessage* message = item->balloonHelp()->chooseMessage();
-    const auto* text = message ? std::get_if<std::string>(message) : nullptr;
-    EXPECT_TRUE(text && text->find(' ') != std::string::npos) << item->name() << " has no help text";
-  }
-}
-
-void infoButtons(const View& view, std::vector<int>& rights) {
-  for (const auto& item : view.content()) {
-    if (const View* inner = const_cast<WindowItem&>(*item).asView()) infoButtons(*inner, rights);
-    if (item->name().ends_with(" Info")) rights.push_back(item->frame().right);
-  }
-}
-
 TEST_P(EveryPage, FitsItsAreaWithoutOverlaps) {
   openPage(GetParam().make(GetParam().name), GetParam().css);
-  std::vector<const WindowItem*> controls;
-  shownControls(page(), controls);
-  ASSERT_FALSE(controls.empty());
-  const Rect area = Rect::at({0, 0}, kPageSize);
-  for (const WindowItem* a : controls) {
-    const Rect r = placed(*a, page());
-    EXPECT_TRUE(r.top >= 0 && r.left >= 0 && r.bottom <= area.bottom && r.right <= area.right)
-        << a->name() << " leaves the page";
-    for (const WindowItem* b : controls)
-      if (a < b && overlap(r, placed(*b, page()))) ADD_FAILURE() << a->name() << " overlaps " << b->name();
-  }
-  checkHelp(page());
-  // The buttons of every line share their column; views inside a page span its width.
-  std::vector<int> infoRights;
-  infoButtons(page(), infoRights);
-  EXPECT_FALSE(infoRights.empty());
-  for (int right : infoRights) EXPECT_EQ(right, infoRights.front());
+  expectPageLaidOut();
   holdForPicture();
 }
 

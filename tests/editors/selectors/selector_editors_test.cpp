@@ -3,6 +3,7 @@
 
 #include "editors/selectors/editor_fixture.h"
 #include "editors/selectors/selector_text.h"
+#include "framework/app/clipboard.h"
 
 namespace qw::testing {
 namespace {
@@ -250,6 +251,50 @@ TEST_F(SelectorEditors, RowsCountedInTheCountDialog) {
       })
       .click("Cancel");
   EXPECT_FALSE(makeSelector("Row and Column Selector", zero));
+}
+
+// A start that is no number, pasted in, brings up the alert when the field is left, and OK
+// waits until it is one.
+TEST_F(SelectorEditors, AStartThatIsNoNumberIsRefused) {
+  User user;
+  user.sees("Row and Column Selector")
+      .focus("Current Selector")
+      .type("tr")
+      .then("copy", [] { return Clipboard().putText(true, "1x"); })
+      .clear("Starting At")
+      .chord(VK_CONTROL, 'V')
+      .until("the pasted start", [](Window& w) { return textOf(w, "Starting At") == "1x"; })
+      .check([](Window& w) { EXPECT_FALSE(isActive(w, "Create")); })
+      .key(VK_TAB)
+      .until("the alert", [](Window& w) { return textOf(w, "Verify Text") == "\"Starting at\" must be an integer"; })
+      .click("Yes")
+      .sees("Row and Column Selector")
+      .check([](Window& w) {
+        EXPECT_EQ(textOf(w, "Starting At"), "1x");
+        EXPECT_FALSE(isActive(w, "Create"));
+      })
+      .clear("Starting At")
+      .type("2")
+      .until("OK again", [](Window& w) { return isActive(w, "Create"); })
+      .click("Create");
+  EXPECT_EQ(makeSelector("Row and Column Selector", user), "tr:row[1%+2]");
+}
+
+// Members dragged with the mouse into another order are written in that order.
+TEST_F(SelectorEditors, DraggedMembersKeepTheirNewOrder) {
+  auto group = CssSelector::fromText("h1, p.note, a:hover");
+  const auto rows = [](const Rows& order) {
+    return [order](Window& w) { return w.find<ScrollList>("Group List")->items() == order; };
+  };
+  User user;
+  user.sees("Selector Group Editor")
+      .drag("Group List", "a:hover", "h1")
+      .until("a:hover second", rows({"h1", "a:hover", "p.note"}))
+      .drag("Group List", "p.note", "h1", -10)
+      .until("p.note first", rows({"p.note", "h1", "a:hover"}))
+      .click("Create");
+  EXPECT_TRUE(editSelector(*group, user));
+  EXPECT_EQ(group->value(), "p.note, h1, a:hover");
 }
 
 TEST_F(SelectorEditors, WhatTheControlsWriteIsSafeCss) {
