@@ -182,7 +182,7 @@ class StyleSheetWindow : public ContextualMenuWindow,
   CssDragScrollList* list_ = nullptr;
   EditText* name_ = nullptr;
   CssScrollText* value_ = nullptr;
-  // While Tab walks a page: the walk has run out of the page's controls.
+  // Set while Tab walks inside the page shown, so that a walk climbing out of it stops there.
   bool walkingPage_ = false;
   TabControl* tabs_ = nullptr;
   ComboBox* browsers_ = nullptr;
