@@ -401,7 +401,6 @@ KeywordList htmlTextSet() { return kHtmlText; }
 KeywordList htmlFormSet() { return kHtmlForm; }
 KeywordList htmlTableSet() { return kHtmlTable; }
 
-
 std::string_view emptyStyleDeclaration() {
   return " <LINK REL=STYLESHEET TYPE=\"text/css\"\r      HREF=\"qk-preview.css\">";
 }
@@ -424,7 +423,6 @@ RgbColor convertKeywordToColor(std::string_view keyword) {
 }
 
 std::string_view capitalize(std::string_view text) { return text; }
-
 
 bool isBackgroundAttachmentKeyword(std::string_view text) { return isIn(kBackgroundAttachment, text); }
 bool isBackgroundPositionKeyword(std::string_view text) { return isIn(kBackgroundPosition, text); }
