@@ -7,47 +7,19 @@
 
 #include <algorithm>
 
-#include "editors/css2/css2_pages.h"
 #include "editors/picture.h"
-#include "editors/properties/box_pages.h"
 #include "editors/properties/css_property_editing_view.h"
-#include "editors/properties/text_pages.h"
+#include "page_cases.h"
 #include "shell/sheet_window_fixture.h"
 
 namespace qw::testing {
 namespace {
 
-struct PageCase {
-  Page page;
-  PageFactory make;
-  // The rule that shows the page's fullest state.
-  const char* css;
-};
-
-const PageCase kPages[] = {
-    {Page::Font, makeFontPage, "p { font-family: Arial, serif }"},
-    {Page::TextStyle, makeTextStylePage, "p { color: red; font-size-adjust: 0.5 }"},
-    {Page::TextLayout, makeTextLayoutPage, "p { line-height: 2 }"},
-    {Page::Background, makeBackgroundPage, "p { background-image: url(a.gif); background-position: 50% -2px }"},
-    {Page::Border, makeBorderPage, "p { border: solid red 2px }"},
-    {Page::Margin, makeMarginPage, "p { margin-left: -1.5em }"},
-    {Page::Padding, makePaddingPage, "p { padding: 2px }"},
-    {Page::Display, makeDisplayPage, "p { display: list-item }"},
-    {Page::Layout, makeLayoutPage, "p { position: relative; top: -1em }"},
-    {Page::TextShadow, makeTextShadowPage, "h1 { text-shadow: 2px 3px red, 1px 1px 2px }"},
-    {Page::Printing, makePrintingPage, "@page :left { size: 21cm 30cm; margin-top: 2cm }"},
-    {Page::PageBreak, makePageBreakPage, "h1 { page-break-before: always; widows: 3 }"},
-    {Page::Interface, makeInterfacePage, "a { outline: thin red solid; cursor: crosshair }"},
-    {Page::Content, makeContentPage, "h2:before { content: \"Chapter \" counter(chapter) }"},
-    {Page::Quotes, makeQuotesPage, "q { quotes: \"(\" \")\" \"[\" \"]\" }"},
-    {Page::Counters, makeCountersPage, "h1 { counter-reset: chapter 1 section; counter-increment: a }"},
-};
-
 class PagesInTheWindow : public SheetWindowTest {
  protected:
   void SetUp() override {
     SheetWindowTest::SetUp();
-    for (const PageCase& c : kPages) dialogs.parts.pages[c.page] = c.make;
+    for (const PageCase& c : everyPage()) dialogs.parts.pages[c.page] = c.make;
   }
 
   // Every visible native control below the page, in the window's client coordinates,
@@ -67,8 +39,18 @@ class PagesInTheWindow : public SheetWindowTest {
     }
   }
 
-  void expectPageFits(const PageCase& c, const char* size) {
+  // Opens a sheet of the case's rule, selects the rule and shows the page; answers the
+  // page's tab title.
+  std::string showPageOf(const PageCase& c) {
     const std::string tab(pageTab(c.page).title);
+    openSheet(c.css, "C:\\site\\" + tab + ".css");
+    clickRow(1);
+    window().showPage(c.page);
+    settle();
+    return tab;
+  }
+
+  void expectPageFits(const std::string& tab, const char* size) {
     WindowItem* page = window().tabs().shownPage();
     ASSERT_NE(page, nullptr) << tab;
     const Rect area = window().tabs().displayRect();
@@ -80,17 +62,13 @@ class PagesInTheWindow : public SheetWindowTest {
 };
 
 TEST_F(PagesInTheWindow, EveryPageFitsBelowTheTabsAtTheDefaultAndSmallestSizes) {
-  for (const PageCase& c : kPages) {
-    const std::string tab(pageTab(c.page).title);
-    openSheet(c.css, "C:\\site\\" + tab + ".css");
-    clickRow(1);
-    window().showPage(c.page);
-    settle();
-    expectPageFits(c, "default");
+  for (const PageCase& c : everyPage()) {
+    const std::string tab = showPageOf(c);
+    expectPageFits(tab, "default");
     savePictureIfAsked(window().handle(), tab);
     window().setSize({0, 0});  // as small as the window goes
     settle();
-    expectPageFits(c, "smallest");
+    expectPageFits(tab, "smallest");
     (void)static_cast<Window&>(window()).closeWindow();
   }
 }
@@ -98,12 +76,8 @@ TEST_F(PagesInTheWindow, EveryPageFitsBelowTheTabsAtTheDefaultAndSmallestSizes) 
 // Tab enters the page from the selector field, walks its rows from top to bottom and leaves
 // for the browser popup; Shift+Tab goes back the same way.
 TEST_F(PagesInTheWindow, TabWalksThePageShownInReadingOrder) {
-  for (const PageCase& c : kPages) {
-    const std::string tab(pageTab(c.page).title);
-    openSheet(c.css, "C:\\site\\" + tab + ".css");
-    clickRow(1);
-    window().showPage(c.page);
-    settle();
+  for (const PageCase& c : everyPage()) {
+    const std::string tab = showPageOf(c);
     const auto& rows = dynamic_cast<CssPropertyEditingView&>(*window().tabs().shownPage()).rows();
     // The row whose control holds the keyboard, -1 for none.
     const auto rowOfFocus = [&] {

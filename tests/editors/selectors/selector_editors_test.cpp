@@ -336,6 +336,12 @@ TEST_F(SelectorEditors, EscapeCancels) {
   EXPECT_FALSE(frontEditor());
   EXPECT_FALSE(sheet->isDirty());
 
+  // Return presses the button that has the keyboard, and OK only when none has.
+  User onCancel;
+  onCancel.sees("HTML Element Selector").focus("Current Selector").type("x").focus("Cancel").key(VK_RETURN);
+  EXPECT_FALSE(editSelector(*selector, onCancel));
+  EXPECT_EQ(selector->value(), "p");
+
   CssComment comment;
   comment.setValue("/* kept */");
   User note;
