@@ -8,6 +8,7 @@
 
 #include "document/css_style_sheet.h"
 #include "editors/values/css_url_editing_view.h"
+#include "framework/app/desktop.h"
 #include "journey.h"
 #include "sheet_steps.h"
 #include "shell/style_sheet_window.h"
@@ -259,11 +260,17 @@ TEST_F(SiteJourney, ASiteSheetIsMadeFromNothingPreviewedSavedAndFoundAgain) {
     EXPECT_NE(saved.find(written), std::string::npos) << written << " in " << saved;
   const std::vector<std::string> made = rows();
 
+  ASSERT_TRUE(play({command("Open Assistant"), until([] { return !desktop()->findFloaters("Assistant").empty(); }),
+                    picture("Assistant palette")}));
+
   // With no style sheet window in front, the listed browsers are grey and their list's editor
   // is not.
   ASSERT_TRUE(play({keys('W', VK_CONTROL), until([&] { return frontSheetWindow() == nullptr; })}));
   EXPECT_FALSE(enabled("viewer"));
   EXPECT_TRUE(enabled("Edit Preview Browser List"));
+  // A click on the main window's empty workspace takes the keyboard from the assistant.
+  clickAt(mainWindow().handle(), {600, 500});
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == mainWindow().handle(); }));
   typeChord(VK_MENU, VK_F4);
   ASSERT_TRUE(waitFor([&] { return !app().isActive(); })) << "closing the main window quits";
   ASSERT_TRUE(quit());
