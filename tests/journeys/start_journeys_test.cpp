@@ -62,7 +62,8 @@ TEST(ShippedProgramJourney, TheSplashStaysThreeToFourSeconds) {
   RecordProperty("splash_milliseconds", static_cast<int>(stayed));
   EXPECT_GE(stayed, 3000u);
   EXPECT_LE(stayed, 4000u);
-  HWND main = FindWindowA("Quillwork 1.8MainWindow", nullptr);
+  // Every window of the program is of its one class: the main window is the one with its title.
+  HWND main = FindWindowA("Quillwork 1.8MainWindow", "Quillwork 1.8 Pro");
   ASSERT_NE(main, nullptr);
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(program.endsWithin(30000));
@@ -73,7 +74,7 @@ TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
   ShippedProgram first("", folder.path());
   HWND main = nullptr;
   ASSERT_TRUE(poll([&] {
-    main = FindWindowA("Quillwork 1.8MainWindow", nullptr);
+    main = FindWindowA("Quillwork 1.8MainWindow", "Quillwork 1.8 Pro");
     return main != nullptr && IsWindowVisible(main);
   })) << "the editor's main window comes up";
   EXPECT_EQ(windowText(main), "Quillwork 1.8 Pro");
