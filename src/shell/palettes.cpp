@@ -7,6 +7,7 @@
 #include "framework/controls/edit_text.h"
 #include "framework/media/graphic.h"
 #include "framework/media/graphic_resource.h"
+#include "framework/menus/menubar.h"
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/layout.h"
 
@@ -27,6 +28,15 @@ constexpr Size kCssTextSize{410, 320};
 // The sign before the aspect or property name, and the line that holds both.
 constexpr Size kSmallIcon{16, 16};
 constexpr int kHeadingHeight = 32;
+
+// The Windows menu's item is checked while the text palette is open.
+void checkTextPaletteItem(bool checked) {
+  const Desktop* theDesktop = desktop();
+  const std::shared_ptr<Window> main =
+      theDesktop ? std::dynamic_pointer_cast<Window>(theDesktop->mainWindow()) : nullptr;
+  if (auto* bar = main ? dynamic_cast<Menubar*>(main->menubar()) : nullptr)
+    bar->setItemChecked("Show Text Palette", checked);
+}
 
 template <typename T>
 std::shared_ptr<T> openPalette(const char* name) {
@@ -116,7 +126,10 @@ std::string CssTextPalette::text() const { return text_->text(); }
 bool CssTextPalette::close() {
   const bool wasOpen = isOpen();
   const bool closed = CssPalette::close();
-  if (wasOpen && closed && onClosed_) onClosed_();
+  if (wasOpen && closed) {
+    checkTextPaletteItem(false);
+    if (onClosed_) onClosed_();
+  }
   return closed;
 }
 
@@ -177,7 +190,9 @@ bool toggleTextPalette(std::string_view title, std::string_view cssText, std::fu
   auto palette = std::make_shared<CssTextPalette>(std::string(title));
   palette->setOnClosed(std::move(onClosed));
   palette->setText(cssText);
-  return palette->open();
+  const bool opened = palette->open();
+  checkTextPaletteItem(opened);
+  return opened;
 }
 
 void updateTextPalette(std::string_view cssText) {
