@@ -131,9 +131,9 @@ bool CssStatementTask::perform(Commander&) {
     }
     case Kind::Duplicate: {
       if (rows.empty()) return false;
-      for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        auto copy = it->statement->clone();
-        insertAfter(after_, &*it, {copy});
+      for (std::size_t i = rows.size(); i-- > 0;) {
+        auto copy = rows[i].statement->clone();
+        insertAfter(after_, &rows[i], {copy});
         added.insert(added.begin(), copy);
       }
       break;

@@ -174,7 +174,7 @@ void CssStyleSheet::recordFileTime() {
   if (!path_.empty()) fileTime_ = services_.files->modificationTime(path_);
 }
 
-void CssStyleSheet::showFailure(std::string_view key) {
+void CssStyleSheet::showFailure(std::string_view key) const {
   auto reason = lastError();
   if (reason.empty()) reason = getMessage("File Not Read");
   services_.dialogs->showError(formatMessage(key, {reason}));
@@ -450,7 +450,7 @@ void CssStyleSheet::changeSelectedProperties(std::string_view text) {
   }
 }
 
-void CssStyleSheet::insertStatement(StatementPtr statement) {
+void CssStyleSheet::insertStatement(const StatementPtr& statement) {
   auto tree = this->tree();
   const auto rows = flatRows();
   const auto current = selection();
@@ -491,9 +491,8 @@ bool CssStyleSheet::newNamedStatement(std::string_view kind) {
   auto statement = newStatementOfKind(kind);
   if (!statement) return false;
   if (auto* rule = dynamic_cast<CssRuleSet*>(statement.get()); rule && !dynamic_cast<CssAtPageRule*>(rule)) {
-    const bool generic = kind == "Any Selector";
-    if (!services_.dialogs->editSelector(rule->selector(), generic)) return false;
-    if (generic) {
+    if (!services_.dialogs->editNewSelector(rule->selector(), kind)) return false;
+    if (kind == "Any Selector") {
       // The text of any selector may be a whole statement.
       if (auto parsed = parseStatement(rule->selector().value())) statement = parsed;
       // A selector typed alone still makes a rule with a block, or the next statement
@@ -514,7 +513,7 @@ bool CssStyleSheet::changeStatement() {
   if (!kind) return false;
   auto made = newStatementOfKind(*kind);
   auto* rule = dynamic_cast<CssRuleSet*>(made.get());
-  if (!rule || !services_.dialogs->editSelector(rule->selector(), false)) return false;
+  if (!rule || !services_.dialogs->editNewSelector(rule->selector(), *kind)) return false;
   if (auto* old = dynamic_cast<CssRuleSet*>(statement.get()); old && !dynamic_cast<CssAtPageRule*>(old)) {
     old->setSelector(rule->selector().clone());
   } else {
@@ -573,7 +572,7 @@ bool CssStyleSheet::cutStatement() { return postTask(int(CssStatementTask::Kind:
 bool CssStyleSheet::pasteStatement() { return postTask(int(CssStatementTask::Kind::Paste)); }
 bool CssStyleSheet::duplicateStatement() { return postTask(int(CssStatementTask::Kind::Duplicate)); }
 
-bool CssStyleSheet::copyStatement() {
+bool CssStyleSheet::copyStatement() const {
   const auto rows = flatRows();
   StatementList copied;
   for (int n : selection()) {

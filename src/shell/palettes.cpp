@@ -16,6 +16,8 @@ namespace qw {
 namespace {
 
 constexpr const char* kTextPalette = "Text Palette";
+// The Windows menu's item that opens and closes the text palette.
+constexpr const char* kTextPaletteItem = "Show Text Palette";
 constexpr const char* kCompatibilityPalette = "Browser Compatability";
 constexpr const char* kExplanationPalette = "Property Explanation";
 constexpr RgbColor kPaleYellow{65535, 65535, 48127};
@@ -29,15 +31,6 @@ constexpr Size kCssTextSize{410, 320};
 constexpr Size kSmallIcon{16, 16};
 constexpr int kHeadingHeight = 32;
 
-// The Windows menu's item is checked while the text palette is open.
-void checkTextPaletteItem(bool checked) {
-  const Desktop* theDesktop = desktop();
-  const std::shared_ptr<Window> main =
-      theDesktop ? std::dynamic_pointer_cast<Window>(theDesktop->mainWindow()) : nullptr;
-  if (auto* bar = main ? dynamic_cast<Menubar*>(main->menubar()) : nullptr)
-    bar->setItemChecked("Show Text Palette", checked);
-}
-
 template <typename T>
 std::shared_ptr<T> openPalette(const char* name) {
   Desktop* theDesktop = desktop();
@@ -45,6 +38,13 @@ std::shared_ptr<T> openPalette(const char* name) {
   for (const auto& window : theDesktop->findFloaters(name))
     if (auto palette = std::dynamic_pointer_cast<T>(window)) return palette;
   return nullptr;
+}
+
+// The item's check mark shows whether the text palette is open.
+void checkTextPaletteItem(bool open) {
+  const Desktop* theDesktop = desktop();
+  const std::shared_ptr<DesktopWindow> main = theDesktop ? theDesktop->mainWindow() : nullptr;
+  if (auto* bar = main ? dynamic_cast<Menubar*>(main->menuBar()) : nullptr) bar->setItemChecked(kTextPaletteItem, open);
 }
 
 // A palette of the kind: the open one brought to the front, else a new one opened.
@@ -190,9 +190,9 @@ bool toggleTextPalette(std::string_view title, std::string_view cssText, std::fu
   auto palette = std::make_shared<CssTextPalette>(std::string(title));
   palette->setOnClosed(std::move(onClosed));
   palette->setText(cssText);
-  const bool opened = palette->open();
-  checkTextPaletteItem(opened);
-  return opened;
+  if (!palette->open()) return false;
+  checkTextPaletteItem(true);
+  return true;
 }
 
 void updateTextPalette(std::string_view cssText) {

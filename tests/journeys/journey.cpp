@@ -4,11 +4,12 @@
 
 namespace qw::testing {
 
-std::string programPath() {
-  std::string path = QW_PROGRAM;
+std::string windowsPath(std::string path) {
   std::replace(path.begin(), path.end(), '/', '\\');
   return path.starts_with('\\') ? "Z:" + path : path;
 }
+
+std::string programPath() { return windowsPath(QW_PROGRAM); }
 
 void Journey::start(std::optional<std::string> document) {
   CssApplication::Options options = programOptions();

@@ -34,7 +34,7 @@ bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000) {
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > milliseconds) return false;
-    Sleep(20);
+    Sleep(5);
   }
   return true;
 }
@@ -43,6 +43,29 @@ BOOL CALLBACK keepLongestText(HWND child, LPARAM text) {
   if (windowText(child).size() > reinterpret_cast<std::string*>(text)->size())
     *reinterpret_cast<std::string*>(text) = windowText(child);
   return TRUE;
+}
+
+// The splash as a user sees it: from the moment it shows until it has gone, watched from
+// outside the program.
+TEST(ShippedProgramJourney, TheSplashStaysThreeToFourSeconds) {
+  TemporaryFolder folder;
+  ShippedProgram program("", folder.path());
+  auto splashShown = [&] {
+    for (HWND window : program.windows())
+      if (windowText(window) == "About Quillwork") return true;
+    return false;
+  };
+  ASSERT_TRUE(poll(splashShown, 60000)) << "the splash comes up";
+  const ULONGLONG shown = GetTickCount64();
+  ASSERT_TRUE(poll([&] { return !splashShown(); }, 10000));
+  const ULONGLONG stayed = GetTickCount64() - shown;
+  RecordProperty("splash_milliseconds", static_cast<int>(stayed));
+  EXPECT_GE(stayed, 3000u);
+  EXPECT_LE(stayed, 4000u);
+  HWND main = FindWindowA("Quillwork 1.8MainWindow", nullptr);
+  ASSERT_NE(main, nullptr);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(program.endsWithin(30000));
 }
 
 TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
