@@ -196,4 +196,8 @@ class CssAtFontFaceRule : public CssStatement {
   std::string text_;
 };
 
+// Whether the statement may stand inside an @media rule: rule sets and comments may; @rules
+// and the HTML comment tags, which a browser takes only at the top of a sheet, may not.
+bool nestsInMedia(const CssStatement& statement);
+
 }  // namespace qw

@@ -461,7 +461,7 @@ void CssStyleSheet::insertStatement(const StatementPtr& statement) {
   } else if (!current.empty() && current.back() >= 1 && current.back() <= int(rows.size())) {
     const auto& anchor = rows[current.back() - 1];
     auto media = anchor.media ? anchor.media : std::dynamic_pointer_cast<CssAtMediaRule>(anchor.statement);
-    if (media && !dynamic_cast<CssAtMediaRule*>(statement.get())) {
+    if (media && nestsInMedia(*statement)) {
       auto& inner = media->statements();
       const auto at = std::find(inner.begin(), inner.end(), anchor.statement);
       inner.insert(at == inner.end() ? inner.begin() : at + 1, statement);
@@ -599,12 +599,12 @@ void CssStyleSheet::reorderStatement(int to, int from) {
   for (const auto& row : rows) {
     if (row.statement != moving.statement && (!row.media || row.media != moving.statement)) shown.push_back(row);
   }
-  const bool isMedia = dynamic_cast<CssAtMediaRule*>(moving.statement.get()) != nullptr;
   const std::size_t before = std::min<std::size_t>(std::size_t(to - 1), shown.size());
   // It joins an @media rule when the row above is that rule or one of its statements and
-  // the row below is one of its statements too, or when the row above is the rule's head.
+  // the row below is one of its statements too, or when the row above is the rule's head;
+  // a statement that may not stand inside one goes after it.
   std::shared_ptr<CssAtMediaRule> into;
-  if (!isMedia && before > 0) {
+  if (nestsInMedia(*moving.statement) && before > 0) {
     const auto& above = shown[before - 1];
     auto aboveMedia = above.media ? above.media : std::dynamic_pointer_cast<CssAtMediaRule>(above.statement);
     const bool belowInside = before < shown.size() && shown[before].media && shown[before].media == aboveMedia;
