@@ -9,6 +9,7 @@
 #include "editors/css2/statement_editor_set.h"
 #include "editors/selectors/editor_driver.h"
 #include "framework/controls/list_rows.h"
+#include "support/windows/sandbox.h"
 
 namespace qw::testing {
 namespace {
@@ -232,13 +233,10 @@ HWND openDialog() {
 // "Locate File..." puts the address of the file chosen in the open dialog, from the sheet's
 // own folder, into the field; a sheet never saved has no folder, and the button waits.
 TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  const std::string folder = std::string(temp) + "qw-locate-" + std::to_string(GetCurrentProcessId());
-  const std::string css = folder + "\\css";
-  const std::string chosen = css + "\\b.css";
-  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr) && CreateDirectoryA(css.c_str(), nullptr));
-  CloseHandle(CreateFileA(chosen.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  const TemporaryFolder temporary;
+  const std::string& folder = temporary.path();
+  ASSERT_TRUE(CreateDirectoryA((folder + "\\css").c_str(), nullptr));
+  const std::string chosen = temporary.file("css\\b.css", "");
   ASSERT_TRUE(sheet->readText("@import 'a.css';", false));
   sheet->setFile(folder + "\\main.css");
   dialogs.view.selected = {1};
@@ -259,9 +257,6 @@ TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
   User unsaved;
   unsaved.sees("@import Rule Editor").check([](Window& w) { EXPECT_FALSE(isActive(w, "Choose URL")); }).click("Cancel");
   EXPECT_FALSE(perform(unsaved, [&] { return sheet->editStatement(); }));
-  DeleteFileA(chosen.c_str());
-  RemoveDirectoryA(css.c_str());
-  RemoveDirectoryA(folder.c_str());
 }
 
 TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
