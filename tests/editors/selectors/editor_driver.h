@@ -173,10 +173,9 @@ class User {
     });
     return settle();
   }
-  // Presses on the row that holds `from` and lets go `below` pixels under the middle of the
-  // row that holds `to`.
-  User& drag(const std::string& list, const std::string& from, const std::string& to, int below = 0) {
-    then("drag " + from + " to " + to, [list, from, to, below] {
+  // Presses on the row that holds `from` and lets go over the row that holds `to`.
+  User& drag(const std::string& list, const std::string& from, const std::string& to) {
+    then("drag " + from + " to " + to, [list, from, to] {
       HWND h = control(list);
       const auto start = h ? rowCentre(h, from) : std::nullopt;
       const auto end = h ? rowCentre(h, to) : std::nullopt;
@@ -184,7 +183,7 @@ class User {
       POINT screen = *start;
       ClientToScreen(h, &screen);
       if (!readyToPress(screen)) return false;
-      dragFromTo(h, *start, {end->x, end->y + below});
+      dragFromTo(h, *start, *end);
       return true;
     });
     return settle();

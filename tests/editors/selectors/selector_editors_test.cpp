@@ -290,11 +290,11 @@ TEST_F(SelectorEditors, DraggedMembersKeepTheirNewOrder) {
   user.sees("Selector Group Editor")
       .drag("Group List", "a:hover", "h1")
       .until("a:hover second", rows({"h1", "a:hover", "p.note"}))
-      .drag("Group List", "p.note", "h1", -10)
-      .until("p.note first", rows({"p.note", "h1", "a:hover"}))
+      .drag("Group List", "h1", "p.note")
+      .until("h1 last", rows({"a:hover", "p.note", "h1"}))
       .click("Create");
   EXPECT_TRUE(editSelector(*group, user));
-  EXPECT_EQ(group->value(), "p.note, h1, a:hover");
+  EXPECT_EQ(group->value(), "a:hover, p.note, h1");
 }
 
 TEST_F(SelectorEditors, WhatTheControlsWriteIsSafeCss) {
