@@ -79,7 +79,7 @@ std::string reduceKey(std::string_view key) {
 }
 
 std::string getMessage(std::string_view key) {
-  const auto reduced = reduceKey(key);
+  auto reduced = reduceKey(key);
   const auto& texts = nameTable().texts;
   if (const auto it = texts.find(reduced); it != texts.end()) return it->second;
   return reduced;

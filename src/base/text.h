@@ -71,12 +71,4 @@ std::string replaceString(std::string_view text, std::string_view replacement, s
 // The text with each of the characters written as "%" and two capital hex digits.
 std::string percentEncode(std::string_view text, std::string_view characters);
 
-// Flattens a list of lists into one list, in order.
-template <typename T>
-std::vector<T> flatten(const std::vector<std::vector<T>>& lists) {
-  std::vector<T> result;
-  for (const auto& list : lists) result.insert(result.end(), list.begin(), list.end());
-  return result;
-}
-
 }  // namespace qw

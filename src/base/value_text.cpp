@@ -466,8 +466,6 @@ std::optional<T> get(const StoredValue& value) {
 }  // namespace
 
 bool StoredValue::isNothing() const { return std::holds_alternative<Nothing>(ValueAccess::variant(*this)); }
-bool StoredValue::isNone() const { return std::holds_alternative<NoneValue>(ValueAccess::variant(*this)); }
-bool StoredValue::isUndefined() const { return std::holds_alternative<Undefined>(ValueAccess::variant(*this)); }
 std::optional<bool> StoredValue::asBool() const { return get<bool>(*this); }
 std::optional<std::int32_t> StoredValue::asInteger() const { return get<std::int32_t>(*this); }
 std::optional<double> StoredValue::asReal() const { return get<double>(*this); }
@@ -475,7 +473,6 @@ std::optional<std::string> StoredValue::asText() const { return get<std::string>
 std::optional<std::vector<StoredValue>> StoredValue::asList() const { return get<std::vector<StoredValue>>(*this); }
 std::optional<Point> StoredValue::asPoint() const { return get<Point>(*this); }
 std::optional<Rect> StoredValue::asRect() const { return get<Rect>(*this); }
-std::optional<RgbColor> StoredValue::asColor() const { return get<RgbColor>(*this); }
 
 std::optional<std::vector<std::string>> StoredValue::asTextList() const {
   const auto* items = std::get_if<std::vector<StoredValue>>(&ValueAccess::variant(*this));

@@ -46,8 +46,6 @@ class StoredValue {
   std::string toString() const;
 
   bool isNothing() const;
-  bool isNone() const;
-  bool isUndefined() const;
   std::optional<bool> asBool() const;
   std::optional<std::int32_t> asInteger() const;
   std::optional<double> asReal() const;
@@ -57,7 +55,6 @@ class StoredValue {
   std::optional<std::vector<std::string>> asTextList() const;
   std::optional<Point> asPoint() const;
   std::optional<Rect> asRect() const;
-  std::optional<RgbColor> asColor() const;
 
   friend bool operator==(const StoredValue& a, const StoredValue& b);
 

@@ -14,10 +14,8 @@ bool isNameByte(char c) { return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || 
 
 // The functions that CSS1 and CSS2 values are written with; a property class knows no other.
 bool isKnownFunction(std::string_view name) {
-  for (auto known : {"url", "rgb", "rect", "attr", "counter", "counters"}) {
-    if (equalsIgnoreCase(name, known)) return true;
-  }
-  return false;
+  static constexpr std::string_view kKnown[] = {"url", "rgb", "rect", "attr", "counter", "counters"};
+  return std::ranges::any_of(kKnown, [name](std::string_view known) { return equalsIgnoreCase(name, known); });
 }
 
 // An entry that a property class could not hold without change: a priority, a comment or
@@ -50,11 +48,9 @@ bool mustStayAsWritten(std::string_view entry) {
 // A name that reads the same however it is spaced: letters, digits, "-", "_", the "*" of
 // old hacks, and bytes of 128 and above.
 bool isPlainName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name) {
-    if (!isNameByte(c) && c != '*' && static_cast<unsigned char>(c) < 128) return false;
-  }
-  return true;
+  return !name.empty() && std::ranges::all_of(name, [](char c) {
+    return isNameByte(c) || c == '*' || static_cast<unsigned char>(c) >= 128;
+  });
 }
 
 PropertyPtr asWritten(std::string_view entry) {
@@ -77,7 +73,9 @@ PropertyPtr readEntry(std::string_view entry) {
 // The last of a border edge's group: a full edge sets all three parts, a width-only side
 // its width alone.
 void mergeEdges(const std::vector<CssProperty*>& group) {
-  std::string width, style, color;
+  std::string width;
+  std::string style;
+  std::string color;
   bool widthOnly = true;
   for (auto* member : group) {
     auto* edge = member->asBorderEdge();
@@ -105,11 +103,10 @@ bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<Proper
   const bool font = shorthand.id() == PropertyId::Font;
   if (!font && shorthand.id() != PropertyId::Background) return false;
   const std::string_view family = font ? "font" : "background";
-  for (const auto& earlier : before) {
+  return std::ranges::any_of(before, [&](const PropertyPtr& earlier) {
     const auto name = lowercase(earlier->name());
-    if (name.starts_with(family) || (font && name == "line-height")) return true;
-  }
-  return false;
+    return name.starts_with(family) || (font && name == "line-height");
+  });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ class CssDeclaration {
   CssDeclaration& operator=(const CssDeclaration& other);
   CssDeclaration(CssDeclaration&&) = default;
   CssDeclaration& operator=(CssDeclaration&&) = default;
+  ~CssDeclaration() = default;
 
   void setText(std::string_view text);
 

@@ -14,7 +14,7 @@ namespace qw {
 
 // The statements of a text that has been through collapseCssWhitespace. Inside an
 // @media block an @media is kept as an @rule with its block, so rules nest one deep.
-StatementList readStatements(std::string_view collapsed, bool insideMedia = false);
+StatementList readStatements(std::string_view text, bool insideMedia = false);
 
 // One statement from any text: the first that the text holds, a bare selector giving a
 // rule set with an empty declaration; nullptr for a text that holds none.

@@ -1,5 +1,6 @@
 #include "document/css_selector.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -20,11 +21,7 @@ bool isNameByte(unsigned char c) {
 }
 
 bool isName(std::string_view text) {
-  if (text.empty()) return false;
-  for (unsigned char c : text) {
-    if (!isNameByte(c)) return false;
-  }
-  return true;
+  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return isNameByte(c); });
 }
 
 // The selector without its comments and with its blanks collapsed: what the classifier
@@ -156,7 +153,7 @@ std::unique_ptr<CssSelector> classifyPseudo(std::string_view qualifier, std::str
   if (name.starts_with("lang(") && name.ends_with(")")) {
     return std::make_unique<CssLanguagePseudoClassSelector>(qualifier, pseudo.substr(5, pseudo.size() - 6), text);
   }
-  for (auto known : kPseudoElementNames) {
+  for (const auto* known : kPseudoElementNames) {
     if (name == known) return std::make_unique<CssPseudoElementSelector>(qualifier, pseudo, text);
   }
   if (name.starts_with(":") && isName(name.substr(1))) {
@@ -164,7 +161,7 @@ std::unique_ptr<CssSelector> classifyPseudo(std::string_view qualifier, std::str
   }
   const auto bracket = pseudo.find('[');
   const auto base = lowercase(pseudo.substr(0, bracket));
-  for (auto known : kRowAndColumnClasses) {
+  for (const auto* known : kRowAndColumnClasses) {
     if (base != known) continue;
     auto selector = std::make_unique<CssRowAndColumnSelector>();
     if (bracket == std::string_view::npos) {
@@ -250,7 +247,9 @@ std::unique_ptr<CssSelector> CssSelector::fromText(std::string_view text) {
   if (findTop(plain, ',') != std::string_view::npos) return std::make_unique<CssGroupSelector>(text);
   const auto chain = splitChain(plain);
   if (chain.parts.size() > 1) {
-    bool child = false, adjacent = false, sibling = false;
+    bool child = false;
+    bool adjacent = false;
+    bool sibling = false;
     for (char c : chain.combinators) {
       child |= c == '>';
       adjacent |= c == '+';

@@ -156,7 +156,7 @@ class CssAdjacentSelector : public CssCombinedSelector {
 // selector, and the pseudo-element keeps a second colon when it was written with one.
 class CssPseudoElementSelector : public CssSelector {
  public:
-  CssPseudoElementSelector() { rebuild(); }
+  CssPseudoElementSelector() { CssPseudoElementSelector::rebuild(); }
   CssPseudoElementSelector(std::string_view element, std::string_view pseudoElement, std::string_view text);
   const std::string& element() const { return element_; }
   const std::string& pseudoElement() const { return pseudoElement_; }
@@ -175,7 +175,7 @@ class CssPseudoElementSelector : public CssSelector {
 // element:first-child.
 class CssFirstChildSelector : public CssPseudoElementSelector {
  public:
-  CssFirstChildSelector() { rebuild(); }
+  CssFirstChildSelector() { CssFirstChildSelector::rebuild(); }
   CssFirstChildSelector(std::string_view element, std::string_view text);
   std::string explanation() const override;
   std::string_view kindName() const override { return "First Child Selector"; }
@@ -188,7 +188,7 @@ class CssFirstChildSelector : public CssPseudoElementSelector {
 // element:lang(code).
 class CssLanguagePseudoClassSelector : public CssPseudoElementSelector {
  public:
-  CssLanguagePseudoClassSelector() { rebuild(); }
+  CssLanguagePseudoClassSelector() { CssLanguagePseudoClassSelector::rebuild(); }
   CssLanguagePseudoClassSelector(std::string_view element, std::string_view language, std::string_view text);
   const std::string& languageCode() const { return language_; }
   void setLanguageCode(std::string_view code);

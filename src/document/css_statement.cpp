@@ -318,4 +318,9 @@ void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
 
 std::string CssAtFontFaceRule::explanation() const { return getMessage("At Rule Explanation"); }
 
+bool nestsInMedia(const CssStatement& statement) {
+  if (dynamic_cast<const CssComment*>(&statement)) return true;
+  return dynamic_cast<const CssRuleSet*>(&statement) && !dynamic_cast<const CssAtPageRule*>(&statement);
+}
+
 }  // namespace qw

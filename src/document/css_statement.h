@@ -44,9 +44,8 @@ class CssStatement {
 class CssComment : public CssStatement {
  public:
   CssComment() = default;
-  explicit CssComment(std::string_view text) { setValue(text); }
+  explicit CssComment(std::string_view text) { CssComment::setValue(text); }
   const std::string& comment() const { return comment_; }
-  void setComment(std::string_view comment) { comment_ = std::string(comment); }
   void write(std::string& out, std::string_view indent) const override;
   // Drops one "/* " (or "/*") in front and one " */" (or "*/") at the end.
   void setValue(std::string_view text) override;
@@ -80,6 +79,8 @@ class CssRuleSet : public CssStatement {
   CssRuleSet();
   CssRuleSet(std::unique_ptr<CssSelector> selector, CssDeclaration declaration);
   CssRuleSet(const CssRuleSet& other);
+  CssRuleSet& operator=(const CssRuleSet&) = delete;
+  ~CssRuleSet() override = default;
 
   CssSelector& selector() const { return *selector_; }
   void setSelector(std::unique_ptr<CssSelector> selector);
@@ -117,10 +118,9 @@ class CssAtPageRule : public CssRuleSet {
 class CssAtRule : public CssStatement {
  public:
   CssAtRule() = default;
-  explicit CssAtRule(std::string_view text) { setValue(text); }
+  explicit CssAtRule(std::string_view text) { CssAtRule::setValue(text); }
 
   const std::string& keyword() const { return keyword_; }
-  void setKeyword(std::string_view keyword) { keyword_ = std::string(keyword); }
   const std::string& instruction() const { return instruction_; }
   // Drops one ";" at the end.
   void setInstruction(std::string_view instruction);
@@ -154,6 +154,8 @@ class CssAtMediaRule : public CssStatement {
  public:
   CssAtMediaRule() { media_ = {"all"}; }
   CssAtMediaRule(const CssAtMediaRule& other);
+  CssAtMediaRule& operator=(const CssAtMediaRule&) = delete;
+  ~CssAtMediaRule() override = default;
 
   std::string media() const;
   // Splits at commas; every name is kept as written.
@@ -196,5 +198,9 @@ class CssAtFontFaceRule : public CssStatement {
  private:
   std::string text_;
 };
+
+// Whether the statement may stand inside an @media rule: rule sets and comments may; @rules
+// and the HTML comment tags, which a browser takes only at the top of a sheet, may not.
+bool nestsInMedia(const CssStatement& statement);
 
 }  // namespace qw

@@ -56,7 +56,7 @@ void removeRows(StatementTree& tree, const std::vector<Row>& rows) {
 }
 
 // Puts statements after a row: into the row's @media rule (after the rule's head when the
-// row is the head), except @media rules, which never nest and go after it.
+// row is the head), except those that may not stand inside one, which go after it.
 void insertAfter(StatementTree& tree, const Row* anchor, const StatementList& statements) {
   auto topIndex = [&](const StatementPtr& top) {
     return std::size_t(std::find(tree.main.begin(), tree.main.end(), top) - tree.main.begin());
@@ -70,7 +70,7 @@ void insertAfter(StatementTree& tree, const Row* anchor, const StatementList& st
     mainAt = topIndex(media ? StatementPtr(media) : anchor->statement) + 1;
   }
   for (const auto& statement : statements) {
-    const bool nests = media && !dynamic_cast<CssAtMediaRule*>(statement.get());
+    const bool nests = media && nestsInMedia(*statement);
     if (nests) {
       for (auto& [rule, inner] : tree.media) {
         if (rule != media) continue;
@@ -131,9 +131,9 @@ bool CssStatementTask::perform(Commander&) {
     }
     case Kind::Duplicate: {
       if (rows.empty()) return false;
-      for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        auto copy = it->statement->clone();
-        insertAfter(after_, &*it, {copy});
+      for (std::size_t i = rows.size(); i-- > 0;) {
+        auto copy = rows[i].statement->clone();
+        insertAfter(after_, &rows[i], {copy});
         added.insert(added.begin(), copy);
       }
       break;

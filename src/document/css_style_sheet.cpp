@@ -174,7 +174,7 @@ void CssStyleSheet::recordFileTime() {
   if (!path_.empty()) fileTime_ = services_.files->modificationTime(path_);
 }
 
-void CssStyleSheet::showFailure(std::string_view key) {
+void CssStyleSheet::showFailure(std::string_view key) const {
   auto reason = lastError();
   if (reason.empty()) reason = getMessage("File Not Read");
   services_.dialogs->showError(formatMessage(key, {reason}));
@@ -453,7 +453,7 @@ void CssStyleSheet::changeSelectedProperties(std::string_view text) {
   }
 }
 
-void CssStyleSheet::insertStatement(StatementPtr statement) {
+void CssStyleSheet::insertStatement(const StatementPtr& statement) {
   auto tree = this->tree();
   const auto rows = flatRows();
   const auto current = selection();
@@ -464,7 +464,7 @@ void CssStyleSheet::insertStatement(StatementPtr statement) {
   } else if (!current.empty() && current.back() >= 1 && current.back() <= int(rows.size())) {
     const auto& anchor = rows[current.back() - 1];
     auto media = anchor.media ? anchor.media : std::dynamic_pointer_cast<CssAtMediaRule>(anchor.statement);
-    if (media && !dynamic_cast<CssAtMediaRule*>(statement.get())) {
+    if (media && nestsInMedia(*statement)) {
       auto& inner = media->statements();
       const auto at = std::find(inner.begin(), inner.end(), anchor.statement);
       inner.insert(at == inner.end() ? inner.begin() : at + 1, statement);
@@ -494,9 +494,8 @@ bool CssStyleSheet::newNamedStatement(std::string_view kind) {
   auto statement = newStatementOfKind(kind);
   if (!statement) return false;
   if (auto* rule = dynamic_cast<CssRuleSet*>(statement.get()); rule && !dynamic_cast<CssAtPageRule*>(rule)) {
-    const bool generic = kind == "Any Selector";
-    if (!services_.dialogs->editSelector(rule->selector(), generic)) return false;
-    if (generic) {
+    if (!services_.dialogs->editNewSelector(rule->selector(), kind)) return false;
+    if (kind == "Any Selector") {
       // The text of any selector may be a whole statement.
       if (auto parsed = parseStatement(rule->selector().value())) statement = parsed;
       // A selector typed alone still makes a rule with a block, or the next statement
@@ -517,7 +516,7 @@ bool CssStyleSheet::changeStatement() {
   if (!kind) return false;
   auto made = newStatementOfKind(*kind);
   auto* rule = dynamic_cast<CssRuleSet*>(made.get());
-  if (!rule || !services_.dialogs->editSelector(rule->selector(), false)) return false;
+  if (!rule || !services_.dialogs->editNewSelector(rule->selector(), *kind)) return false;
   if (auto* old = dynamic_cast<CssRuleSet*>(statement.get()); old && !dynamic_cast<CssAtPageRule*>(old)) {
     old->setSelector(rule->selector().clone());
   } else {
@@ -576,7 +575,7 @@ bool CssStyleSheet::cutStatement() { return postTask(int(CssStatementTask::Kind:
 bool CssStyleSheet::pasteStatement() { return postTask(int(CssStatementTask::Kind::Paste)); }
 bool CssStyleSheet::duplicateStatement() { return postTask(int(CssStatementTask::Kind::Duplicate)); }
 
-bool CssStyleSheet::copyStatement() {
+bool CssStyleSheet::copyStatement() const {
   const auto rows = flatRows();
   StatementList copied;
   for (int n : selection()) {
@@ -603,12 +602,12 @@ void CssStyleSheet::reorderStatement(int to, int from) {
   for (const auto& row : rows) {
     if (row.statement != moving.statement && (!row.media || row.media != moving.statement)) shown.push_back(row);
   }
-  const bool isMedia = dynamic_cast<CssAtMediaRule*>(moving.statement.get()) != nullptr;
   const std::size_t before = std::min<std::size_t>(std::size_t(to - 1), shown.size());
   // It joins an @media rule when the row above is that rule or one of its statements and
-  // the row below is one of its statements too, or when the row above is the rule's head.
+  // the row below is one of its statements too, or when the row above is the rule's head;
+  // a statement that may not stand inside one goes after it.
   std::shared_ptr<CssAtMediaRule> into;
-  if (!isMedia && before > 0) {
+  if (nestsInMedia(*moving.statement) && before > 0) {
     const auto& above = shown[before - 1];
     auto aboveMedia = above.media ? above.media : std::dynamic_pointer_cast<CssAtMediaRule>(above.statement);
     const bool belowInside = before < shown.size() && shown[before].media && shown[before].media == aboveMedia;

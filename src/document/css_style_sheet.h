@@ -38,7 +38,6 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   std::optional<std::string> fullName() const;
   // The title: the file's name, or "Untitled-N".
   std::string name() const;
-  bool isEmbedded() const { return embedded_; }
 
   // A new document: opens its window with no statements.
   void newDocument();
@@ -96,7 +95,6 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   StatementPtr statementAt(int n) const;
   // The flat list: each @media rule followed by the statements it holds.
   StatementList statements() const;
-  const StatementList& mainStatements() const { return statements_; }
   std::string statementName(int n) const;
   std::string statementValue(int n) const;
   // The statement selected in the window (the first of several), or nullptr.
@@ -115,11 +113,11 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   [[nodiscard]] bool newStatement();
   [[nodiscard]] bool newNamedStatement(std::string_view kind);
   // Inserts a statement made elsewhere as a new one would be.
-  void insertStatement(StatementPtr statement);
+  void insertStatement(const StatementPtr& statement);
 
   [[nodiscard]] bool removeStatement();
   [[nodiscard]] bool cutStatement();
-  [[nodiscard]] bool copyStatement();
+  [[nodiscard]] bool copyStatement() const;
   [[nodiscard]] bool pasteStatement();
   [[nodiscard]] bool duplicateStatement();
   // Moves the statement at row `from` of the flat list to row `to`: it joins an @media
@@ -140,7 +138,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   void openWindow();
   void fillWindow(const std::vector<int>& selection);
   bool writeTo(const std::string& path, bool html);
-  void showFailure(std::string_view key);
+  void showFailure(std::string_view key) const;
   void recordFileTime();
   void statementsChanged();
   void forgetUndo();

@@ -181,7 +181,7 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
   const auto sameSheet = [](std::string_view a, std::string_view b) {
     return !b.empty() && (normalisedPath(a) == normalisedPath(b) || equalsIgnoreCase(fileName(a), fileName(b)));
   };
-  const auto link = fillTemplate("<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"^0\">", {escapeHtml(href)});
+  const auto link = fillTemplate(R"(<LINK REL=STYLESHEET TYPE="text/css" HREF="^0">)", {escapeHtml(href)});
   std::optional<std::pair<std::size_t, std::size_t>> existing;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
     if (name != "link") return false;

@@ -34,7 +34,7 @@ std::optional<Markup> selectorToMarkup(std::string_view selector) {
   const auto colon = findCss(selector, ':');
   if (colon != std::string_view::npos) {
     const auto state = lowercase(selector.substr(colon));
-    for (auto link : {"link", "active", "visited", "hover"}) {
+    for (const auto* link : {"link", "active", "visited", "hover"}) {
       if (state.find(link) != std::string::npos) return Markup{"<A HREF=\"\">", "</A>"};
     }
   }

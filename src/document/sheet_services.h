@@ -66,6 +66,11 @@ class SheetDialogs {
   // The modal editor of a selector's kind or of a statement's; each edits in place and
   // answers false when cancelled. `generic` asks for the editor of any selector.
   [[nodiscard]] virtual bool editSelector(CssSelector& selector, bool generic) = 0;
+  // The editor of the kind the user chose for a new selector: two kinds may make the same
+  // class of selector (a link's and a dynamic pseudo-class).
+  [[nodiscard]] virtual bool editNewSelector(CssSelector& selector, std::string_view kind) {
+    return editSelector(selector, kind == "Any Selector");
+  }
   [[nodiscard]] virtual bool editStatement(CssStatement& statement) = 0;
   // The style sheet window for the document.
   virtual SheetView* openView(CssStyleSheet& sheet) = 0;

@@ -78,7 +78,7 @@ std::optional<FileReference> Preferences::currentPreviewDocument() const {
 }
 
 std::string Preferences::previewDocumentName(const FileReference& document) const {
-  const auto name = document.name();
+  auto name = document.name();
   for (const auto& other : previewDocuments_)
     if (other.name() == name && other.location() != document.location()) return document.location();
   return name;

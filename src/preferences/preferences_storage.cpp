@@ -19,12 +19,14 @@ std::optional<std::vector<FileReference>> readReferences(const std::string& text
   const auto paths = StoredValue::fromText(text).asTextList();
   if (!paths) return std::nullopt;
   std::vector<FileReference> references;
+  references.reserve(paths->size());
   for (const auto& path : *paths) references.emplace_back(path);
   return references;
 }
 
 std::string writeReferences(const std::vector<FileReference>& references) {
   std::vector<std::string> paths;
+  paths.reserve(references.size());
   for (const auto& reference : references) paths.push_back(reference.location());
   return StoredValue(paths).toText();
 }
@@ -46,6 +48,7 @@ std::optional<std::vector<EditorLocation>> readEditorLocations(const std::string
 
 std::string writeEditorLocations(const std::vector<EditorLocation>& locations) {
   std::vector<StoredValue> pairs;
+  pairs.reserve(locations.size());
   for (const auto& entry : locations)
     pairs.emplace_back(std::vector<StoredValue>{StoredValue(entry.windowName), StoredValue(entry.location)});
   return StoredValue(std::move(pairs)).toText();

@@ -18,11 +18,11 @@
 namespace qw {
 
 // The key path of a setting: the prefix below followed directly by the setting's name.
-inline constexpr std::string_view kSettingKeyPrefix = "Software\\Harbourlight\\Quillwork\\1.8\\Toolbar";
+inline constexpr std::string_view kSettingKeyPrefix = R"(Software\Harbourlight\Quillwork\1.8\Toolbar)";
 std::string settingKeyPath(std::string_view setting);
 
 // The program's root folder when no "Root Directory" is stored.
-inline constexpr std::string_view kDefaultRootDirectory = "C:\\Program Files\\Harbourlight\\Quillwork 1.8\\";
+inline constexpr std::string_view kDefaultRootDirectory = R"(C:\Program Files\Harbourlight\Quillwork 1.8\)";
 
 // What saving and loading need of the running program besides the preferences. The shell
 // implements it over the main window, the process's current directory and the file system.

@@ -42,7 +42,9 @@ bool BorderEdgeProperty::setValue(std::string_view value) {
   // The empty text removes the value, as it does from every property.
   if (trim(value).empty()) style_ = color_ = width_ = {};
   bool whole = true;
-  bool widthSeen = false, styleSeen = false, colorSeen = false;
+  bool widthSeen = false;
+  bool styleSeen = false;
+  bool colorSeen = false;
   // Each word goes to the part its kind names; a later word of a kind replaces the earlier.
   const auto take = [&whole](bool& seen) {
     if (seen) whole = false;

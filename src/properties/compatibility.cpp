@@ -86,10 +86,10 @@ std::vector<ExportedTable> compatibilityExport() {
 bool exportCompatibility(const std::optional<std::filesystem::path>& chosenFile) {
   if (!chosenFile) return true;
   const auto folder = chosenFile->parent_path();
-  for (const auto& table : compatibilityExport()) {
-    if (!writeWholeFile(folder / table.name, table.contents)) return false;
-  }
-  return true;
+  // Stops at the first table that cannot be written.
+  return std::ranges::all_of(compatibilityExport(), [&folder](const auto& table) {
+    return writeWholeFile(folder / table.name, table.contents);
+  });
 }
 
 }  // namespace qw

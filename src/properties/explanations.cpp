@@ -18,6 +18,7 @@ class ExplanationTable {
   }
   ExplanationTable(const ExplanationTable&) = delete;
   ExplanationTable& operator=(const ExplanationTable&) = delete;
+  ~ExplanationTable() = default;
 
   std::span<const PropertyExplanation> views() const { return views_; }
 

@@ -44,7 +44,9 @@ FontParts expandFont(std::string_view text) {
   std::size_t i = 0;
   // Style, variant and weight come before the size, in any order. "normal" names
   // whichever of them is left, so it never stands in for a style already given.
-  bool style = false, variant = false, weight = false;
+  bool style = false;
+  bool variant = false;
+  bool weight = false;
   std::optional<std::size_t> normalAt;
   for (; i < words.size(); ++i) {
     const auto word = words[i];
@@ -53,7 +55,8 @@ FontParts expandFont(std::string_view text) {
     if (equalsIgnoreCase(word, "normal")) {
       if (!normalAt) normalAt = parts.properties.size();
       continue;
-    } else if (isFontStyleKeyword(word)) {
+    }
+    if (isFontStyleKeyword(word)) {
       seen = &style, id = PropertyId::FontStyle;
     } else if (isFontVariantKeyword(word)) {
       seen = &variant, id = PropertyId::FontVariant;

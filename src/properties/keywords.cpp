@@ -380,22 +380,11 @@ bool isIn(KeywordList list, std::string_view text) {
   return std::any_of(list.begin(), list.end(), [&](std::string_view item) { return equalsIgnoreCase(item, text); });
 }
 
-std::vector<std::string>& addedStrings() {
-  static std::vector<std::string> strings;
-  return strings;
-}
-
 }  // namespace
 
-KeywordList backgroundAttachmentKeywords() { return kBackgroundAttachment; }
-KeywordList backgroundPositionKeywords() { return kBackgroundPosition; }
-KeywordList backgroundRepeatKeywords() { return kBackgroundRepeat; }
 KeywordList css1DisplayPropertyValues() { return kCss1Display; }
 KeywordList colorKeywords() { return kColorKeywords; }
-KeywordList contentKeywords() { return kContent; }
 KeywordList fontSizeKeywords() { return kFontSize; }
-KeywordList fontStyleKeywords() { return kFontStyle; }
-KeywordList fontVariantKeywords() { return kFontVariant; }
 KeywordList fontWeightKeywords() { return kFontWeight; }
 KeywordList genericFontFamilies() { return kGenericFamilies; }
 KeywordList systemFonts() { return kSystemFonts; }
@@ -411,8 +400,6 @@ KeywordList htmlSimpleSet() { return kHtmlSimple; }
 KeywordList htmlTextSet() { return kHtmlText; }
 KeywordList htmlFormSet() { return kHtmlForm; }
 KeywordList htmlTableSet() { return kHtmlTable; }
-
-std::span<const KeywordColor> keywordColorPairs() { return kKeywordColors; }
 
 std::string_view emptyStyleDeclaration() {
   return " <LINK REL=STYLESHEET TYPE=\"text/css\"\r      HREF=\"qk-preview.css\">";
@@ -436,9 +423,6 @@ RgbColor convertKeywordToColor(std::string_view keyword) {
 }
 
 std::string_view capitalize(std::string_view text) { return text; }
-
-void addString(std::string_view text) { addedStrings().emplace_back(text); }
-const std::vector<std::string>& stringsToAdd() { return addedStrings(); }
 
 bool isBackgroundAttachmentKeyword(std::string_view text) { return isIn(kBackgroundAttachment, text); }
 bool isBackgroundPositionKeyword(std::string_view text) { return isIn(kBackgroundPosition, text); }

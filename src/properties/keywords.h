@@ -16,18 +16,11 @@ namespace qw {
 
 using KeywordList = std::span<const std::string_view>;
 
-KeywordList backgroundAttachmentKeywords();
-// "center" stands twice, as it always has.
-KeywordList backgroundPositionKeywords();
-KeywordList backgroundRepeatKeywords();
 // Begins with the one-blank item " ".
 KeywordList css1DisplayPropertyValues();
 // "transparent", the sixteen basic colours and the 27 system colours.
 KeywordList colorKeywords();
-KeywordList contentKeywords();
 KeywordList fontSizeKeywords();
-KeywordList fontStyleKeywords();
-KeywordList fontVariantKeywords();
 KeywordList fontWeightKeywords();
 KeywordList genericFontFamilies();
 KeywordList systemFonts();
@@ -49,7 +42,6 @@ struct KeywordColor {
   std::string_view keyword;
   RgbColor color;
 };
-std::span<const KeywordColor> keywordColorPairs();
 
 // The link element that points a preview document at its temporary style sheet.
 std::string_view emptyStyleDeclaration();
@@ -63,10 +55,6 @@ RgbColor convertKeywordToColor(std::string_view keyword);
 
 // The sample text the preview shows for text-transform: capitalize, unchanged.
 std::string_view capitalize(std::string_view text);
-
-// Texts collected for the content page.
-void addString(std::string_view text);
-const std::vector<std::string>& stringsToAdd();
 
 // Whether a text is one of a list's keywords, without regard to case.
 bool isBackgroundAttachmentKeyword(std::string_view text);

@@ -87,7 +87,10 @@ bool BoxShorthandProperty::setValue(std::string_view value) {
   words_.clear();
   for (const auto word : words(value)) {
     auto held = coerce(stringToUnit(word, &whole), row.set, fallbackOf(row));
-    whole = whole && held.kept;
+    // A browser drops a padding shorthand with a negative side whole, so its sides must not
+    // come out one by one.
+    const bool negativePadding = id() == PropertyId::Padding && held.unit.text.starts_with('-');
+    whole = whole && held.kept && !negativePadding;
     words_.push_back(std::move(held.unit));
   }
   if (words_.empty()) words_.emplace_back();

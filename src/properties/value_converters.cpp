@@ -56,7 +56,7 @@ RgbColor scaleFfToRgbColor(std::string_view text) {
   } else if (digits.size() != 6) {
     return kGrey;
   }
-  const auto component = [&](int i) { return std::uint16_t(hexToInteger(digits.substr(i * 2, 2)) * 257); };
+  const auto component = [&](int i) { return std::uint16_t(hexToInteger(digits.substr(std::size_t(i) * 2, 2)) * 257); };
   return {component(0), component(1), component(2)};
 }
 

@@ -342,6 +342,12 @@ bool CssApplication::editSelector(CssSelector& selector, bool generic) {
   return options_.parts.editors->editSelector(*ownerWindow(), *sheet, selector, generic);
 }
 
+bool CssApplication::editNewSelector(CssSelector& selector, std::string_view kind) {
+  CssStyleSheet* sheet = frontSheet();
+  if (!options_.parts.editors || sheet == nullptr) return false;
+  return options_.parts.editors->editNewSelector(*ownerWindow(), *sheet, selector, kind);
+}
+
 bool CssApplication::editStatement(CssStatement& statement) {
   CssStyleSheet* sheet = frontSheet();
   if (!options_.parts.editors || sheet == nullptr) return false;

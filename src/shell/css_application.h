@@ -123,6 +123,7 @@ class CssApplication : public InhouseApplication, public SheetDialogs, public Pr
   std::optional<std::string> chooseStatementKind(std::string_view prompt,
                                                  const std::vector<std::string>& kinds) override;
   [[nodiscard]] bool editSelector(CssSelector& selector, bool generic) override;
+  [[nodiscard]] bool editNewSelector(CssSelector& selector, std::string_view kind) override;
   [[nodiscard]] bool editStatement(CssStatement& statement) override;
   SheetView* openView(CssStyleSheet& sheet) override;
   bool isMainWindowMinimised() const override;

@@ -2,6 +2,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
+#include "framework/menus/menu_text.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/standard_menus.h"
 #include "framework/windows/window.h"
@@ -237,7 +238,7 @@ MenuDefinition windowsMenu() {
         // Each item brings up its own window, whatever the others are called.
         std::weak_ptr<Window> weak = window;
         menu.insertItem(MenuItemDefinition{.name = std::string(window->name()),
-                                           .title = window->title(),
+                                           .title = escapeAmpersands(window->title()),
                                            .action =
                                                [weak](MenuChoice&) {
                                                  if (const auto shown = weak.lock()) shown->bringToFront();
@@ -332,7 +333,7 @@ void rebuildRecentDocuments(Menubar& bar, const std::vector<FileReference>& docu
       menu->insertItem(std::nullopt, static_cast<int>(menu->entries().size()));
     const std::string path = document.location();
     menu->insertItem(MenuItemDefinition{.name = path,
-                                        .title = title,
+                                        .title = escapeAmpersands(title),
                                         .action =
                                             [path](MenuChoice&) {
                                               if (CssApplication* app = cssApplication()) (void)app->openSheet(path);
@@ -356,12 +357,12 @@ void rebuildPreviewMenu(Menubar& bar, const Preferences& preferences) {
       const std::string title = document.userName();
       if (title.empty()) continue;
       const std::string name = preferences.previewDocumentName(document);
-      documents->insertItem(
-          MenuItemDefinition{
-              .name = name, .title = title, .action = onPreferences([name](Preferences& p, CssApplication& app) {
-                                              p.selectPreviewDocument(name, app);
-                                            })},
-          0);
+      documents->insertItem(MenuItemDefinition{.name = name,
+                                               .title = escapeAmpersands(title),
+                                               .action = onPreferences([name](Preferences& p, CssApplication& app) {
+                                                 p.selectPreviewDocument(name, app);
+                                               })},
+                            0);
     }
     if (preferences.previewMode() == PreviewMode::ShowDocument)
       if (MenuItem* chosen = documents->findItem(preferences.currentPreviewDocumentName())) chosen->setChecked(true);
@@ -371,12 +372,12 @@ void rebuildPreviewMenu(Menubar& bar, const Preferences& preferences) {
     for (const BrowserRecord& browser : preferences.previewBrowsers()) {
       const std::string name = browser.userName();
       if (name.empty()) continue;
-      browsers->insertItem(
-          MenuItemDefinition{
-              .name = name, .title = name, .action = onPreferences([name](Preferences& p, CssApplication& app) {
-                                             p.selectPreviewBrowser(name, app);
-                                           })},
-          0);
+      browsers->insertItem(MenuItemDefinition{.name = name,
+                                              .title = escapeAmpersands(name),
+                                              .action = onPreferences([name](Preferences& p, CssApplication& app) {
+                                                p.selectPreviewBrowser(name, app);
+                                              })},
+                           0);
     }
     // Several browsers may be checked at once.
     for (const std::string& name : preferences.currentPreviewBrowserNames())

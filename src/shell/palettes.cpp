@@ -7,6 +7,7 @@
 #include "framework/controls/edit_text.h"
 #include "framework/media/graphic.h"
 #include "framework/media/graphic_resource.h"
+#include "framework/menus/menubar.h"
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/layout.h"
 
@@ -15,6 +16,8 @@ namespace qw {
 namespace {
 
 constexpr const char* kTextPalette = "Text Palette";
+// The Windows menu's item that opens and closes the text palette.
+constexpr const char* kTextPaletteItem = "Show Text Palette";
 constexpr const char* kCompatibilityPalette = "Browser Compatability";
 constexpr const char* kExplanationPalette = "Property Explanation";
 constexpr RgbColor kPaleYellow{65535, 65535, 48127};
@@ -35,6 +38,13 @@ std::shared_ptr<T> openPalette(const char* name) {
   for (const auto& window : theDesktop->findFloaters(name))
     if (auto palette = std::dynamic_pointer_cast<T>(window)) return palette;
   return nullptr;
+}
+
+// The item's check mark shows whether the text palette is open.
+void checkTextPaletteItem(bool open) {
+  const Desktop* theDesktop = desktop();
+  const std::shared_ptr<DesktopWindow> main = theDesktop ? theDesktop->mainWindow() : nullptr;
+  if (auto* bar = main ? dynamic_cast<Menubar*>(main->menuBar()) : nullptr) bar->setItemChecked(kTextPaletteItem, open);
 }
 
 // A palette of the kind: the open one brought to the front, else a new one opened.
@@ -116,7 +126,10 @@ std::string CssTextPalette::text() const { return text_->text(); }
 bool CssTextPalette::close() {
   const bool wasOpen = isOpen();
   const bool closed = CssPalette::close();
-  if (wasOpen && closed && onClosed_) onClosed_();
+  if (wasOpen && closed) {
+    checkTextPaletteItem(false);
+    if (onClosed_) onClosed_();
+  }
   return closed;
 }
 
@@ -177,7 +190,9 @@ bool toggleTextPalette(std::string_view title, std::string_view cssText, std::fu
   auto palette = std::make_shared<CssTextPalette>(std::string(title));
   palette->setOnClosed(std::move(onClosed));
   palette->setText(cssText);
-  return palette->open();
+  if (!palette->open()) return false;
+  checkTextPaletteItem(true);
+  return true;
 }
 
 void updateTextPalette(std::string_view cssText) {

@@ -25,6 +25,9 @@ class StatementEditors {
                                                          const std::vector<std::string>& kinds) = 0;
   // The editor of the selector's kind (`generic`: of any selector); false when cancelled.
   [[nodiscard]] virtual bool editSelector(Window& owner, CssStyleSheet& sheet, CssSelector& selector, bool generic) = 0;
+  // A new selector in the editor of the kind the user chose for it; false when cancelled.
+  [[nodiscard]] virtual bool editNewSelector(Window& owner, CssStyleSheet& sheet, CssSelector& selector,
+                                             std::string_view kind) = 0;
   // The editor of the statement's kind; false when cancelled.
   [[nodiscard]] virtual bool editStatement(Window& owner, CssStyleSheet& sheet, CssStatement& statement) = 0;
 };

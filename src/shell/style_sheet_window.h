@@ -143,6 +143,9 @@ class StyleSheetWindow : public ContextualMenuWindow,
   void grow(Event& event) override;
   // Notifications of the items; a tab chosen by the user loads its page.
   void onNotify(Event& event) override;
+  // Tab walks the controls of the property page shown, in its place in the window's order:
+  // after the selector field and before the browser popup.
+  bool tab(WindowItem* start, bool backward) override;
 
   // ---- the items, for the menus and the tests
   CssDragScrollList& statementList() const { return *list_; }
@@ -172,11 +175,15 @@ class StyleSheetWindow : public ContextualMenuWindow,
   // The document is changed, or a field holds a change it has not been given yet.
   bool isDirty() const;
   bool askToSave();
+  // The page shown, when it is one of the property pages rather than the value field.
+  View* shownPropertyPage() const;
 
   std::shared_ptr<CssStyleSheet> sheet_;
   CssDragScrollList* list_ = nullptr;
   EditText* name_ = nullptr;
   CssScrollText* value_ = nullptr;
+  // Set while Tab walks inside the page shown, so that a walk climbing out of it stops there.
+  bool walkingPage_ = false;
   TabControl* tabs_ = nullptr;
   ComboBox* browsers_ = nullptr;
   // The statement the fields were last filled from.

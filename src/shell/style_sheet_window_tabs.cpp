@@ -8,6 +8,8 @@
 #include "base/text.h"
 #include "document/css_style_sheet.h"
 #include "framework/app/application.h"
+#include "framework/controls/combo_box.h"
+#include "framework/controls/edit_text.h"
 #include "framework/controls/tab_control.h"
 #include "properties/css_property.h"
 #include "shell/style_sheet_window.h"
@@ -173,6 +175,33 @@ void StyleSheetWindow::onNotify(Event& event) {
   view().onNotify(event);
   // A tab chosen by the user: its page shows the selected statement.
   if (header->hwndFrom == tabs_->handle() && header->code == UINT(TCN_SELCHANGE)) tabChanged();
+}
+
+// ---- the keyboard through a page
+
+View* StyleSheetWindow::shownPropertyPage() const {
+  WindowItem* page = tabs_->shownPage();
+  return page && page != value_ ? page->asView() : nullptr;
+}
+
+bool StyleSheetWindow::tab(WindowItem* start, bool backward) {
+  auto pin = shared_from_this();
+  View* page = shownPropertyPage();
+  if (!page || !start) return ContextualMenuWindow::tab(start, backward);
+  // A walk inside the page that climbed out of it: the page has no control left that way.
+  if (walkingPage_ && start == &view()) return false;
+  bool inPage = false;
+  for (Container* up = start->owner(); up && !inPage; up = up->container()) inPage = up == page;
+  if (inPage) {
+    const bool walking = std::exchange(walkingPage_, true);
+    const bool moved = start->owner()->tab(start, backward);
+    walkingPage_ = walking;
+    // Past the page's last control (or before its first): on from the page's place.
+    return moved || ContextualMenuWindow::tab(value_, backward);
+  }
+  // Into the page, from the items on either side of its place.
+  if (start->name() == (backward ? browsers_->name() : name_->name()) && page->tab(nullptr, backward)) return true;
+  return ContextualMenuWindow::tab(start, backward);
 }
 
 void StyleSheetWindow::clickInProperties(bool controlHeld) {

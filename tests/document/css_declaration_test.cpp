@@ -18,6 +18,7 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       {"display: inline-block", "display: inline-block; "},
       {"margin: 1px 2px 3px 4px !important", "margin: 1px 2px 3px 4px !important; "},
       {"color: red /* why */", "color: red /* why */; "},
+      {"padding: 100% 9pt -1px", "padding: 100% 9pt -1px; "},
       // Cut only at a ";" outside strings, brackets and comments.
       {"background-image: url(data:image/gif;base64,R0lG)", "background-image: url(data:image/gif;base64,R0lG); "},
       {"content: \"a;b\"", "content: \"a;b\"; "},

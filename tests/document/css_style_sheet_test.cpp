@@ -292,6 +292,41 @@ TEST_F(SheetTest, ReordersInAndOutOfMediaRules) {
   }
 }
 
+// Only rule sets and comments may stand inside an @media rule: a browser drops an @rule or
+// an HTML comment tag there, and what follows it with it.
+TEST_F(SheetTest, OnlyRulesAndCommentsGoIntoAnAtMediaRule) {
+  const struct {
+    std::string_view kind, head;
+    bool inside;
+  } cases[] = {
+      {"HTML Element Selector", "em {", true}, {"Comment", "/*", true},
+      {"@page Rule", "@page", false},          {"@font-face Rule", "@font-face", false},
+      {"HTML Comment Tag", "<!--", false},
+  };
+  auto placed = [](CssStyleSheet& sheet, std::string_view head) {
+    const auto text = sheet.value();
+    if (text.find("\t" + std::string(head)) != std::string::npos) return "inside";
+    return text.find("}\r\n\r\n" + std::string(head)) != std::string::npos ? "after" : "lost";
+  };
+  for (const auto& c : cases) {
+    auto sheet = open("/m.css", "@media print{b{}}c{}");
+    view().selected = {2};
+    dialogs.selectorText = "em";
+    ASSERT_TRUE(sheet->newNamedStatement(c.kind)) << c.kind;
+    EXPECT_STREQ(placed(*sheet, c.head), c.inside ? "inside" : "after") << c.kind;
+  }
+
+  // Nor do pasting and dragging put them there.
+  auto sheet = open("/m.css", "@media print{b{}}c{}");
+  clipboard.systemText = "@font-face{font-family:x}";
+  view().selected = {2};
+  ASSERT_TRUE(sheet->pasteStatement());
+  EXPECT_STREQ(placed(*sheet, "@font-face"), "after");
+  auto dragged = open("/d.css", "@media print{b{}c{}}<!--");
+  dragged->reorderStatement(3, 4);
+  EXPECT_STREQ(placed(*dragged, "<!--"), "after");
+}
+
 TEST_F(SheetTest, WarnsForTheTargetedBrowsersOnly) {
   auto sheet = open("/a.css", "a{}");
   view().browsers = {"CSS1", "CSS2"};

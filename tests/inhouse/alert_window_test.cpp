@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "base/text.h"
-#include "framework/app/app_fixture.h"
 #include "framework/app/desktop.h"
 #include "framework/controls/static_control.h"
 #include "framework/media/graphic_resource.h"
 #include "framework/windows/graphic_item.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 // What the user does once the alert is up, from a timer of the modal loop. An alert still
 // open after a few seconds is closed, so that a fault cannot hang the run.
@@ -83,22 +83,7 @@ HWND child(HWND alert, const std::string& title) {
   return nullptr;
 }
 
-void click(HWND control) {
-  RECT r;
-  GetWindowRect(control, &r);
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input[3] = {};
-  for (INPUT& one : input) {
-    one.type = INPUT_MOUSE;
-    one.mi.dx = (r.left + r.right) / 2 * 65536 / width + 1;
-    one.mi.dy = (r.top + r.bottom) / 2 * 65536 / height + 1;
-    one.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-  }
-  input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-  input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(3, input, sizeof(INPUT));
-}
+void click(HWND control) { testing::clickAt(control, testing::centreOf(control)); }
 
 // What the alert showed: the titles of its visible buttons, left to right.
 struct Seen {
@@ -158,7 +143,7 @@ std::string ask(AlertKind kind, std::string_view message, const char* press, See
 }
 
 TEST(AlertTest, EachKindShowsItsButtonsAndAnswersWithTheButtonsName) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   struct Case {
     AlertKind kind;
     const char* press;
@@ -180,13 +165,13 @@ TEST(AlertTest, EachKindShowsItsButtonsAndAnswersWithTheButtonsName) {
     EXPECT_EQ(seen.message, "Revert to the saved copy?");
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.textWhole);
-    EXPECT_FALSE(app->desktop()->isModal()) << "the flag is back after the alert";
+    EXPECT_FALSE(app.desktop()->isModal()) << "the flag is back after the alert";
   }
 }
 
 TEST(AlertTest, AnAlertClosedWithoutAButtonAnswersCancelAndKeepsAModalEditorsFlag) {
-  OpenApplication app;
-  app->desktop()->setModal(true);  // a modal editor is up
+  TestApplication app(testing::recordingOptions());
+  app.desktop()->setModal(true);  // a modal editor is up
   Seen seen;
   answer = [](HWND alert) {
     PostMessageA(alert, WM_CLOSE, 0, 0);
@@ -196,11 +181,11 @@ TEST(AlertTest, AnAlertClosedWithoutAButtonAnswersCancelAndKeepsAModalEditorsFla
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
   EXPECT_EQ(showAnAlert("Can't open the style sheet.", "Open", AlertKind::Stop), "Cancel");
   KillTimer(nullptr, timer);
-  EXPECT_TRUE(app->desktop()->isModal());
+  EXPECT_TRUE(app.desktop()->isModal());
 }
 
 TEST(AlertTest, ALongMessageShowsWhole) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   std::string message = "The style sheet could not be saved to ";
   message += "C:\\Documents and Settings\\Someone\\My Documents\\Web Sites\\A Long Folder Name\\site.css";
   for (int i = 0; i < 12; ++i) message += " The disk is full or the file is locked by another program.";
@@ -221,7 +206,7 @@ TEST(AlertTest, TheIconFollowsTheKind) {
       PostMessageA(window, WM_CLOSE, 0, 0);
       return true;
     };
-    OpenApplication app;
+    TestApplication app(testing::recordingOptions());
     ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
     EXPECT_EQ(alert->ask(kind, "Text", ""), "Cancel");
@@ -233,7 +218,7 @@ TEST(AlertTest, TheIconFollowsTheKind) {
 }
 
 TEST(AlertTest, TheSaveQuestionAsksWithAStopSignAndShowsALongQuestionWhole) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   std::string question = "Save changes to the style sheet ";
   question += "\"C:\\Documents and Settings\\Someone\\My Documents\\Web Sites\\A Long Folder Name\\site.css\"";
   question += " before closing it?";
@@ -254,12 +239,12 @@ TEST(AlertTest, TheSaveQuestionAsksWithAStopSignAndShowsALongQuestionWhole) {
     EXPECT_EQ(seen.message, question);
     EXPECT_TRUE(seen.textWhole);
     EXPECT_TRUE(seen.modal);
-    EXPECT_FALSE(app->desktop()->isModal());
+    EXPECT_FALSE(app.desktop()->isModal());
   }
 }
 
 TEST(AlertTest, ReturnPressesOnlyTheFocusedButton) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   for (const char* focused : {"No", "Cancel"}) {
     answer = [focused](HWND alert) {
       HWND button = child(alert, focused);

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/app_fixture.h"
+#include "support/windows/input.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 // The names of the entries, "-" for a separator.
 std::vector<std::string> entryNames(const ContextualMenu& menu) {
@@ -68,7 +69,7 @@ class MenuWindow : public ContextualMenuWindow {
 };
 
 TEST(ContextualMenuTest, AShowingDropsDisabledItemsAndRepeatedSeparators) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   struct Case {
     std::vector<std::string> entries;
     std::vector<std::string> enabled;
@@ -126,25 +127,17 @@ void CALLBACK whileTracking(HWND, UINT, UINT_PTR timer, DWORD) {
   SendInput(4, keys, sizeof(INPUT));
 }
 
+// A right click in the middle of the window's frame.
 void rightClick(HWND window) {
   RECT r;
   GetWindowRect(window, &r);
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input[3] = {};
-  for (INPUT& one : input) {
-    one.type = INPUT_MOUSE;
-    one.mi.dx = (r.left + r.right) / 2 * 65536 / width + 1;
-    one.mi.dy = (r.top + r.bottom) / 2 * 65536 / height + 1;
-    one.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-  }
-  input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-  input[1].mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN;
-  input[2].mi.dwFlags |= MOUSEEVENTF_RIGHTUP;
-  SendInput(3, input, sizeof(INPUT));
+  POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(window, &centre);
+  testing::rightClickAt(window, centre);
 }
 
 TEST(ContextualMenuTest, ARightClickBringsTheWindowForwardAndRunsTheChosenItem) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   // "Keep" is never touched by the window: it shows greyed but stays.
   auto back = std::make_shared<MenuWindow>(menuOf({"Remove", "Keep", "-", "Hidden", "-", "What's This?"}),
                                            std::vector<std::string>{"Remove"}, Point{60, 60},
@@ -153,14 +146,14 @@ TEST(ContextualMenuTest, ARightClickBringsTheWindowForwardAndRunsTheChosenItem) 
   ASSERT_TRUE(back->open());
   ASSERT_TRUE(front->open());
   front->bringToFront();
-  ASSERT_TRUE(app->runUntil([&] { return GetForegroundWindow() == front->handle(); }));
+  ASSERT_TRUE(testing::waitFor([&] { return GetForegroundWindow() == front->handle(); }));
 
   chosen = 0;
   shownTitles.clear();
   shownEnabled.clear();
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, whileTracking);
   rightClick(back->handle());
-  EXPECT_TRUE(app->runUntil([] { return chosen == 1; })) << "the first item was chosen";
+  EXPECT_TRUE(testing::waitFor([] { return chosen == 1; })) << "the first item was chosen";
   KillTimer(nullptr, timer);
   EXPECT_EQ(frontWhileShown, back->handle()) << "the clicked window came to the front";
   EXPECT_EQ(shownTitles, (std::vector<std::string>{"Remove", "Keep", "-", "What's This?"}));

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/app_fixture.h"
+#include "support/windows/input.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 using testing::TestWindow;
 using testing::WindowOptions;
 
@@ -75,38 +76,38 @@ TEST(DocumentArrivalsTest, AFailureDropsTheRestOfItsDropOnly) {
 }
 
 // One idle tick a second later.
-void runDeferred(OpenApplication& app) {
-  app->clock->advance(1000);
-  Event idle(nullptr, 0, 0, 0, app->clock->now());
-  (void)app->commander()->doDeferredCommand(idle);
+void runDeferred(TestApplication& app) {
+  app.clock->advance(1000);
+  Event idle(nullptr, 0, 0, 0, app.clock->now());
+  (void)app.commander()->doDeferredCommand(idle);
 }
 
 TEST(DocumentArrivalsTest, DocumentsWaitWhileAnAlertOrModalWindowIsUp) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   Recorder recorder;
   // An alert or a dialog: the desktop's flag.
-  app->desktop()->setModal(true);
-  recorder.arrivals.arrive({"a.css"}, app->desktop(), app->commander());
+  app.desktop()->setModal(true);
+  recorder.arrivals.arrive({"a.css"}, app.desktop(), app.commander());
   EXPECT_TRUE(recorder.opened.empty());
-  app->desktop()->setModal(false);
+  app.desktop()->setModal(false);
   // A modal editor: a window of its own.
-  auto editor = app->openWindow(WindowOptions{.name = "Editor", .modal = true});
-  recorder.arrivals.arrive({"b.css"}, app->desktop(), app->commander());
-  app->clock->advance(1000);
-  EXPECT_TRUE(app->runUntil([&] { return app->commander()->hasDeferredCommands(); }));
+  auto editor = app.openWindow(WindowOptions{.name = "Editor", .modal = true});
+  recorder.arrivals.arrive({"b.css"}, app.desktop(), app.commander());
+  app.clock->advance(1000);
+  EXPECT_TRUE(testing::waitFor([&] { return app.commander()->hasDeferredCommands(); }));
   for (int i = 0; i < 5; ++i) runDeferred(app);
   EXPECT_TRUE(recorder.opened.empty());
 
   editor->dismiss();
-  app->clock->advance(1000);
-  ASSERT_TRUE(app->runUntil([&] {
-    app->clock->advance(100);
+  app.clock->advance(1000);
+  ASSERT_TRUE(testing::waitFor([&] {
+    app.clock->advance(100);
     return recorder.opened.size() == 2;
   }));
   EXPECT_EQ(recorder.opened, (std::vector<std::string>{"a.css", "b.css"}));
   // Nothing is left to retry.
   for (int i = 0; i < 3; ++i) runDeferred(app);
-  EXPECT_FALSE(app->commander()->hasDeferredCommands());
+  EXPECT_FALSE(app.commander()->hasDeferredCommands());
 }
 
 class HandOverApplication : public InhouseApplication {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "framework/app/app_fixture.h"
 #include "framework/media/device.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
@@ -179,7 +179,7 @@ TEST(BevelButtonGroupTest, OneButtonIsSelectedAndAnUnknownNameSelectsNone) {
 }
 
 TEST(BevelButtonGroupTest, OpensWithTheFirstSelectedButtonElseTheFirstAndClosesEmpty) {
-  testing::OpenApplication app;
+  testing::TestApplication app(testing::recordingOptions());
   for (int preselected : {1, -1}) {
     auto window = std::make_shared<Window>(Window::Options{.name = "Group",
                                                            .title = "Group",

@@ -6,21 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/app/app_fixture.h"
 #include "inhouse/text_file.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 using testing::TestWindow;
 using testing::WindowOptions;
 
 struct Palettes {
-  explicit Palettes(OpenApplication& app) {
+  explicit Palettes(TestApplication& app) {
     for (auto* palette : {&first, &second, &hidden}) {
-      *palette = app->openWindow(WindowOptions{.name = "Palette", .floating = true});
-      app->desktop()->addFloating(*palette);
+      *palette = app.openWindow(WindowOptions{.name = "Palette", .floating = true});
+      app.desktop()->addFloating(*palette);
     }
     ShowWindow(hidden->handle(), SW_HIDE);
   }
@@ -33,26 +33,26 @@ struct Palettes {
 };
 
 TEST(ModalScopeTest, HidesTheShowingPalettesAndRestoresTheEarlierFlag) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   Palettes palettes(app);
   {
-    const ModalScope scope(app->desktop());
-    EXPECT_TRUE(app->desktop()->isModal());
+    const ModalScope scope(app.desktop());
+    EXPECT_TRUE(app.desktop()->isModal());
     EXPECT_EQ(palettes.visible(), (std::vector<bool>{false, false, false}));
   }
-  EXPECT_FALSE(app->desktop()->isModal());
+  EXPECT_FALSE(app.desktop()->isModal());
   EXPECT_EQ(palettes.visible(), (std::vector<bool>{true, true, false}));
 
   // An alert over a modal editor leaves the editor's flag set.
-  app->desktop()->setModal(true);
-  { const ModalScope scope(app->desktop()); }
-  EXPECT_TRUE(app->desktop()->isModal());
+  app.desktop()->setModal(true);
+  { const ModalScope scope(app.desktop()); }
+  EXPECT_TRUE(app.desktop()->isModal());
 
   // A palette closed while the scope lives is not brought back.
-  app->desktop()->setModal(false);
+  app.desktop()->setModal(false);
   {
-    const ModalScope scope(app->desktop());
-    (void)app->desktop()->removeFloating(*palettes.second);
+    const ModalScope scope(app.desktop());
+    (void)app.desktop()->removeFloating(*palettes.second);
     palettes.second->dismiss();
     palettes.second.reset();
   }
@@ -84,9 +84,9 @@ void CALLBACK cancelDialog(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST(TextFileTest, TheOpenDialogKeepsPalettesAwayAndCancelChangesNothing) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   Palettes palettes(app);
-  dialogDesktop = app->desktop();
+  dialogDesktop = app.desktop();
   dialogPalette = palettes.first->handle();
   TextFile file("C:\\Site\\a.css");
   EXPECT_FALSE(file.reportsErrors());
@@ -95,7 +95,7 @@ TEST(TextFileTest, TheOpenDialogKeepsPalettesAwayAndCancelChangesNothing) {
   EXPECT_TRUE(sawModal);
   EXPECT_FALSE(sawPaletteVisible);
   EXPECT_EQ(file.specification(), "C:\\Site\\a.css");
-  EXPECT_FALSE(app->desktop()->isModal());
+  EXPECT_FALSE(app.desktop()->isModal());
   EXPECT_EQ(palettes.visible(), (std::vector<bool>{true, true, false}));
 }
 

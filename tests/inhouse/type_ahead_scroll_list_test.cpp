@@ -7,34 +7,17 @@
 
 #include <string>
 
-#include "framework/app/app_fixture.h"
 #include "framework/app/desktop.h"
 #include "framework/windows/window.h"
+#include "support/windows/input.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
-void type(const std::string& keys) {
-  std::vector<INPUT> inputs;
-  for (const char c : keys) {
-    const SHORT vk = VkKeyScanA(c);
-    const bool shift = (vk & 0x100) != 0;
-    auto add = [&](WORD key, DWORD flags) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.dwFlags = flags;
-      inputs.push_back(input);
-    };
-    if (shift) add(VK_SHIFT, 0);
-    add(LOBYTE(vk), 0);
-    add(LOBYTE(vk), KEYEVENTF_KEYUP);
-    if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-  }
-  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-}
+void type(const std::string& keys) { testing::typeText(keys); }
 
 class ListWindow : public Window {
  public:
@@ -54,7 +37,7 @@ class ListWindow : public Window {
 };
 
 TEST(TypeAheadScrollListTest, TypedLettersSelectTheFirstRowThatBeginsWithThemWhateverTheCase) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   auto window = std::make_shared<ListWindow>();
   ASSERT_TRUE(window->open());
   SetForegroundWindow(window->handle());
@@ -72,9 +55,9 @@ TEST(TypeAheadScrollListTest, TypedLettersSelectTheFirstRowThatBeginsWithThemWha
   };
   for (const Case& c : cases) {
     type(c.typed);
-    EXPECT_TRUE(app->runUntil([&] { return list.typeAheadBuffer() == c.typed; })) << "one search for " << c.typed;
+    EXPECT_TRUE(testing::waitFor([&] { return list.typeAheadBuffer() == c.typed; })) << "one search for " << c.typed;
     EXPECT_EQ(list.selection(), c.selected) << c.typed;
-    EXPECT_TRUE(app->runUntil([&] { return list.typeAheadBuffer().empty(); })) << "emptied when idle";
+    EXPECT_TRUE(testing::waitFor([&] { return list.typeAheadBuffer().empty(); })) << "emptied when idle";
   }
   EXPECT_TRUE(window->closeWindow());
 }

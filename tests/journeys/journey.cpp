@@ -4,11 +4,12 @@
 
 namespace qw::testing {
 
-std::string programPath() {
-  std::string path = QW_PROGRAM;
+std::string windowsPath(std::string path) {
   std::replace(path.begin(), path.end(), '/', '\\');
   return path.starts_with('\\') ? "Z:" + path : path;
 }
+
+std::string programPath() { return windowsPath(QW_PROGRAM); }
 
 void Journey::start(std::optional<std::string> document) {
   CssApplication::Options options = programOptions();
@@ -44,8 +45,9 @@ ShippedProgram::ShippedProgram(const std::string& arguments, const std::string& 
 
 ShippedProgram::~ShippedProgram() {
   if (process_.hProcess == nullptr) return;
-  // A copy left running by a failed journey must not outlive it.
-  if (!hasEnded()) TerminateProcess(process_.hProcess, 1);
+  // A copy still running when its journey ends must not outlive it, nor leave its windows
+  // for the next journey to find.
+  if (!hasEnded() && TerminateProcess(process_.hProcess, 1)) (void)endsWithin(30000);
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
 }

@@ -52,6 +52,8 @@ class Journey : public ::testing::Test {
   std::shared_ptr<CssApplication> app_;
 };
 
+// The Windows path of a file of the build or the source tree.
+std::string windowsPath(std::string path);
 // The shipped executable's Windows path.
 std::string programPath();
 

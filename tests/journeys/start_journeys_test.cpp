@@ -34,7 +34,7 @@ bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000) {
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > milliseconds) return false;
-    Sleep(20);
+    Sleep(5);
   }
   return true;
 }
@@ -45,12 +45,32 @@ BOOL CALLBACK keepLongestText(HWND child, LPARAM text) {
   return TRUE;
 }
 
+// The splash as a user sees it: from the moment it shows until it has gone, watched from
+// outside the program.
+TEST(ShippedProgramJourney, TheSplashStaysThreeToFourSeconds) {
+  TemporaryFolder folder;
+  ShippedProgram program("", folder.path());
+  auto splashShown = [&] {
+    for (HWND window : program.windows())
+      if (windowText(window) == "About Quillwork") return true;
+    return false;
+  };
+  ASSERT_TRUE(poll(splashShown, 60000)) << "the splash comes up";
+  const ULONGLONG shown = GetTickCount64();
+  ASSERT_TRUE(poll([&] { return !splashShown(); }, 10000));
+  const ULONGLONG stayed = GetTickCount64() - shown;
+  RecordProperty("splash_milliseconds", static_cast<int>(stayed));
+  EXPECT_GE(stayed, 3000u);
+  EXPECT_LE(stayed, 4000u);
+  EXPECT_FALSE(program.hasEnded()) << "the editor runs on";
+}
+
 TEST(ShippedProgramJourney, ASecondCopyHandsOverAndEnds) {
   TemporaryFolder folder;
   ShippedProgram first("", folder.path());
   HWND main = nullptr;
   ASSERT_TRUE(poll([&] {
-    main = FindWindowA("Quillwork 1.8MainWindow", nullptr);
+    main = FindWindowA("Quillwork 1.8MainWindow", "Quillwork 1.8 Pro");
     return main != nullptr && IsWindowVisible(main);
   })) << "the editor's main window comes up";
   EXPECT_EQ(windowText(main), "Quillwork 1.8 Pro");

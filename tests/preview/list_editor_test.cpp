@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "framework/controls/scroll_list.h"
-#include "framework/windows/test_app.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 #include "preview/preview_parts.h"
 #include "properties/value_converters.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

@@ -39,6 +39,10 @@ TEST(BoxShorthands, ExpandToTheOneValuePropertyOrTheFourSides) {
       {"margin: 1px 2px 3px 4px 5px", {{}, false}},
       {"margin: foo", {{"margin: auto"}, false}},
       {"margin:", {{"margin: "}, true}},
+      {"margin: -1px 2px",
+       {{"margin-top: -1px", "margin-bottom: -1px", "margin-right: 2px", "margin-left: 2px"}, true}},
+      {"padding: 100% 9pt -1px",
+       {{"padding-top: 100%", "padding-bottom: -1px", "padding-right: 9pt", "padding-left: 9pt"}, false}},
       {"padding: 1px\t 2px",
        {{"padding-top: 1px", "padding-bottom: 1px", "padding-right: 2px", "padding-left: 2px"}, true}},
   };

@@ -82,7 +82,7 @@ TEST(AboutBoxTest, TheButtonAlternatesCreditsAndThanksAndNamesTheNext) {
       {"Credits", "Thanks"}, {"Thanks", "Credits"}, {"Credits", "Thanks"}};
   for (const auto& [view, title] : presses) {
     SendMessageA(toggle->handle(), BM_CLICK, 0, 0);
-    ASSERT_TRUE(testing::runUntil([&] { return toggle->title() == title; })) << view;
+    ASSERT_TRUE(testing::waitFor([&] { return toggle->title() == title; })) << view;
     EXPECT_EQ(people->currentView(), std::optional<std::string>(view));
   }
   (void)about->closeWindow();

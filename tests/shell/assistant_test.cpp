@@ -93,7 +93,7 @@ TEST(AssistantTest, TheCheckBoxKeepsTheAssistantFromOpeningAtStart) {
 
   // Clicked as the user does.
   SendMessageA(box->handle(), BM_CLICK, 0, 0);
-  EXPECT_TRUE(testing::runUntil([&] { return !app.preferences().showAssistant(); }));
+  EXPECT_TRUE(testing::waitFor([&] { return !app.preferences().showAssistant(); }));
   ASSERT_TRUE(assistant->close());
 
   openAssistant();

@@ -262,5 +262,28 @@ TEST_F(ShellTest, ThePreviewMenuListsTheChoicesInReverseAndMarksTheChosen) {
   EXPECT_TRUE(enabled("Edit Preview Document List"));
 }
 
+TEST_F(ShellTest, AnAmpersandInAFileNameShowsInItsMenuItem) {
+  const std::string path = folder.file("R&D.css", "");
+  start(path);
+  Preferences& preferences = app->preferences();
+  preferences.setPreviewBrowsers({BrowserRecord("C:\\B\\AT&T.exe")});
+  preferences.setPreviewDocuments({FileReference("C:\\site\\R&D.html")});
+  app->setUpPreviewMenu();
+  updatePass();
+  // Shown as typed, not as an access mark on the letter after it.
+  for (const char* name : {"AT&T", "R&D.html"}) {
+    auto [menu, item] = bar().findMenuItem(name);
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->nativeText(), name == std::string("AT&T") ? "AT&&T" : "R&&D") << name;
+  }
+  auto [file, recent] = bar().findMenuItem(path);
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->nativeText(), "R&&D");
+  const auto windows = bar().findMenu("Windows")->entries();
+  ASSERT_FALSE(windows.empty());
+  ASSERT_NE(windows.back(), nullptr);
+  EXPECT_EQ(windows.back()->nativeText(), "R&&D.css");
+}
+
 }  // namespace
 }  // namespace qw::testing

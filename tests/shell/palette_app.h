@@ -13,6 +13,7 @@
 #include "framework/app/desktop.h"
 #include "framework/windows/window.h"
 #include "inhouse/document_arrivals.h"
+#include "support/windows/input.h"
 
 namespace qw::testing {
 
@@ -32,16 +33,6 @@ class PaletteApplication : public InhouseApplication {
     return environment;
   }
 };
-
-// Runs the loop until the condition holds; false after about ten seconds.
-inline bool runUntil(const std::function<bool()>& condition) {
-  const ULONGLONG start = GetTickCount64();
-  while (!condition()) {
-    if (GetTickCount64() - start > 10000) return false;
-    if (Application* app = application(); !app || !app->run()) return condition();
-  }
-  return true;
-}
 
 // The names of the visible items that do not lie wholly inside the client area of the open
 // window, or inside the view that holds them.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editors/picture.h"
 #include "framework/controls/edit_text.h"
 #include "inhouse/help_window.h"
 #include "palette_app.h"
@@ -15,7 +16,8 @@ namespace {
 
 using testing::clippedItems;
 using testing::PaletteApplication;
-using testing::runUntil;
+using testing::typeChord;
+using testing::waitFor;
 
 template <typename T>
 std::shared_ptr<T> onlyPalette(const char* name) {
@@ -143,13 +145,8 @@ TEST(PalettesTest, ControlCCopiesWhatIsSelectedInTheTextPalette) {
   palette->bringToFront();
   ASSERT_TRUE(palette->setTarget(text));
   text->setSelection({4, 15});
-  INPUT keys[4] = {};
-  for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = keys[3].ki.wVk = VK_CONTROL;
-  keys[1].ki.wVk = keys[2].ki.wVk = 'C';
-  keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, keys, sizeof(INPUT));
-  EXPECT_TRUE(runUntil([] { return clipboardText() == "color: red}"; })) << clipboardText();
+  typeChord(VK_CONTROL, 'C');
+  EXPECT_TRUE(waitFor([] { return clipboardText() == "color: red}"; })) << clipboardText();
 }
 
 TEST(PalettesTest, ResumingWhileSomethingModalIsUpLeavesThePalettesHidden) {
@@ -176,6 +173,67 @@ TEST(PalettesTest, ResumingWhileSomethingModalIsUpLeavesThePalettesHidden) {
   EXPECT_TRUE(IsWindowVisible(explanation->handle()));
   // Coming back ends contextual help.
   EXPECT_FALSE(showingContextualHelp());
+}
+
+}  // namespace
+}  // namespace qw
+namespace qw {
+namespace {
+
+// How a field shows its text: the lines it wraps the text into, and the lines it shows at
+// once.
+struct Lines {
+  int total;
+  int visible;
+};
+Lines linesOf(HWND field) {
+  const int total = int(SendMessageA(field, EM_GETLINECOUNT, 0, 0));
+  HDC dc = GetDC(field);
+  const HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(field, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(field, dc);
+  RECT r{};
+  SendMessageA(field, EM_GETRECT, 0, LPARAM(&r));
+  return {total, int(r.bottom - r.top) / int(metrics.tmHeight)};
+}
+
+// The longest texts the palettes are given: the longest warning of any one browser shows
+// whole; the longest explanation wraps to the width and reads on after a little scrolling.
+TEST(PalettesTest, TheLongestWarningAndExplanationRead) {
+  PaletteApplication app;
+  CompatibilityWarning longest;
+  for (const char* browser : {"CSS1", "NS4.0", "NS6", "IE4.0", "IE5"})
+    for (const CompatibilityWarning& warning : compatibilityWarnings(browser))
+      if (warning.text.size() > longest.text.size()) longest = warning;
+  PropertyExplanation explanation{};
+  for (const PropertyExplanation& e : propertyExplanations())
+    if (e.text.size() > explanation.text.size()) explanation = e;
+
+  showCompatibilityWarnings({longest});
+  auto warnings = onlyPalette<CssCompatibilityWarningPalette>("Browser Compatability");
+  ASSERT_TRUE(warnings);
+  HWND note = warnings->findItem("Compatability Note")->handle();
+  const Lines one = linesOf(note);
+  EXPECT_LE(one.total, one.visible) << longest.subject << " does not show whole";
+  testing::settle();
+  testing::savePictureIfAsked(warnings->handle(), "longest warning");
+  showPropertyExplanation(explanation.name, explanation.text);
+  auto article = onlyPalette<CssPropertyExplanationPalette>("Property Explanation");
+  ASSERT_TRUE(article);
+  HWND text = article->findItem("Explanation")->handle();
+  const Lines lines = linesOf(text);
+  EXPECT_LE(lines.total, lines.visible * 3 / 2) << explanation.name << " needs more than a little scrolling";
+  testing::settle();
+  testing::savePictureIfAsked(article->handle(), "longest explanation");
+  for (HWND field : {note, text}) {
+    const LONG style = GetWindowLongA(field, GWL_STYLE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_FALSE(style & (WS_HSCROLL | ES_AUTOHSCROLL)) << "the lines wrap";
+  }
+  EXPECT_EQ(clippedItems(*warnings), std::vector<std::string>{});
+  EXPECT_EQ(clippedItems(*article), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -30,20 +30,9 @@ std::string pendingButton;
 std::string* alertText = nullptr;
 UINT_PTR answerTimer = 0;
 
-BOOL CALLBACK addChild(HWND c, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(c);
-  return TRUE;
-}
-
-std::vector<HWND> children(HWND window) {
-  std::vector<HWND> found;
-  EnumChildWindows(window, addChild, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 BOOL CALLBACK findAlert(HWND window, LPARAM result) {
   if (!IsWindowVisible(window) || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_POPUP)) return TRUE;
-  for (HWND c : children(window)) {
+  for (HWND c : childWindows(window)) {
     if (windowText(c) == pendingButton) {
       *reinterpret_cast<HWND*>(result) = window;
       return FALSE;
@@ -60,7 +49,7 @@ void CALLBACK pressWhenUp(HWND, UINT, UINT_PTR timer, DWORD) {
   answerTimer = 0;
   std::string text;
   HWND button = nullptr;
-  for (HWND c : children(alert)) {
+  for (HWND c : childWindows(alert)) {
     char name[32] = {};
     GetClassNameA(c, name, sizeof name);
     if (equalsIgnoreCase(name, "Static") && windowText(c).size() > text.size()) text = windowText(c);
@@ -185,10 +174,6 @@ void SheetWindowTest::focus(HWND control) {
   settle();
 }
 
-void SheetWindowTest::settle() {
-  waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
-}
-
 void SheetWindowTest::type(const std::string& keys) {
   for (char c : keys) {
     const SHORT vk = VkKeyScanA(c);
@@ -242,23 +227,7 @@ void SheetWindowTest::clickRow(int row, bool twice) {
   settle();
 }
 
-void SheetWindowTest::clickWithControl(HWND control, POINT client) {
-  // One batch, so that Control cannot stay down when the test ends in between.
-  ClientToScreen(control, &client);
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT inputs[5] = {};
-  inputs[0].type = inputs[4].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[4].ki.wVk = VK_CONTROL;
-  inputs[4].ki.dwFlags = KEYEVENTF_KEYUP;
-  const DWORD mouse[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-  for (int i = 1; i <= 3; ++i) {
-    inputs[i].type = INPUT_MOUSE;
-    inputs[i].mi.dx = client.x * 65536 / width + 1;
-    inputs[i].mi.dy = client.y * 65536 / height + 1;
-    inputs[i].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | mouse[i - 1];
-  }
-  SendInput(5, inputs, sizeof(INPUT));
-}
+void SheetWindowTest::clickWithControl(HWND control, POINT client) { clickHolding(VK_CONTROL, control, client); }
 
 bool SheetWindowTest::clickUntil(const std::function<void()>& click, const std::function<bool()>& done) {
   // A busy display may drop a click now and then; the user would click again.

@@ -20,9 +20,9 @@
 #include "framework/controls/tab_control.h"
 #include "framework/menus/menubar.h"
 #include "framework/windows/main_toolbar_window.h"
-#include "framework/windows/test_app.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 
@@ -101,7 +101,6 @@ class SheetWindowTest : public ::testing::Test {
 
   // Gives a control the keyboard and waits until it has it.
   void focus(HWND control);
-  static void settle();
   static void type(const std::string& keys);
   // Selects the old text in the field and types over it.
   void typeOver(EditText& field, std::string_view old, const std::string& text);

@@ -156,14 +156,8 @@ void CALLBACK chooseFirst(HWND, UINT, UINT_PTR timer, DWORD) {
   if (popup == nullptr || !IsWindowVisible(popup)) return;
   KillTimer(nullptr, timer);
   frontWhileShown = GetForegroundWindow();
-  INPUT keys[4] = {};
-  const WORD vks[2] = {VK_DOWN, VK_RETURN};
-  for (int i = 0; i < 4; ++i) {
-    keys[i].type = INPUT_KEYBOARD;
-    keys[i].ki.wVk = vks[i / 2];
-    keys[i].ki.dwFlags = i % 2 ? KEYEVENTF_KEYUP : 0;
-  }
-  SendInput(4, keys, sizeof(INPUT));
+  typeKey(VK_DOWN);
+  typeKey(VK_RETURN);
 }
 
 TEST_F(SheetWindowTest, TheRightClickMenuActsOnTheWindowClicked) {
@@ -176,15 +170,7 @@ TEST_F(SheetWindowTest, TheRightClickMenuActsOnTheWindowClicked) {
   frontWindow.bringToFront();
   settle();
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, chooseFirst);
-  const POINT inside = {30, 200};
-  POINT screen = inside;
-  ClientToScreen(backWindow.handle(), &screen);
-  SetCursorPos(screen.x, screen.y);
-  INPUT clicks[2] = {};
-  for (auto& click : clicks) click.type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-  SendInput(2, clicks, sizeof(INPUT));
+  rightClickAt(backWindow.handle(), {30, 200});
   // "Close", the first entry, closes the window that was clicked.
   EXPECT_TRUE(waitFor([&] { return !backWindow.isOpen(); }));
   KillTimer(nullptr, timer);

@@ -2,7 +2,10 @@
 // Wine. It runs the whole editor in its own process and measures, for a sheet of 50 and of
 // 5,000 rules: opening the sheet into its window, selecting a statement, and one keystroke in
 // the Value field; and, as the yardstick for opening, filling a bare list box with the same
-// rows plus opening an empty sheet. Each figure is the best of a few runs, in milliseconds.
+// rows plus opening an empty sheet. Then, in the sheet of 5,000 rules whose first two rules set
+// something on every page, for each of the 18 tabs: switching to it from the Value tab, and
+// selecting a statement while it shows, each until the window has painted. Each figure is the
+// best of a few runs, in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -12,12 +15,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/controls/tab_control.h"
 #include "program.h"
 #include "shell/css_main_window.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
+#include "shell/style_sheet_window_pages.h"
 
 namespace {
 
@@ -42,6 +47,18 @@ std::string rules(int count) {
   return css;
 }
 
+// A rule that gives every property page something to show.
+std::string fullRule(std::string_view selector) {
+  return std::string(selector) +
+         " {font-family: Arial, \"Times New Roman\", serif; font-size: 12pt; font-weight: bold; color: #336699;"
+         " text-decoration: underline; text-transform: uppercase; text-align: center; line-height: 1.5;"
+         " letter-spacing: 1px; background: #ffffcc url(paper.png) repeat-x; border: 2px solid navy;"
+         " margin: 1em 2em; padding: 4px; display: block; white-space: pre; position: relative; top: 3px;"
+         " width: 50%; float: left; text-shadow: 1px 1px 2px gray; page-break-before: always;"
+         " cursor: pointer; content: \"[\" counter(item) \"] \"; quotes: \"<\" \">\";"
+         " counter-increment: item; counter-reset: section 2}\r\n\r\n";
+}
+
 // Lets the windows paint and the deferred work run.
 void drain() {
   MSG message;
@@ -55,26 +72,42 @@ struct Figures {
   double open = 0, select = 0, keystroke = 0, bareList = 0;
 };
 
+void closeAll(qw::CssApplication& app) {
+  for (const auto& window : app.styleSheetWindows()) (void)window->Window::dismiss(false);
+  drain();
+}
+
+qw::StyleSheetWindow& openInWindow(qw::CssApplication& app, const std::string& path) {
+  closeAll(app);
+  (void)app.openSheet(path);
+  drain();
+  return dynamic_cast<qw::StyleSheetWindow&>(*app.styleSheetWindows().front());
+}
+
+// Selects row 1 or row 2 of the statement list, as a click does.
+void selectRow(qw::StyleSheetWindow& window, int row) {
+  const HWND list = window.statementList().handle();
+  SendMessageA(list, LB_SETSEL, FALSE, -1);
+  SendMessageA(list, LB_SETSEL, TRUE, row - 1);
+  window.clickInStatementList(nullptr);
+}
+
 Figures measure(qw::CssApplication& app, const std::string& folder, int count) {
   const std::string path = folder + "\\bench" + std::to_string(count) + ".css";
   std::ofstream(path, std::ios::binary) << rules(count);
   const std::string empty = folder + "\\empty.css";
   std::ofstream(empty, std::ios::binary) << "";
   Figures f;
-  auto closeAll = [&] {
-    for (const auto& window : app.styleSheetWindows()) (void)window->Window::dismiss(false);
-    drain();
-  };
 
   f.open = best(3, [&] {
-    closeAll();
+    closeAll(app);
     const double ms = milliseconds([&] { (void)app.openSheet(path); });
     drain();
     return ms;
   });
 
   f.bareList = best(3, [&] {
-    closeAll();
+    closeAll(app);
     HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_EXTENDEDSEL, 0, 0, 200, 400,
                                 app.mainWindow()->handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     const double ms = milliseconds([&] {
@@ -89,26 +122,18 @@ Figures measure(qw::CssApplication& app, const std::string& folder, int count) {
     return ms;
   });
 
-  closeAll();
-  (void)app.openSheet(path);
-  drain();
-  auto* window = dynamic_cast<qw::StyleSheetWindow*>(app.styleSheetWindows().front().get());
-  const HWND list = window->statementList().handle();
+  auto& window = openInWindow(app, path);
   int row = 1;
   f.select = best(5, [&] {
     row = row == 1 ? 2 : 1;
-    const double ms = milliseconds([&] {
-      SendMessageA(list, LB_SETSEL, FALSE, -1);
-      SendMessageA(list, LB_SETSEL, TRUE, row - 1);
-      window->clickInStatementList(nullptr);
-    });
+    const double ms = milliseconds([&] { selectRow(window, row); });
     drain();
     return ms;
   });
 
-  window->showPage(qw::Page::Value);
+  window.showPage(qw::Page::Value);
   drain();
-  const HWND value = window->valueField().handle();
+  const HWND value = window.valueField().handle();
   SetFocus(value);
   SendMessageA(value, EM_SETSEL, 1, 1);
   f.keystroke = best(5, [&] {
@@ -116,8 +141,44 @@ Figures measure(qw::CssApplication& app, const std::string& folder, int count) {
     drain();
     return ms;
   });
-  closeAll();
+  closeAll(app);
   return f;
+}
+
+struct PageFigures {
+  std::string_view title;
+  double show = 0, select = 0;
+};
+
+std::vector<PageFigures> measurePages(qw::CssApplication& app, const std::string& folder, int count) {
+  const std::string path = folder + "\\pages" + std::to_string(count) + ".css";
+  std::ofstream(path, std::ios::binary) << fullRule("P.first") << fullRule("P.second") << rules(count);
+  auto& window = openInWindow(app, path);
+  selectRow(window, 1);
+  drain();
+  std::vector<PageFigures> figures;
+  for (const auto& tab : qw::pageTabs()) {
+    PageFigures page{tab.title};
+    page.show = best(5, [&] {
+      window.showPage(qw::Page::Value);
+      drain();
+      return milliseconds([&] {
+        window.showPage(tab.page);
+        drain();
+      });
+    });
+    int row = 1;
+    page.select = best(5, [&] {
+      row = row == 1 ? 2 : 1;
+      return milliseconds([&] {
+        selectRow(window, row);
+        drain();
+      });
+    });
+    figures.push_back(page);
+  }
+  closeAll(app);
+  return figures;
 }
 
 }  // namespace
@@ -147,7 +208,17 @@ int main() {
   std::printf("select 5000 / 50: %.2f, keystroke 5000 / 50: %.2f (each at most 2)\n", large.select / small.select,
               large.keystroke / small.keystroke);
 
-  for (const auto& window : app->styleSheetWindows()) (void)window->Window::dismiss(false);
+  const auto pages = measurePages(*app, folder, 5000);
+  std::printf("\n%-20s %12s %12s\n", "5000 rules, tab", "switch (ms)", "select (ms)");
+  double slowestShow = 0, slowestSelect = 0;
+  for (const auto& page : pages) {
+    std::printf("%-20.*s %12.2f %12.2f\n", int(page.title.size()), page.title.data(), page.show, page.select);
+    slowestShow = std::max(slowestShow, page.show);
+    slowestSelect = std::max(slowestSelect, page.select);
+  }
+  std::printf("slowest: switch %.2f, select %.2f (each at most 100, felt as immediate)\n", slowestShow, slowestSelect);
+
+  closeAll(*app);
   app->close();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

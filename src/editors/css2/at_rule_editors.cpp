@@ -84,7 +84,8 @@ class ImportRuleEditor : public MediaEditor {
                      .title = "@import Rule Editor",
                      .typeName = "@import Rule CSS2",
                      .okName = "OK",
-                     .topic = AssistantTopic::AtRule},
+                     .topic = AssistantTopic::AtRule,
+                     .helpFamily = "@media Rule Editor"},
                     catalog, true, false) {
     Column column = Column::inside(kWidth);
     auto url = column.labeled(60);
@@ -201,9 +202,7 @@ class PageRuleEditor : public StatementEditor {
 
   bool edit(const EditorContext& context, CssAtPageSelector& selector) {
     name_->setText(selector.pageName());
-    const std::string page = selector.page().empty() ? std::string("all") : selector.page();
-    if (!matchItem(page)) page_->insertEntry(page, 1);
-    page_->setText(matchItem(page).value_or(page));
+    showStored(*page_, selector.page().empty() ? std::string("all") : selector.page());
     const std::string loadedPage = page_->text();
     const std::string loadedName = name_->text();
     if (!run(context.owner, context.sheet)) return false;
@@ -221,11 +220,6 @@ class PageRuleEditor : public StatementEditor {
   }
 
  private:
-  std::optional<std::string> matchItem(const std::string& page) const {
-    for (const char* item : {"all", "left", "right"})
-      if (equalsIgnoreCase(item, page)) return std::string(item);
-    return std::nullopt;
-  }
   void fill(CssAtPageSelector& selector) const {
     const std::string page = page_->text();
     if (page == "all" || page == "left" || page == "right") {
@@ -244,21 +238,9 @@ class PageRuleEditor : public StatementEditor {
 }  // namespace
 
 void addAtRuleEditors(EditorTable& table) {
-  table.add({.kind = "@import Rule",
-             .edits = typeid(CssAtRule),
-             .editStatement = [](const EditorContext& c, CssStatement& s) {
-               return makeEditor<ImportRuleEditor>(c.catalog)->edit(c, static_cast<CssAtRule&>(s));
-             }});
-  table.add({.kind = "@media Rule",
-             .edits = typeid(CssAtMediaRule),
-             .editStatement = [](const EditorContext& c, CssStatement& s) {
-               return makeEditor<MediaRuleEditor>(c.catalog)->edit(c, static_cast<CssAtMediaRule&>(s));
-             }});
-  table.add({.kind = "@page Rule",
-             .edits = typeid(CssAtPageSelector),
-             .editSelector = [](const EditorContext& c, CssSelector& s) {
-               return makeEditor<PageRuleEditor>(c.catalog)->edit(c, static_cast<CssAtPageSelector&>(s));
-             }});
+  table.add(statementRow<CssAtRule, ImportRuleEditor>("@import Rule"));
+  table.add(statementRow<CssAtMediaRule, MediaRuleEditor>("@media Rule"));
+  table.add(selectorRow<CssAtPageSelector, PageRuleEditor>("@page Rule"));
   // A new @page rule comes as a statement; its selector is what the editor edits.
   table.add({.kind = "@page Rule Statement",
              .edits = typeid(CssAtPageRule),

@@ -85,10 +85,13 @@ class ContentPage : public CssPropertyEditingView {
 
     const Rect area = column.area();
     Column body({column.bottom(), area.left}, area.width());
-    auto& list = add<KvDragScrollList>("Content Property", {.frame = body.next(kListHeight)});
+    // Remove stands beside the list whose rows it removes.
+    qw::Row listRow = body.row(kListHeight);
+    Rect removeFrame = listRow.right(kButtonSize.width);
+    removeFrame.bottom = removeFrame.top + kButtonSize.height;
+    auto& remove = add<PushButton>("Remove Resource", {.frame = removeFrame, .title = "Remove"});
+    auto& list = add<KvDragScrollList>("Content Property", {.frame = listRow.rest()});
     list.setBalloonHelp(helpOf(getMessage("ContentListHelp")));
-    qw::Row removeRow = body.row(kButtonSize.height);
-    auto& remove = add<PushButton>("Remove Resource", {.frame = removeRow.right(kButtonSize.width), .title = "Remove"});
     remove.setBalloonHelp(helpOf(getMessage("RemoveContentHelp")));
     const Rect separator = body.next(2);
     add<GraphicItem>("Graphic Item", {.frame = separator,

@@ -36,13 +36,13 @@ class CountersPage : public CssPropertyEditingView {
     for (const Half& half : kHalves) {
       const std::string counter = std::string("Counter ") + half.title;
       const std::string action = half.action;
-      const PropertyLine head = column.line(kChooserWidth);
+      const PairListLayout layout = pairListLayout(column, kChooserWidth, kFieldLabelWidth);
+      const PropertyLine& head = layout.head;
       addLabel(head.label, half.css, getMessage(std::string(half.title) + "CounterLabelHelp"));
       auto& chooser = addControl<ComboBox>(counter + " Value Chooser", head.control, {.items = kChoices, .value = " "});
       chooser.setBalloonHelp(helpOf(getMessage("CounterChooserHelp")));
       addButtons(head, half.css);
 
-      const PairListLayout layout = pairListLayout(column.bottom(), column.area(), kFieldLabelWidth);
       addLabel(layout.first.label, "name");
       auto& identifier = add<CssNotifyingEditText>(
           counter + " Identifier", {.frame = layout.first.control, .accepts = FieldCharacters::Identifier});
@@ -53,11 +53,11 @@ class CountersPage : public CssPropertyEditingView {
       auto& addButton = add<PushButton>("Add " + action, {.frame = layout.add, .title = "Add"});
       auto& remove = add<PushButton>("Remove " + action, {.frame = layout.remove, .title = "Remove"});
       auto& list = add<KvDragScrollList>(counter + " Property", {.frame = layout.list});
+      // Last, so that it is drawn first: the property's line stands on its top edge.
       addFrame(layout.frame, "");
       identifier.setBalloonHelp(helpOf(getMessage("CounterNameHelp")));
       number.setBalloonHelp(helpOf(getMessage(std::string(half.title) + "CounterNumberHelp")));
       list.setBalloonHelp(helpOf(getMessage("CounterListHelp")));
-      column.moveTo(layout.frame.bottom + kGap);
 
       auto editor = std::make_unique<ListValueEditor>(
           ListValueEditor::Parts{&chooser, &list, {&identifier, &number}, &addButton, &change, &remove},

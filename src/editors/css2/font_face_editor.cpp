@@ -252,11 +252,7 @@ class FontFaceRuleEditor : public StatementEditor {
 }  // namespace
 
 void addFontFaceEditor(EditorTable& table) {
-  table.add({.kind = "@font-face Rule",
-             .edits = typeid(CssAtFontFaceRule),
-             .editStatement = [](const EditorContext& c, CssStatement& s) {
-               return makeEditor<FontFaceRuleEditor>(c.catalog)->edit(c, static_cast<CssAtFontFaceRule&>(s));
-             }});
+  table.add(statementRow<CssAtFontFaceRule, FontFaceRuleEditor>("@font-face Rule"));
 }
 
 }  // namespace qw

@@ -12,18 +12,22 @@ namespace {
 constexpr std::string_view kList = "list";
 constexpr std::string_view kBlank = " ";
 
-constexpr int kFrameInset = 6;
+constexpr int kFrameInset = 4;
 constexpr int kPairFieldsWidth = 170;
 constexpr int kPairButtonWidth = 52;
 
 }  // namespace
 
-PairListLayout pairListLayout(int top, const Rect& area, int labelWidth) {
+PairListLayout pairListLayout(PageColumn& column, int chooserWidth, int labelWidth) {
   PairListLayout layout;
-  const int height = 2 * kLineHeight + kButtonSize.height + 2 * kSpacing;
-  layout.frame = {top, area.left, top + height + 2 * kFrameInset, area.right};
-  const Rect inside = layout.frame.inset(kFrameInset, kFrameInset);
-  Column fields({inside.top, inside.left}, kPairFieldsWidth);
+  const int top = column.bottom();
+  layout.head = column.line(chooserWidth);
+  // The lines stand as close as a page's lines, and align with the property's line.
+  const int height = 2 * kLineHeight + kButtonSize.height + 2 * kPageLineSpacing;
+  const Rect inside{column.bottom(), layout.head.label.left, column.bottom() + height, layout.head.warning.right};
+  layout.frame = {top, column.area().left, inside.bottom + kFrameInset, column.area().right};
+  column.moveTo(layout.frame.bottom + kPageLineSpacing);
+  Column fields({inside.top, inside.left}, kPairFieldsWidth, kPageLineSpacing);
   layout.first = fields.labeled(labelWidth);
   layout.second = fields.labeled(labelWidth);
   Row buttons = fields.row(kButtonSize.height);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editors/css2/value_rows.h"
+#include "editors/properties/css_property_editing_view.h"
 #include "framework/controls/button.h"
 #include "framework/controls/combo_box.h"
 #include "framework/controls/drag_scroll_list.h"
@@ -22,17 +23,19 @@
 
 namespace qw {
 
-// Where the parts of a list of pairs go (quotes, counters), inside a frame of the given
-// height below the property's line: two labelled fields on the left with Change, Add and
+// Where the parts of a list of pairs go (quotes, counters), inside a frame whose top edge
+// runs through the property's line: two labelled fields on the left with Change, Add and
 // Remove under them, and the rows on the right.
 struct PairListLayout {
+  PropertyLine head;
   Rect frame;
   Labeled first;
   Labeled second;
   Rect change, add, remove;
   Rect list;
 };
-PairListLayout pairListLayout(int top, const Rect& area, int labelWidth);
+// Takes the property's line, with a chooser of that width, and the frame from the column.
+PairListLayout pairListLayout(PageColumn& column, int chooserWidth, int labelWidth);
 
 class ListValueEditor {
  public:

@@ -11,7 +11,7 @@ namespace qw {
 namespace {
 
 constexpr int kChooserWidth = 90;
-constexpr int kFieldLabelWidth = 70;
+constexpr int kFieldLabelWidth = 74;
 
 const Rows kChoices{"inherit", " ", "list", "none"};
 
@@ -19,13 +19,13 @@ class QuotesPage : public CssPropertyEditingView {
  public:
   explicit QuotesPage(std::string name) : CssPropertyEditingView(std::move(name)) {
     PageColumn column = this->column();
-    const PropertyLine head = column.line(kChooserWidth);
+    const PairListLayout layout = pairListLayout(column, kChooserWidth, kFieldLabelWidth);
+    const PropertyLine& head = layout.head;
     addLabel(head.label, "quotes", getMessage("QuotesLabelHelp"));
     auto& chooser = addControl<ComboBox>("Quotes Value Chooser", head.control, {.items = kChoices, .value = " "});
     chooser.setBalloonHelp(helpOf(getMessage("QuotesChooserHelp")));
     addButtons(head, "quotes");
 
-    const PairListLayout layout = pairListLayout(column.bottom(), column.area(), kFieldLabelWidth);
     addLabel(layout.first.label, "opening quote");
     opening_ = &add<CssNotifyingEditText>("Opening Quote", {.frame = layout.first.control});
     addLabel(layout.second.label, "closing quote");
@@ -34,6 +34,7 @@ class QuotesPage : public CssPropertyEditingView {
     auto& addButton = add<PushButton>("Add", {.frame = layout.add, .title = "Add"});
     auto& remove = add<PushButton>("Remove", {.frame = layout.remove, .title = "Remove"});
     auto& list = add<KvDragScrollList>("Quotes Property", {.frame = layout.list});
+    // Last, so that it is drawn first: the property's line stands on its top edge.
     addFrame(layout.frame, "");
     opening_->setBalloonHelp(helpOf(getMessage("OpeningQuoteHelp")));
     closing_->setBalloonHelp(helpOf(getMessage("ClosingQuoteHelp")));

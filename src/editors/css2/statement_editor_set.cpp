@@ -1,7 +1,5 @@
 #include "editors/css2/statement_editor_set.h"
 
-#include <utility>
-
 #include "document/css_style_sheet.h"
 #include "editors/css2/at_rule_editors.h"
 #include "editors/selectors/editor_table.h"
@@ -20,30 +18,26 @@ class StatementEditorSet : public StatementEditors {
 
   std::optional<std::string> chooseStatementKind(Window& owner, CssStyleSheet& sheet, std::string_view prompt,
                                                  const std::vector<std::string>& kinds) override {
-    chosen_ = table_.chooseKind(owner, &sheet, prompt, kinds);
-    return chosen_;
+    return table_.chooseKind(owner, &sheet, prompt, kinds);
   }
 
   bool editSelector(Window& owner, CssStyleSheet& sheet, CssSelector& selector, bool generic) override {
-    const auto chosen = std::exchange(chosen_, std::nullopt);
     if (generic) return table_.editSelectorAs("Any Selector", selector, owner, &sheet);
-    // A new pseudo-class selector is a link's or a dynamic one's as the kind chosen for it
-    // says; both start out alike.
-    if (auto* pseudo = dynamic_cast<CssPseudoClassSelector*>(&selector);
-        pseudo && chosen == "Dynamic Pseudo Class Selector" && pseudo->element().empty() &&
-        pseudo->pseudoClass().empty())
-      return table_.editSelectorAs(*chosen, selector, owner, &sheet);
+    return table_.editSelector(selector, owner, &sheet);
+  }
+
+  bool editNewSelector(Window& owner, CssStyleSheet& sheet, CssSelector& selector, std::string_view kind) override {
+    // A kind without an editor of its own is edited as the selector's class says.
+    if (table_.hasSelectorEditor(kind)) return table_.editSelectorAs(kind, selector, owner, &sheet);
     return table_.editSelector(selector, owner, &sheet);
   }
 
   bool editStatement(Window& owner, CssStyleSheet& sheet, CssStatement& statement) override {
-    chosen_.reset();
     return table_.editStatement(statement, owner, &sheet);
   }
 
  private:
   EditorTable table_;
-  std::optional<std::string> chosen_;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int kChooserWidth = 90;
 constexpr int kFieldLabelWidth = 40;
 constexpr int kLengthWidth = 170;
 constexpr int kColorWidth = 228;
-constexpr int kListHeight = 56;
+constexpr int kListHeight = 41;  // three effects
 
 const Rows kTypes{" ", "none", "list"};
 const Rows kLengthUnits{" ", "auto", "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"};

@@ -65,7 +65,10 @@ class CssBorderEditingView : public CssPropertyEditingView {
     column.gap();
 
     const Rect area{column.bottom(), 0, column.bottom() + kGroupHeight, kPageSize.width};
-    edges_ = &add<MultipleView>("Multiple Border View", {.frame = area, .initialView = groupView(kEdges[0])});
+    // Each edge's group tabs through its own controls.
+    edges_ = &add<MultipleView>(
+        "Multiple Border View",
+        {.frame = area, .initialView = groupView(kEdges[0]), .tabOrders = {kEdges.size(), std::nullopt}});
     for (std::size_t i = 0; i < kEdges.size(); ++i) addGroup(kEdges[i], groups_[i], area.height());
 
     std::vector<PropertyId> accepted{PropertyId::BorderTopWidth,

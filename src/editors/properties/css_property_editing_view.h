@@ -29,7 +29,9 @@ namespace qw {
 class CssStyleSheet;
 
 // The shared measures of the pages, so that every page looks alike.
-inline constexpr Size kPageSize{242, 380};  // the area below the style sheet window's tabs
+// The area below the style sheet window's tabs at the window's default and smallest size,
+// where the tab strip takes three rows (measured under Wine with MS Sans Serif 8).
+inline constexpr Size kPageSize{234, 371};
 inline constexpr int kPageMargin = 8;
 inline constexpr int kPageLineSpacing = 4;
 inline constexpr int kPageButtonSize = 16;  // the question and warning buttons

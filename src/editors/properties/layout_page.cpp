@@ -53,7 +53,9 @@ class CssSizePropertyEditingView : public CssPropertyEditingView {
                                               .title = getMessage("Size and Flow")});
     column.gap();
     const Rect area{column.bottom(), 0, kPageSize.height, kPageSize.width};
-    halves_ = &add<MultipleView>("Layout Halves", {.frame = area, .initialView = "Position Properties"});
+    // Each half tabs through its own controls.
+    halves_ = &add<MultipleView>("Layout Halves",
+                                 {.frame = area, .initialView = "Position Properties", .tabOrders = {2, std::nullopt}});
     const Rect inside{0, 0, area.height(), area.width()};
     auto& position = halves_->add<View>("Position Properties", {.frame = inside, .transparent = true});
     auto& size = halves_->add<View>("Size Properties", {.frame = inside, .transparent = true});

@@ -72,9 +72,9 @@ CssTextStyleEditingView::CssTextStyleEditingView(std::string name) : CssProperty
   const PropertyLine first = next(0, kBoxLineHeight);
   const PropertyLine second = next(0, kBoxLineHeight);
   addLabel(first.label, "Decoration", getMessage("Decoration Help"));
-  qw::Row upper(first.control, kSpacing);
-  qw::Row lower(second.control, kSpacing);
-  const std::array<int, 5> widths{70, 66, 80, 50, 50};
+  qw::Row upper(first.control, kTightSpacing);
+  qw::Row lower(second.control, kTightSpacing);
+  const std::array<int, 5> widths{70, 64, 78, 50, 50};
   for (std::size_t i = 0; i < decorations_.size(); ++i) {
     qw::Row& row = i < 3 ? upper : lower;
     auto& box = add<CheckBox>(kDecorationWords[i], {.frame = row.left(widths[i]), .title = kDecorationWords[i]});

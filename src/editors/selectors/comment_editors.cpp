@@ -91,15 +91,8 @@ class HtmlCommentTokenEditor : public StatementEditor {
 }  // namespace
 
 void addCommentEditors(EditorTable& table) {
-  table.add(
-      {.kind = "Comment", .edits = typeid(CssComment), .editStatement = [](const EditorContext& c, CssStatement& s) {
-         return makeEditor<CommentEditor>(c.catalog)->edit(c, static_cast<CssComment&>(s));
-       }});
-  table.add({.kind = "HTML Comment Tag",
-             .edits = typeid(CssHtmlCommentToken),
-             .editStatement = [](const EditorContext& c, CssStatement& s) {
-               return makeEditor<HtmlCommentTokenEditor>(c.catalog)->edit(c, static_cast<CssHtmlCommentToken&>(s));
-             }});
+  table.add(statementRow<CssComment, CommentEditor>("Comment"));
+  table.add(statementRow<CssHtmlCommentToken, HtmlCommentTokenEditor>("HTML Comment Tag"));
 }
 
 }  // namespace qw

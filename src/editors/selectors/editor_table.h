@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editors/selectors/editor_catalog.h"
+#include "editors/selectors/statement_editor.h"
 
 namespace qw {
 
@@ -41,6 +42,10 @@ class EditorTable : public EditorCatalog {
 
   void add(Row row) { rows_.push_back(std::move(row)); }
   const Row* rowOfKind(std::string_view kind) const;
+  bool hasSelectorEditor(std::string_view kind) const {
+    const Row* row = rowOfKind(kind);
+    return row && row->editSelector;
+  }
 
   // EditorCatalog
   std::optional<std::string> makeSelector(std::string_view kind, Window& owner, CssStyleSheet* sheet) const override;
@@ -56,6 +61,27 @@ class EditorTable : public EditorCatalog {
   const Row* rowOfClass(std::type_index type) const;
   std::vector<Row> rows_;
 };
+
+// The row of the editor E, made with the arguments, of selectors of class S; E edits one
+// with edit(context, selector).
+template <typename S, typename E, typename... Args>
+EditorTable::Row selectorRow(std::string kind, Args... args) {
+  return {.kind = std::move(kind),
+          .edits = typeid(S),
+          .make = [] { return std::make_unique<S>(); },
+          .editSelector =
+              [args...](const EditorContext& c, CssSelector& s) {
+                return makeEditor<E>(c.catalog, args...)->edit(c, static_cast<S&>(s));
+              }};
+}
+
+// The row of the editor E of statements of class S.
+template <typename S, typename E>
+EditorTable::Row statementRow(std::string kind) {
+  return {.kind = std::move(kind), .edits = typeid(S), .editStatement = [](const EditorContext& c, CssStatement& s) {
+            return makeEditor<E>(c.catalog)->edit(c, static_cast<S&>(s));
+          }};
+}
 
 // Adds the rows of the selector, comment and HTML comment tag editors.
 void addSelectorEditors(EditorTable& table);

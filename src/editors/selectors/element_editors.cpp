@@ -22,18 +22,8 @@ namespace {
 
 constexpr int kWidth = 340;
 constexpr int kListHeight = 120;
-
-// A popup that shows a stored value: its own item when one matches without regard to
-// case, or else the value itself, added for this run.
-void showInPopup(PopupMenu& popup, const std::string& value) {
-  if (value.empty()) return;
-  if (const auto item = matchItem(popup.items(), value)) {
-    popup.setText(*item);
-    return;
-  }
-  popup.insertEntry(value, 1);
-  popup.setText(value);
-}
+// The editors built on the pseudo-element editor share its balloon texts.
+constexpr const char* kPseudoElementHelp = "Pseudo Element Selector Editor";
 
 // The element editors' shared part: the list, the field and "Other Selector...".
 class ElementEditor : public StatementEditor {
@@ -42,6 +32,15 @@ class ElementEditor : public StatementEditor {
 
   // Runs the editor; true when accepted.
   bool runOn(const EditorContext& context) { return run(context.owner, context.sheet); }
+
+  // A selector that is the text of "Current Selector": written back only when changed.
+  bool editText(const EditorContext& context, CssBasicSelector& selector) {
+    const std::string loaded = selector.value();
+    setCurrentSelectorText(loaded);
+    if (!runOn(context)) return false;
+    if (currentSelectorText() != loaded) selector.setValue(currentSelectorText());
+    return true;
+  }
 
   void addOtherButton(const Rect& frame, std::vector<std::string> kinds) {
     addButton("Add Other", frame, "Other Selector...").onClick([this, kinds] {
@@ -78,13 +77,7 @@ class BasicSelectorEditor : public ElementEditor {
     finishLayout(column);
   }
 
-  bool edit(const EditorContext& context, CssBasicSelector& selector) {
-    const std::string loaded = selector.value();
-    setCurrentSelectorText(loaded);
-    if (!runOn(context)) return false;
-    if (currentSelectorText() != loaded) selector.setValue(currentSelectorText());
-    return true;
-  }
+  bool edit(const EditorContext& context, CssBasicSelector& selector) { return editText(context, selector); }
 
  protected:
   std::string explanation() override {
@@ -95,14 +88,14 @@ class BasicSelectorEditor : public ElementEditor {
 
 // ---- any selector as text
 
-class AnySelectorEditor : public StatementEditor {
+class AnySelectorEditor : public ElementEditor {
  public:
   explicit AnySelectorEditor(const EditorCatalog& catalog)
-      : StatementEditor({.name = "Any Selector Editor",
-                         .title = "Any Selector",
-                         .typeName = "",
-                         .topic = AssistantTopic::AnySelector},
-                        catalog) {
+      : ElementEditor({.name = "Any Selector Editor",
+                       .title = "Any Selector",
+                       .typeName = "",
+                       .topic = AssistantTopic::AnySelector},
+                      catalog) {
     Column column = Column::inside(kWidth);
     auto line = column.labeled(60);
     addLabel(line.label, "Selector:");
@@ -110,13 +103,7 @@ class AnySelectorEditor : public StatementEditor {
     finishLayout(column);
   }
 
-  bool edit(const EditorContext& context, CssBasicSelector& selector) {
-    const std::string loaded = selector.value();
-    setCurrentSelectorText(loaded);
-    if (!run(context.owner, context.sheet)) return false;
-    if (currentSelectorText() != loaded) selector.setValue(currentSelectorText());
-    return true;
-  }
+  bool edit(const EditorContext& context, CssBasicSelector& selector) { return editText(context, selector); }
 
  protected:
   std::string explanation() override {
@@ -155,6 +142,12 @@ const QualifiedKind kIdKind{"ID Selector",     "ID Selector", "#",           "Id
                             "Basic Selector",  "ID",          "ID Selector", "Solitary ID", "Solitary ID Selector",
                             AssistantTopic::Id};
 
+// The name a class or ID selector qualifies its element with.
+std::string nameOf(const CssClassSelector& selector) { return selector.className(); }
+std::string nameOf(const CssIdSelector& selector) { return selector.id(); }
+void setName(CssClassSelector& selector, const std::string& name) { selector.setClassName(name); }
+void setName(CssIdSelector& selector, const std::string& name) { selector.setId(name); }
+
 class QualifiedSelectorEditor : public ElementEditor {
  public:
   QualifiedSelectorEditor(const EditorCatalog& catalog, const QualifiedKind& kind)
@@ -185,21 +178,18 @@ class QualifiedSelectorEditor : public ElementEditor {
     finishLayout(column);
   }
 
-  // The element and the name of a class or ID selector, read and written through these.
-  struct Access {
-    std::function<std::string(const CssSelector&)> element, name;
-    std::function<void(CssSelector&, const std::string&, const std::string&)> write;
-  };
-
-  bool edit(const EditorContext& context, CssSelector& selector, const Access& access) {
-    const std::string element = access.element(selector);
-    const std::string name = access.name(selector);
+  // A class or ID selector: its element and its name.
+  template <typename S>
+  bool edit(const EditorContext& context, S& selector) {
+    const std::string element = selector.element();
+    const std::string name = nameOf(selector);
     setCurrentSelectorText(element);
     name_->setText(name);
     if (!name.empty()) form_->choose(element.empty() ? kind_.solitary : kind_.qualified);
     if (!runOn(context)) return false;
-    if (currentSelectorText() != element || name_->text() != name)
-      access.write(selector, currentSelectorText(), name_->text());
+    if (currentSelectorText() == element && name_->text() == name) return true;
+    setName(selector, name_->text());
+    selector.setElement(currentSelectorText());
     return true;
   }
 
@@ -288,10 +278,25 @@ const SuffixKind kLanguageKind{
     SuffixExplanation::Language,
     AssistantTopic::LanguagePseudoClass};
 
+// What follows the element's colon: first-child has nothing to choose.
+std::string suffixOf(const CssPseudoElementSelector& selector) { return selector.pseudoElement(); }
+std::string suffixOf(const CssFirstChildSelector&) { return "first-child"; }
+std::string suffixOf(const CssLanguagePseudoClassSelector& selector) { return selector.languageCode(); }
+std::string suffixOf(const CssPseudoClassSelector& selector) { return selector.pseudoClass(); }
+void setSuffix(CssPseudoElementSelector& selector, const std::string& suffix) { selector.setPseudoElement(suffix); }
+void setSuffix(CssFirstChildSelector&, const std::string&) {}
+void setSuffix(CssLanguagePseudoClassSelector& selector, const std::string& code) { selector.setLanguageCode(code); }
+void setSuffix(CssPseudoClassSelector& selector, const std::string& state) { selector.setPseudoClass(state); }
+
 class SuffixSelectorEditor : public ElementEditor {
  public:
   SuffixSelectorEditor(const EditorCatalog& catalog, const SuffixKind& kind)
-      : ElementEditor({.name = kind.name, .title = kind.title, .typeName = kind.kind, .topic = kind.topic}, catalog),
+      : ElementEditor({.name = kind.name,
+                       .title = kind.title,
+                       .typeName = kind.kind,
+                       .topic = kind.topic,
+                       .helpFamily = kPseudoElementHelp},
+                      catalog),
         kind_(kind) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -310,25 +315,23 @@ class SuffixSelectorEditor : public ElementEditor {
     finishLayout(column);
   }
 
-  struct Access {
-    std::function<std::string(const CssSelector&)> element, suffix;
-    std::function<void(CssSelector&, const std::string&, const std::string&)> write;
-  };
-
-  bool edit(const EditorContext& context, CssSelector& selector, const Access& access) {
-    const std::string element = access.element(selector);
+  // An element and its suffix.
+  template <typename S>
+  bool edit(const EditorContext& context, S& selector) {
+    const std::string element = selector.element();
     std::string shown;
     if (suffix_) {
-      shown = access.suffix(selector);
+      shown = suffixOf(selector);
       if (kind_.explanation == SuffixExplanation::Language) shown = languageCodeToLanguage(shown);
-      showInPopup(*suffix_, shown);
+      showStored(*suffix_, shown);
       shown = suffix_->text();
     }
     setCurrentSelectorText(element);
     if (!runOn(context)) return false;
     const std::string chosen = suffix_ ? suffix_->text() : std::string();
-    if (currentSelectorText() != element || chosen != shown)
-      access.write(selector, currentSelectorText(), suffixText());
+    if (currentSelectorText() == element && chosen == shown) return true;
+    setSuffix(selector, suffixText());
+    selector.setElement(currentSelectorText());
     return true;
   }
 
@@ -363,15 +366,14 @@ class SuffixSelectorEditor : public ElementEditor {
 
 // ---- attribute tests
 
-const std::vector<std::string> kAttributeKinds{"is set", "is set to", "includes"};
-
 class AttributeSelectorEditor : public ElementEditor {
  public:
   explicit AttributeSelectorEditor(const EditorCatalog& catalog)
       : ElementEditor({.name = "Attribute Selector Editor",
                        .title = "Attribute Selector Editor",
                        .typeName = "Attribute Selector",
-                       .topic = AssistantTopic::Attribute},
+                       .topic = AssistantTopic::Attribute,
+                       .helpFamily = kPseudoElementHelp},
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -383,7 +385,7 @@ class AttributeSelectorEditor : public ElementEditor {
     name_ = &view().add<SelectorEditText>("Attribute Name",
                                           {.frame = test.left(110), .accepts = FieldCharacters::Identifier});
     name_->onChange([this] { fieldHasChanged(); });
-    kind_ = &addPopup("Attribute Kind", test.left(80), kAttributeKinds, "is set");
+    kind_ = &addPopup("Attribute Kind", test.left(80), attributeKinds(), "is set");
     kind_->onClick([this] { setUpControls(); });
     value_ = &view().add<SelectorEditText>(
         "Attribute Value", {.frame = test.rest(), .active = false, .accepts = FieldCharacters::Identifier});
@@ -394,9 +396,8 @@ class AttributeSelectorEditor : public ElementEditor {
   }
 
   bool edit(const EditorContext& context, CssAttributeSelector& selector) {
-    const auto& value = selector.attributeValue();
-    value_->setText(value.value_or(""));
-    kind_->setText(!value ? "is set" : selector.isExactMatch() ? "is set to" : "includes");
+    value_->setText(selector.attributeValue().value_or(""));
+    kind_->setText(attributeKindOf(selector));
     name_->setText(selector.attribute());
     setCurrentSelectorText(selector.element());
     const auto loaded = controls();
@@ -419,11 +420,7 @@ class AttributeSelectorEditor : public ElementEditor {
     return {currentSelectorText(), name_->text(), kind_->text(), value_->text()};
   }
   void fill(CssAttributeSelector& selector) const {
-    // "is set" tests no value, whatever is left in the inactive field.
-    const std::string value = kind_->text() == "is set" ? std::string() : attributeValueToStore(value_->text());
-    selector.setAttributeValue(value);
-    selector.setExactMatch(kind_->text() == "is set to" && !value.empty());
-    selector.setAttribute(name_->text());
+    setAttributeTest(selector, name_->text(), kind_->text(), value_->text());
     selector.setElement(currentSelectorText());
   }
 
@@ -483,7 +480,8 @@ class RowColumnSelectorEditor : public ElementEditor {
       : ElementEditor({.name = "Pseudo Element Selector Editor",
                        .title = "Row and Column Selector",
                        .typeName = "Row and Column Selector",
-                       .topic = AssistantTopic::RowAndColumn},
+                       .topic = AssistantTopic::RowAndColumn,
+                       .helpFamily = kPseudoElementHelp},
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
@@ -514,7 +512,7 @@ class RowColumnSelectorEditor : public ElementEditor {
     const RowColumnParts parts{selector.pseudoClass(), selector.startingAt(), selector.everyNth()};
     rowOrColumn_->setText(containsIgnoreCase(parts.pseudoClass, "row") ? "row" : "column");
     start_->setText(parts.startingAt);
-    showInPopup(*every_, rowColumnChoice(parts));
+    showStored(*every_, rowColumnChoice(parts));
     setCurrentSelectorText(selector.element());
     const auto loaded = controls();
     if (!runOn(context)) return false;
@@ -571,129 +569,34 @@ class RowColumnSelectorEditor : public ElementEditor {
   DigitsEditText* start_;
 };
 
-template <typename S>
-S& as(CssSelector& selector) {
-  return static_cast<S&>(selector);
-}
-
 }  // namespace
 
 void addElementEditors(EditorTable& table) {
-  table.add({.kind = "HTML Element Selector",
-             .edits = typeid(CssBasicSelector),
-             .make = [] { return std::make_unique<CssBasicSelector>(); },
-             .editSelector =
-                 [](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<BasicSelectorEditor>(c.catalog)->edit(c, as<CssBasicSelector>(s));
-                 }});
-  table.add({.kind = "Any Selector",
-             .edits = typeid(CssGenericSelector),
-             .make = [] { return std::make_unique<CssGenericSelector>(); },
-             .editSelector =
-                 [](const EditorContext& c, CssSelector& s) {
-                   // Any selector at all: one of another class is edited as its text.
-                   if (auto* basic = dynamic_cast<CssBasicSelector*>(&s))
-                     return makeEditor<AnySelectorEditor>(c.catalog)->edit(c, *basic);
-                   CssGenericSelector text(s.value());
-                   return makeEditor<AnySelectorEditor>(c.catalog)->edit(c, text) && text.value() == s.value();
-                 }});
-  const QualifiedSelectorEditor::Access classAccess{
-      [](const CssSelector& s) { return static_cast<const CssClassSelector&>(s).element(); },
-      [](const CssSelector& s) { return static_cast<const CssClassSelector&>(s).className(); },
-      [](CssSelector& s, const std::string& element, const std::string& name) {
-        as<CssClassSelector>(s).setClassName(name);
-        as<CssClassSelector>(s).setElement(element);
-      }};
-  table.add({.kind = "Class Selector",
-             .edits = typeid(CssClassSelector),
-             .make = [] { return std::make_unique<CssClassSelector>(); },
-             .editSelector =
-                 [classAccess](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<QualifiedSelectorEditor>(c.catalog, kClassKind)->edit(c, s, classAccess);
-                 }});
-  const QualifiedSelectorEditor::Access idAccess{
-      [](const CssSelector& s) { return static_cast<const CssIdSelector&>(s).element(); },
-      [](const CssSelector& s) { return static_cast<const CssIdSelector&>(s).id(); },
-      [](CssSelector& s, const std::string& element, const std::string& name) {
-        as<CssIdSelector>(s).setId(name);
-        as<CssIdSelector>(s).setElement(element);
-      }};
-  table.add({.kind = "ID Selector",
-             .edits = typeid(CssIdSelector),
-             .make = [] { return std::make_unique<CssIdSelector>(); },
-             .editSelector =
-                 [idAccess](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<QualifiedSelectorEditor>(c.catalog, kIdKind)->edit(c, s, idAccess);
-                 }});
-  const SuffixSelectorEditor::Access pseudoAccess{
-      [](const CssSelector& s) { return static_cast<const CssPseudoElementSelector&>(s).element(); },
-      [](const CssSelector& s) { return static_cast<const CssPseudoElementSelector&>(s).pseudoElement(); },
-      [](CssSelector& s, const std::string& element, const std::string& suffix) {
-        as<CssPseudoElementSelector>(s).setPseudoElement(suffix);
-        as<CssPseudoElementSelector>(s).setElement(element);
-      }};
-  table.add({.kind = "Pseudo Element Selector",
-             .edits = typeid(CssPseudoElementSelector),
-             .make = [] { return std::make_unique<CssPseudoElementSelector>(); },
-             .editSelector =
-                 [pseudoAccess](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<SuffixSelectorEditor>(c.catalog, kPseudoElementKind)->edit(c, s, pseudoAccess);
-                 }});
-  const SuffixSelectorEditor::Access firstChildAccess{
-      [](const CssSelector& s) { return static_cast<const CssFirstChildSelector&>(s).element(); },
-      [](const CssSelector&) { return std::string("first-child"); },
-      [](CssSelector& s, const std::string& element, const std::string&) {
-        as<CssFirstChildSelector>(s).setElement(element);
-      }};
-  table.add({.kind = "First Child Selector",
-             .edits = typeid(CssFirstChildSelector),
-             .make = [] { return std::make_unique<CssFirstChildSelector>(); },
-             .editSelector =
-                 [firstChildAccess](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<SuffixSelectorEditor>(c.catalog, kFirstChildKind)->edit(c, s, firstChildAccess);
-                 }});
-  const SuffixSelectorEditor::Access languageAccess{
-      [](const CssSelector& s) { return static_cast<const CssLanguagePseudoClassSelector&>(s).element(); },
-      [](const CssSelector& s) { return static_cast<const CssLanguagePseudoClassSelector&>(s).languageCode(); },
-      [](CssSelector& s, const std::string& element, const std::string& code) {
-        as<CssLanguagePseudoClassSelector>(s).setLanguageCode(code);
-        as<CssLanguagePseudoClassSelector>(s).setElement(element);
-      }};
-  table.add({.kind = "Language Pseudo Class Selector",
-             .edits = typeid(CssLanguagePseudoClassSelector),
-             .make = [] { return std::make_unique<CssLanguagePseudoClassSelector>(); },
-             .editSelector =
-                 [languageAccess](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<SuffixSelectorEditor>(c.catalog, kLanguageKind)->edit(c, s, languageAccess);
-                 }});
-  const SuffixSelectorEditor::Access dynamicAccess{
-      [](const CssSelector& s) { return static_cast<const CssPseudoClassSelector&>(s).element(); },
-      [](const CssSelector& s) { return static_cast<const CssPseudoClassSelector&>(s).pseudoClass(); },
-      [](CssSelector& s, const std::string& element, const std::string& state) {
-        as<CssPseudoClassSelector>(s).setPseudoClass(state);
-        as<CssPseudoClassSelector>(s).setElement(element);
-      }};
+  table.add(selectorRow<CssBasicSelector, BasicSelectorEditor>("HTML Element Selector"));
+  auto any = selectorRow<CssGenericSelector, AnySelectorEditor>("Any Selector");
+  // Any selector at all: one of another class is edited as its text.
+  any.editSelector = [](const EditorContext& c, CssSelector& s) {
+    if (auto* basic = dynamic_cast<CssBasicSelector*>(&s))
+      return makeEditor<AnySelectorEditor>(c.catalog)->edit(c, *basic);
+    CssGenericSelector text(s.value());
+    return makeEditor<AnySelectorEditor>(c.catalog)->edit(c, text) && text.value() == s.value();
+  };
+  table.add(std::move(any));
+  table.add(selectorRow<CssClassSelector, QualifiedSelectorEditor>("Class Selector", std::cref(kClassKind)));
+  table.add(selectorRow<CssIdSelector, QualifiedSelectorEditor>("ID Selector", std::cref(kIdKind)));
+  table.add(selectorRow<CssPseudoElementSelector, SuffixSelectorEditor>("Pseudo Element Selector",
+                                                                        std::cref(kPseudoElementKind)));
+  table.add(
+      selectorRow<CssFirstChildSelector, SuffixSelectorEditor>("First Child Selector", std::cref(kFirstChildKind)));
+  table.add(selectorRow<CssLanguagePseudoClassSelector, SuffixSelectorEditor>("Language Pseudo Class Selector",
+                                                                              std::cref(kLanguageKind)));
   // Found by kind only: the link editor hands on the pseudo-classes of other elements.
-  table.add({.kind = "Dynamic Pseudo Class Selector",
-             .make = [] { return std::make_unique<CssPseudoClassSelector>(); },
-             .editSelector =
-                 [dynamicAccess](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<SuffixSelectorEditor>(c.catalog, kDynamicKind)->edit(c, s, dynamicAccess);
-                 }});
-  table.add({.kind = "Attribute Selector",
-             .edits = typeid(CssAttributeSelector),
-             .make = [] { return std::make_unique<CssAttributeSelector>(); },
-             .editSelector =
-                 [](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<AttributeSelectorEditor>(c.catalog)->edit(c, as<CssAttributeSelector>(s));
-                 }});
-  table.add({.kind = "Row and Column Selector",
-             .edits = typeid(CssRowAndColumnSelector),
-             .make = [] { return std::make_unique<CssRowAndColumnSelector>(); },
-             .editSelector =
-                 [](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<RowColumnSelectorEditor>(c.catalog)->edit(c, as<CssRowAndColumnSelector>(s));
-                 }});
+  auto dynamic = selectorRow<CssPseudoClassSelector, SuffixSelectorEditor>("Dynamic Pseudo Class Selector",
+                                                                           std::cref(kDynamicKind));
+  dynamic.edits.reset();
+  table.add(std::move(dynamic));
+  table.add(selectorRow<CssAttributeSelector, AttributeSelectorEditor>("Attribute Selector"));
+  table.add(selectorRow<CssRowAndColumnSelector, RowColumnSelectorEditor>("Row and Column Selector"));
 }
 
 }  // namespace qw

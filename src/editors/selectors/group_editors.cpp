@@ -3,6 +3,7 @@
 // that differs by its separator, its title, whether an element may be added twice, and the
 // kinds it offers for "Other Selector...".
 #include <algorithm>
+#include <functional>
 
 #include "base/messages.h"
 #include "document/css_selector.h"
@@ -23,6 +24,8 @@ struct GroupKind {
   bool addsOnce;
   std::vector<std::string> otherKinds;
   AssistantTopic topic;
+  // The editor whose balloon texts this one shows.
+  std::string helpFamily{};
 };
 
 const std::vector<std::string> kChainKinds{"Class Selector",
@@ -54,9 +57,10 @@ const GroupKind kContextualKind{"Contextual Selector",
                                 false,
                                 withKinds(kChainKinds, {{7, "Adjacent Selector"}}),
                                 AssistantTopic::Contextual};
-const GroupKind kChildKind{"Child Selector", "Child Selector Editor", '>', false, kChainKinds, AssistantTopic::Child};
-const GroupKind kAdjacentKind{"Adjacent Selector", "Adjacent Selector Editor", '+', false,
-                              kChainKinds,         AssistantTopic::Adjacent};
+const GroupKind kChildKind{"Child Selector",      "Child Selector Editor", '>', false, kChainKinds,
+                           AssistantTopic::Child, "Selector Group Editor"};
+const GroupKind kAdjacentKind{"Adjacent Selector",      "Adjacent Selector Editor",  '+', false, kChainKinds,
+                              AssistantTopic::Adjacent, "Contextual Selector Editor"};
 
 constexpr int kListWidth = 190;
 constexpr int kListHeight = 150;
@@ -64,17 +68,17 @@ constexpr int kListHeight = 150;
 class GroupSelectorEditor : public StatementEditor {
  public:
   GroupSelectorEditor(const EditorCatalog& catalog, const GroupKind& kind)
-      : StatementEditor({.name = kind.title, .title = kind.title, .typeName = kind.kind, .topic = kind.topic}, catalog),
+      : StatementEditor({.name = kind.title,
+                         .title = kind.title,
+                         .typeName = kind.kind,
+                         .topic = kind.topic,
+                         .helpFamily = kind.helpFamily},
+                        catalog),
         kind_(kind) {
     Column column = Column::inside(2 * kListWidth + kGap);
-    auto set = column.labeled(140);
-    addLabel(set.label, "Choose Selectors from");
-    htmlSetPopup_ = &addPopup("Use HTML Set", set.control, htmlSetNames(), "Simple Set");
-    htmlSetPopup_->onClick([this] { changeHtmlSet(htmlSetPopup_->text()); });
+    addHtmlSetPopup(column, "Choose Selectors from");
     Row lists = column.row(kListHeight);
-    selectorList_ = &view().add<TypeAheadScrollList>(
-        "Selector List", {.frame = lists.left(kListWidth), .flags = LBS_NOINTEGRALHEIGHT, .multiple = true});
-    selectorList_->onClick([this](const ItemAction& action) { clickSelectorList(action); });
+    addSelectorList(lists.left(kListWidth), true);
     lists.skip(kGap - kSpacing);
     members_ = &view().add<KvDragScrollList>("Group List",
                                              {.frame = lists.rest(), .flags = LBS_NOINTEGRALHEIGHT, .multiple = true});
@@ -92,7 +96,6 @@ class GroupSelectorEditor : public StatementEditor {
     add_ = &addButton("Add", buttons.right(kButtonSize), "Add");
     add_->onClick([this] { addSelected(); });
     setTabOrder({"Selector List", "Group List", "Add Other", "Add", "Remove", "Create", "Cancel", "Use HTML Set"});
-    changeHtmlSet("Simple Set");
     finishLayout(column, 58);
   }
 
@@ -181,13 +184,7 @@ class GroupSelectorEditor : public StatementEditor {
 
 template <typename S>
 EditorTable::Row groupRow(const GroupKind& kind) {
-  return {.kind = kind.kind,
-          .edits = typeid(S),
-          .make = [] { return std::make_unique<S>(); },
-          .editSelector =
-              [&kind](const EditorContext& c, CssSelector& s) {
-                return makeEditor<GroupSelectorEditor>(c.catalog, kind)->edit(c, static_cast<S&>(s));
-              }};
+  return selectorRow<S, GroupSelectorEditor>(kind.kind, std::cref(kind));
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ class LinkSelectorEditor : public StatementEditor {
         "Attribute Name", {.frame = {0, 54, kLineHeight, inner.right}, .accepts = FieldCharacters::Identifier});
     attributeName_->onChange([this] { fieldHasChanged(); });
     Rect kindFrame{kLineHeight + kSpacing, 0, kLineHeight + kSpacing + 150, 80};
-    attributeKind_ = &attribute.add<PopupMenu>(
-        "Attribute Kind", {.frame = kindFrame, .items = {"is set", "is set to", "includes"}, .value = "is set"});
+    attributeKind_ =
+        &attribute.add<PopupMenu>("Attribute Kind", {.frame = kindFrame, .items = attributeKinds(), .value = "is set"});
     attributeKind_->onClick([this] { setUpControls(); });
     attributeValue_ = &attribute.add<SelectorEditText>(
         "Attribute Value",
@@ -73,7 +73,7 @@ class LinkSelectorEditor : public StatementEditor {
       // Other elements' states are dynamic pseudo-classes: that editor's outcome is ours.
       return context.catalog.editSelectorAs("Dynamic Pseudo Class Selector", selector, context.owner, context.sheet);
     }
-    showState(selector.pseudoClass());
+    showStored(*state_, selector.pseudoClass());
     load(element);
     const std::string loadedState = state_->text();
     const std::string loadedAnchor = anchor();
@@ -102,16 +102,6 @@ class LinkSelectorEditor : public StatementEditor {
     return edit;
   }
 
-  void showState(const std::string& state) {
-    if (state.empty()) return;
-    if (const auto item = matchItem(state_->items(), state)) {
-      state_->setText(*item);
-      return;
-    }
-    state_->insertEntry(state, 1);
-    state_->setText(state);
-  }
-
   void choose(const std::string& type) {
     linkType_->setText(type);
     forms_->switchView(type + " View");
@@ -129,7 +119,7 @@ class LinkSelectorEditor : public StatementEditor {
       choose("Attribute");
       attributeValue_->setText(a->attributeValue().value_or(""));
       attributeName_->setText(a->attribute());
-      attributeKind_->setText(!a->attributeValue() ? "is set" : a->isExactMatch() ? "is set to" : "includes");
+      attributeKind_->setText(attributeKindOf(*a));
     } else {
       choose("Simple");
     }
@@ -143,11 +133,7 @@ class LinkSelectorEditor : public StatementEditor {
     if (type == "Attribute") {
       if (attributeName_->text().empty()) return "A";
       CssAttributeSelector test;
-      test.setAttribute(attributeName_->text());
-      const bool set = attributeKind_->text() == "is set";
-      const std::string value = set ? std::string() : attributeValueToStore(attributeValue_->text());
-      test.setAttributeValue(value);
-      test.setExactMatch(attributeKind_->text() == "is set to" && !value.empty());
+      setAttributeTest(test, attributeName_->text(), attributeKind_->text(), attributeValue_->text());
       return "A" + test.value();
     }
     return "A";
@@ -166,13 +152,7 @@ class LinkSelectorEditor : public StatementEditor {
 }  // namespace
 
 void addLinkEditor(EditorTable& table) {
-  table.add({.kind = "Link Pseudo Class Selector",
-             .edits = typeid(CssPseudoClassSelector),
-             .make = [] { return std::make_unique<CssPseudoClassSelector>(); },
-             .editSelector =
-                 [](const EditorContext& c, CssSelector& s) {
-                   return makeEditor<LinkSelectorEditor>(c.catalog)->edit(c, static_cast<CssPseudoClassSelector&>(s));
-                 }});
+  table.add(selectorRow<CssPseudoClassSelector, LinkSelectorEditor>("Link Pseudo Class Selector"));
 }
 
 }  // namespace qw

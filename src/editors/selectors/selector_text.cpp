@@ -2,6 +2,7 @@
 
 #include "base/css_split.h"
 #include "base/text.h"
+#include "document/css_selector.h"
 #include "properties/content_properties.h"
 #include "properties/keywords.h"
 
@@ -71,6 +72,24 @@ std::string attributeValueToStore(std::string_view typed) {
     stored += '\\';
   }
   return stored;
+}
+
+const std::vector<std::string>& attributeKinds() {
+  static const std::vector<std::string> kinds{"is set", "is set to", "includes"};
+  return kinds;
+}
+
+std::string attributeKindOf(const CssAttributeSelector& selector) {
+  if (!selector.attributeValue()) return "is set";
+  return selector.isExactMatch() ? "is set to" : "includes";
+}
+
+void setAttributeTest(CssAttributeSelector& selector, const std::string& name, std::string_view kind,
+                      std::string_view value) {
+  const std::string stored = kind == "is set" ? std::string() : attributeValueToStore(value);
+  selector.setAttributeValue(stored);
+  selector.setExactMatch(kind == "is set to" && !stored.empty());
+  selector.setAttribute(name);
 }
 
 std::optional<std::string> matchItem(const std::vector<std::string>& items, std::string_view value) {

@@ -10,6 +10,8 @@
 
 namespace qw {
 
+class CssAttributeSelector;
+
 // The members of a compound selector joined by `separator` (',' for a group, ' ' for a
 // contextual selector, '>' or '+'): cut only outside strings, brackets and parentheses,
 // each trimmed, empty ones dropped.
@@ -27,6 +29,15 @@ const std::vector<std::string>& htmlSetNames();
 // An attribute value as the selector stores it: enclosing quotes of either kind removed,
 // and a double quote inside escaped, so that the written value stays one string.
 std::string attributeValueToStore(std::string_view typed);
+
+// The three attribute tests, as the popups of the attribute and link editors offer them.
+const std::vector<std::string>& attributeKinds();
+// The test that shows a stored one: "is set" without a value, "is set to" for an exact one.
+std::string attributeKindOf(const CssAttributeSelector& selector);
+// Writes the test of the controls into the selector; "is set" tests no value, whatever
+// the value field holds.
+void setAttributeTest(CssAttributeSelector& selector, const std::string& name, std::string_view kind,
+                      std::string_view value);
 
 // The first item of `items` that equals `value` without regard to case.
 std::optional<std::string> matchItem(const std::vector<std::string>& items, std::string_view value);

@@ -21,6 +21,16 @@ namespace {
 
 constexpr int kWarningSize = 16;
 
+// Whether the key goes to a popup whose list is down: Escape then only closes the list.
+bool isDroppedDown(HWND focus) {
+  for (HWND h = focus; h; h = GetParent(h)) {
+    char name[16] = {};
+    GetClassNameA(h, name, sizeof name);
+    if (lstrcmpiA(name, "ComboBox") == 0) return SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 SelectorEditText::SelectorEditText(std::string name, const Options& options)
@@ -92,6 +102,17 @@ void StatementEditor::cancel() {
   (void)closeWindow();
 }
 
+bool StatementEditor::pretranslate(MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && cancel_ && isOpen() &&
+      IsChild(handle(), message.hwnd) && !isDroppedDown(message.hwnd)) {
+    auto pin = shared_from_this();
+    Event event(message.hwnd, message.message, message.wParam, message.lParam);
+    (void)cancel_->pressDefault(event);
+    return true;
+  }
+  return Window::pretranslate(message);
+}
+
 void StatementEditor::setUpControls() {
   if (settingUp_) return;
   settingUp_ = true;
@@ -149,13 +170,31 @@ PopupMenu& StatementEditor::addPopup(std::string name, const Rect& frame, std::v
                                {.frame = dropped, .items = std::move(items), .value = std::move(value)});
 }
 
+void StatementEditor::showStored(PopupMenu& popup, const std::string& value) {
+  if (value.empty()) return;
+  if (const auto item = matchItem(popup.items(), value)) {
+    popup.setText(*item);
+    return;
+  }
+  popup.insertEntry(value, 1);
+  popup.setText(value);
+}
+
 void StatementEditor::addElementList(Column& column, int listHeight, bool multiple) {
+  addHtmlSetPopup(column, "Choose the Selector from");
+  addSelectorList(column.next(listHeight), multiple);
+}
+
+void StatementEditor::addHtmlSetPopup(Column& column, std::string_view label) {
   auto line = column.labeled(140);
-  addLabel(line.label, "Choose the Selector from");
+  addLabel(line.label, label);
   htmlSetPopup_ = &addPopup("Use HTML Set", line.control, htmlSetNames(), "Simple Set");
   htmlSetPopup_->onClick([this] { changeHtmlSet(htmlSetPopup_->text()); });
+}
+
+void StatementEditor::addSelectorList(const Rect& frame, bool multiple) {
   selectorList_ = &view().add<TypeAheadScrollList>(
-      "Selector List", {.frame = column.next(listHeight), .flags = LBS_NOINTEGRALHEIGHT, .multiple = multiple});
+      "Selector List", {.frame = frame, .flags = LBS_NOINTEGRALHEIGHT, .multiple = multiple});
   selectorList_->onClick([this](const ItemAction& action) { clickSelectorList(action); });
   changeHtmlSet("Simple Set");
 }
@@ -181,7 +220,8 @@ void StatementEditor::finishLayout(Column& column, int explanationHeight) {
   }
   ok_ = &addButton(frame_.okName, okFrame, "OK");
   ok_->onClick([this] { accept(); });
-  addButton("Cancel", cancelFrame, "Cancel").onClick([this] { cancel(); });
+  cancel_ = &addButton("Cancel", cancelFrame, "Cancel");
+  cancel_->onClick([this] { cancel(); });
   // A popup's frame holds its dropped-down list, which takes no room in the window.
   std::vector<std::pair<ComboBox*, Rect>> popups;
   for (const auto& item : view().content())
@@ -191,6 +231,42 @@ void StatementEditor::finishLayout(Column& column, int explanationHeight) {
     }
   sizeToContent(kMargin);
   for (auto& [popup, frame] : popups) popup->setFrame(frame);
+  addHelp(view());
+}
+
+// An item's help is the message "<editor> <item> Help", where the editor is this one, then
+// the one it shares its texts with, then all of them ("Editors"). The same key followed by
+// "Off" is the text while the item is not active, followed by "On" while a button is on.
+void StatementEditor::addHelp(View& in) {
+  const auto message = [](const std::string& key) -> std::optional<std::string> {
+    std::string text = getMessage(key);
+    if (text == reduceKey(key)) return std::nullopt;
+    return text;
+  };
+  for (const auto& item : in.content()) {
+    if (View* inner = item->asView()) addHelp(*inner);
+    if (item->balloonHelp()) continue;
+    const std::string name = item.get() == warning_ ? std::string("Warning") : item->name();
+    for (const std::string& editor : {frame_.title, frame_.helpFamily, std::string("Editors")}) {
+      if (editor.empty()) continue;
+      const std::string key = editor + " " + name + " Help";
+      auto text = message(key);
+      if (!text) continue;
+      if (auto on = message(key + " On")) {
+        item->setBalloonHelp(
+            BalloonHelp(BalloonHelp::Kind::Toggle,
+                        {.byDefault = std::move(*text), .disabled = {}, .selected = {}, .toggledOn = std::move(*on)}));
+      } else {
+        auto off = message(key + " Off");
+        item->setBalloonHelp(BalloonHelp(BalloonHelp::Kind::Item,
+                                         {.byDefault = std::move(*text),
+                                          .disabled = off ? std::optional<HelpMessage>(std::move(*off)) : std::nullopt,
+                                          .selected = {},
+                                          .toggledOn = {}}));
+      }
+      break;
+    }
+  }
 }
 
 // ---- the element list

@@ -51,6 +51,8 @@ class StatementEditor : public Window, public SheetContext {
     std::string okName = "Create";
     // What the assistant says while the editor is in front.
     AssistantTopic topic = AssistantTopic::NoWindow;
+    // The editor whose balloon texts this one shares where it has none of its own.
+    std::string helpFamily{};
   };
 
   // Shows the editor modally over `owner` until the user closes it; true only when the
@@ -72,6 +74,9 @@ class StatementEditor : public Window, public SheetContext {
   // The accept and cancel actions of OK and Cancel.
   void accept();
   void cancel();
+
+  // Escape presses Cancel, as in any dialog, once no popup is dropped down.
+  [[nodiscard]] bool pretranslate(MSG& message) override;
 
  protected:
   StatementEditor(Frame frame, const EditorCatalog& catalog);
@@ -98,13 +103,19 @@ class StatementEditor : public Window, public SheetContext {
   // The set popup, the element list and (optionally) the "Current Selector" field, which
   // most selector editors share. The list is single-selection unless `multiple`.
   void addElementList(Column& column, int listHeight, bool multiple);
+  // Its two parts: the set popup behind its label on a line of the column, and the list.
+  void addHtmlSetPopup(Column& column, std::string_view label);
+  void addSelectorList(const Rect& frame, bool multiple);
   SelectorEditText& addCurrentSelector(const Rect& frame, FieldCharacters accepts = FieldCharacters::Identifier);
+  // Shows a stored value in a popup: its own item when one matches without regard to case,
+  // or else the value itself, added for this run. An empty value changes nothing.
+  static void showStored(PopupMenu& popup, const std::string& value);
   // A label in the family's font.
   StaticControl& addLabel(const Rect& frame, std::string_view text, std::string name = {});
   PushButton& addButton(std::string name, const Rect& frame, std::string_view titleKey);
   PopupMenu& addPopup(std::string name, const Rect& frame, std::vector<std::string> items, std::string value);
   // The explanation, the warning button, OK and Cancel below the column; then the window
-  // takes its size from its content.
+  // takes its size from its content and every item its balloon help.
   void finishLayout(Column& column, int explanationHeight = 44);
 
   // ---- the element list
@@ -134,10 +145,13 @@ class StatementEditor : public Window, public SheetContext {
   PopupMenu* htmlSetPopup_ = nullptr;
   SelectorEditText* currentSelector_ = nullptr;
   PushButton* ok_ = nullptr;
+  PushButton* cancel_ = nullptr;
   StaticControl* explanation_ = nullptr;
 
  private:
   std::vector<HWND> windowsToDisable() const override;
+  // Balloon help from the messages for every item of the view that has none yet.
+  void addHelp(View& in);
 
   Frame frame_;
   const EditorCatalog& catalog_;

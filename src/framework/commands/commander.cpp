@@ -8,8 +8,9 @@
 namespace qw {
 
 namespace {
-Commander* theCommander = nullptr;
-}
+// The one commander of the running program, which commands post themselves to.
+Commander* theCommander = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+}  // namespace
 
 Commander::Commander(TickClock clock) : clock_(std::move(clock)) {}
 
@@ -21,7 +22,8 @@ Commander* Commander::current() { return theCommander; }
 void Commander::setCurrent(Commander* commander) { theCommander = commander; }
 
 bool Commander::doCommand(const std::shared_ptr<Command>& command) {
-  const std::shared_ptr<Command> pinned = command;
+  // Held here: the command may drop the caller's last reference to itself while it runs.
+  const std::shared_ptr<Command> pinned = command;  // NOLINT(performance-unnecessary-copy-initialization)
   // The previous undoable command goes before the new one runs, even if that then fails.
   if (pinned->isUndoable()) disposeUndo();
   if (!pinned->perform(*this)) return false;
@@ -54,7 +56,7 @@ bool Commander::hasUndoCommand() const { return undoCommand_ && !undoCommand_->i
 
 std::string Commander::undoItem() const {
   if (!hasUndoCommand()) return getNamedString("Undo");
-  const std::string label = getNamedString(redo_ ? "Redo" : "Undo");
+  std::string label = getNamedString(redo_ ? "Redo" : "Undo");
   if (undoCommand_->name().empty()) return label;
   return fillTemplate(getNamedString("UndoTask"), {label, undoCommand_->name()});
 }

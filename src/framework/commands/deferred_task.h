@@ -31,7 +31,6 @@ class PeriodicTask : public DeferredTask {
   explicit PeriodicTask(Ticks period = 0) : DeferredTask(0), period_(period) {}
 
   Ticks period() const { return period_; }
-  void setPeriod(Ticks period) { period_ = period; }
 
   // Runs work(), then posts the task again for the time read before the work plus the
   // period; a task disabled meanwhile is not queued again.

@@ -24,8 +24,21 @@ HWND MdiView::createWindow() {
     if (WindowMenuBar* bar = w->ownMenubar()) create.hWindowMenu = bar->menuNamed("Windows Menu");
   create.idFirstChild = kFirstChildId;
   const Rect r = nativeFrame();
-  return CreateWindowExA(0, "MDICLIENT", name().c_str(), style(), r.left, r.top, r.width(), r.height(), up->handle(),
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id())), GetModuleHandleA(nullptr), &create);
+  const HWND client =
+      CreateWindowExA(0, "MDICLIENT", name().c_str(), style(), r.left, r.top, r.width(), r.height(), up->handle(),
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id())), GetModuleHandleA(nullptr), &create);
+  // The client is made with scroll bars so that it can scroll to a document window beyond
+  // it, and shows them until its first recalculation, which it only posts: while nothing
+  // runs the loop (the splash at start) they would stand beside one small sheet. An empty
+  // client has nothing to scroll to; its ranges are emptied as that recalculation would.
+  if (client != nullptr) {
+    SCROLLINFO empty{};
+    empty.cbSize = sizeof empty;
+    empty.fMask = SIF_RANGE;
+    SetScrollInfo(client, SB_HORZ, &empty, FALSE);
+    SetScrollInfo(client, SB_VERT, &empty, TRUE);
+  }
+  return client;
 }
 
 void MdiView::cascade(bool includeDisabled) {

@@ -468,7 +468,10 @@ WindowItem* Window::target() {
 bool Window::setTarget(WindowItem* item, bool exitFlag) {
   WindowItem* next = item && item->targetable() ? item : nullptr;
   if (std::shared_ptr<WindowItem> old = target_.lock())
-    if (!old->exit(exitFlag)) return false;
+    if (!old->exit(exitFlag)) {
+      targetHeld_ = true;
+      return false;
+    }
   target_ = next ? next->pointer() : std::weak_ptr<WindowItem>();
   desktop()->setTarget(this, next);
   if (next && next->isOpen()) next->enter();
@@ -492,6 +495,10 @@ bool Window::tab(WindowItem* start, bool backward) { return walkTabOrder(start, 
 
 bool Window::walkTabOrder(WindowItem* start, bool backward, bool entering) {
   auto pin = shared_from_this();
+  // A target that refuses to let go (a field whose filter refused its text and has said
+  // why) keeps the keyboard: trying the next item would only ask it, and the user, again.
+  targetHeld_ = false;
+  const auto accepts = [&](WindowItem* item) { return ::qw::accepts(item, backward) || targetHeld_; };
   const auto& order = options_.tabOrder;
   if (!order.empty()) {
     std::optional<std::string> from;
@@ -507,7 +514,7 @@ bool Window::walkTabOrder(WindowItem* start, bool backward, bool entering) {
             else
               candidates.assign(at + 1, own.end());
             for (const auto& name : candidates)
-              if (accepts(multiple->findItem(name), backward)) return true;
+              if (accepts(multiple->findItem(name))) return true;
             from = multiple->name();
           }
         }
@@ -524,7 +531,7 @@ bool Window::walkTabOrder(WindowItem* start, bool backward, bool entering) {
     }
     if (backward) std::reverse(candidates.begin(), candidates.end());
     for (const auto& name : candidates)
-      if (accepts(findItem(name), backward)) break;
+      if (accepts(findItem(name))) break;
     return true;
   }
   if (start && start->owner()) {

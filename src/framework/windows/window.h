@@ -313,6 +313,8 @@ class Window : public DesktopWindow, public Container {
   HWND handle_ = nullptr;
   std::weak_ptr<Window> owner_;
   std::weak_ptr<WindowItem> target_;
+  // Set when the target refused to let the keyboard go.
+  bool targetHeld_ = false;
   SpecialKeys keys_;
   std::vector<AcceleratorEntry> accelerators_;
   HACCEL acceleratorTable_ = nullptr;

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "css2_fixture.h"
 #include "editors/css2/css_string_edit_text.h"
+#include "editors/page_fixture.h"
 #include "editors/values/css_notifying_edit_text.h"
 #include "framework/controls/button.h"
 
 namespace qw::testing {
 namespace {
 
-class Dialogs : public Css2Test {
+class Dialogs : public PageTest {
  protected:
   template <typename T>
   T& item(Window& dialog, const char* name) {

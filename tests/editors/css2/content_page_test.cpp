@@ -2,15 +2,15 @@
 // added after the selection, edited by a double click, and written into the rule at once.
 #include <gtest/gtest.h>
 
-#include "css2_fixture.h"
 #include "editors/css2/css2_pages.h"
+#include "editors/page_fixture.h"
 #include "framework/controls/button.h"
 #include "framework/controls/drag_scroll_list.h"
 
 namespace qw::testing {
 namespace {
 
-class ContentPage : public Css2Test {
+class ContentPage : public PageTest {
  protected:
   KvDragScrollList& rows() { return item<KvDragScrollList>("Content Property"); }
   // Clicks the page's button while the user does what the script says in the dialog.

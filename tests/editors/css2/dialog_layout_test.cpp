@@ -5,55 +5,42 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "editors/css2/at_rule_editors.h"
+#include "editors/picture.h"
 #include "editors/selectors/editor_driver.h"
 #include "editors/selectors/editor_table.h"
+#include "framework/controls/static_control.h"
 #include "framework/windows/layout.h"
+#include "inhouse/grey_scale.h"
 
 namespace qw::testing {
 namespace {
 
-// The window as it is on the screen, as a 24-bit BMP file.
-void savePicture(HWND window, const std::string& path) {
-  RECT r;
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  const int stride = (width * 3 + 3) & ~3;
-  std::vector<char> pixels(std::size_t(stride) * height);
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + DWORD(pixels.size());
-  if (FILE* out = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(&file, sizeof file, 1, out);
-    std::fwrite(&info, sizeof info, 1, out);
-    std::fwrite(pixels.data(), 1, pixels.size(), out);
-    std::fclose(out);
-  }
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
 bool isContainer(const WindowItem& item) { return dynamic_cast<const View*>(&item) != nullptr; }
+
+// Every control, shown or not, says what it is for: its help is a text of its own. A help
+// whose message is missing would be the bare key, which has no blank. Labels need none.
+void checkHelp(const View& view, std::vector<std::string>& texts) {
+  for (const auto& item : view.content()) {
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) {
+      checkHelp(*inner, texts);
+      continue;
+    }
+    const bool label = dynamic_cast<const StaticControl*>(item.get()) && item->name() != "Explanation";
+    if (label || (!item->handle() && !dynamic_cast<const GsBevelButton*>(item.get()))) continue;
+    const HelpMessage* message = item->balloonHelp() ? item->balloonHelp()->chooseMessage() : nullptr;
+    const auto* text = message ? std::get_if<std::string>(message) : nullptr;
+    if (!text || text->find(' ') == std::string::npos) {
+      ADD_FAILURE() << item->name() << " has no help text";
+      continue;
+    }
+    texts.push_back(*text);
+  }
+}
 
 // The family's rules, checked on the dialog in front.
 void checkLayout(Window& dialog, const std::string& ok) {
@@ -88,8 +75,12 @@ void checkLayout(Window& dialog, const std::string& ok) {
       GetWindowRect(shown[j]->handle(), &b);
       EXPECT_FALSE(IntersectRect(&both, &a, &b)) << shown[i]->name() << " overlaps " << shown[j]->name();
     }
-  if (const char* folder = std::getenv("QW_SHOTS"))
-    savePicture(dialog.handle(), std::string(folder) + "/" + dialog.title() + ".bmp");
+  std::vector<std::string> texts;
+  checkHelp(dialog.view(), texts);
+  std::sort(texts.begin(), texts.end());
+  if (const auto twice = std::adjacent_find(texts.begin(), texts.end()); twice != texts.end())
+    ADD_FAILURE() << "two controls share the help: " << *twice;
+  savePictureIfAsked(dialog.handle(), dialog.title());
 }
 
 class DialogLayout : public ::testing::Test {

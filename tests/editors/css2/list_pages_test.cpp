@@ -2,8 +2,8 @@
 // fields, a keyword instead of the rows, and every change written into the rule at once.
 #include <gtest/gtest.h>
 
-#include "css2_fixture.h"
 #include "editors/css2/css2_pages.h"
+#include "editors/page_fixture.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_notifying_edit_text.h"
 #include "editors/values/css_value_editing_view.h"
@@ -13,7 +13,7 @@
 namespace qw::testing {
 namespace {
 
-class ListPages : public Css2Test {
+class ListPages : public PageTest {
  protected:
   KvDragScrollList& list(const std::string& name) { return item<KvDragScrollList>(name); }
   CssNotifyingEditText& field(const std::string& name) { return item<CssNotifyingEditText>(name); }

@@ -2,8 +2,8 @@
 // into the rule, the blank takes it out, and each page is active only where it may edit.
 #include <gtest/gtest.h>
 
-#include "css2_fixture.h"
 #include "editors/css2/css2_pages.h"
+#include "editors/page_fixture.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_notifying_edit_text.h"
 #include "editors/values/css_url_editing_view.h"
@@ -12,7 +12,7 @@
 namespace qw::testing {
 namespace {
 
-class RowPages : public Css2Test {
+class RowPages : public PageTest {
  protected:
   CssValueEditingView& editor(const std::string& name) { return item<CssValueEditingView>(name); }
   ComboBox& popup(const std::string& name) { return item<ComboBox>(name); }

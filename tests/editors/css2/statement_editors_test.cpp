@@ -9,6 +9,7 @@
 #include "editors/css2/statement_editor_set.h"
 #include "editors/selectors/editor_driver.h"
 #include "framework/controls/list_rows.h"
+#include "support/windows/sandbox.h"
 
 namespace qw::testing {
 namespace {
@@ -23,6 +24,9 @@ class EditorDialogs : public FakeDialogs {
   }
   bool editSelector(CssSelector& selector, bool generic) override {
     return editors_.editSelector(owner_, *sheet, selector, generic);
+  }
+  bool editNewSelector(CssSelector& selector, std::string_view kind) override {
+    return editors_.editNewSelector(owner_, *sheet, selector, kind);
   }
   bool editStatement(CssStatement& statement) override { return editors_.editStatement(owner_, *sheet, statement); }
   CssStyleSheet* sheet = nullptr;
@@ -162,6 +166,29 @@ TEST_F(StatementEditorsTest, EveryKindIsMadeKeptAndCancelled) {
 namespace qw::testing {
 namespace {
 
+// A kind named without the chooser (the right-click menu's New items) opens its own editor,
+// also where two kinds make the same class of selector.
+TEST_F(StatementEditorsTest, ANamedKindOpensItsOwnEditor) {
+  struct Case {
+    const char* kind;
+    const char* title;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"Dynamic Pseudo Class Selector", "Dynamic Pseudo Class Selector Editor", "p:active {\r\n}"},
+        Case{"Link Pseudo Class Selector", "Link Pseudo Class Selector", "A:link {\r\n}"},
+        Case{"Any Selector", "Any Selector", "h1 ~ p {\r\n}"}}) {
+    SCOPED_TRACE(c.kind);
+    User user;
+    user.sees(c.title);
+    if (std::string_view(c.kind).starts_with("Dynamic")) pick(user, "p (");
+    if (std::string_view(c.kind).starts_with("Any")) user.focus("Current Selector").type("h1 ~ p");
+    user.click("Create");
+    EXPECT_TRUE(perform(user, [&] { return sheet->newNamedStatement(c.kind); }));
+    EXPECT_EQ(current(), c.text);
+  }
+}
+
 TEST_F(StatementEditorsTest, ImportAndMediaLists) {
   ASSERT_TRUE(sheet->readText("@import url('b.css');\r\n\r\n@media print {\r\np {color: red}\r\n}", false));
   dialogs.view.selected = {1};
@@ -194,6 +221,43 @@ TEST_F(StatementEditorsTest, ImportAndMediaLists) {
   EXPECT_FALSE(perform(cancelled, [&] { return sheet->editStatement(); }));
   EXPECT_EQ(sheet->statementName(2), "@media screen");
 }  // namespace
+
+// The system's open dialog, when it is up in front.
+HWND openDialog() {
+  HWND front = GetForegroundWindow();
+  char name[16] = {};
+  if (front) GetClassNameA(front, name, sizeof name);
+  return std::string(name) == "#32770" ? front : nullptr;
+}
+
+// "Locate File..." puts the address of the file chosen in the open dialog, from the sheet's
+// own folder, into the field; a sheet never saved has no folder, and the button waits.
+TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
+  const TemporaryFolder temporary;
+  const std::string& folder = temporary.path();
+  ASSERT_TRUE(CreateDirectoryA((folder + "\\css").c_str(), nullptr));
+  const std::string chosen = temporary.file("css\\b.css", "");
+  ASSERT_TRUE(sheet->readText("@import 'a.css';", false));
+  sheet->setFile(folder + "\\main.css");
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@import Rule Editor")
+      .click("Choose URL")
+      .then("the open dialog", [] { return openDialog() != nullptr; })
+      .settle()
+      .type(chosen)
+      .key(VK_RETURN)
+      .sees("@import Rule Editor")
+      .until("the address", [](Window& w) { return textOf(w, "@rule Instruction") == "css/b.css"; })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(current(), "@import \"css/b.css\";");
+
+  sheet->setFile("");
+  User unsaved;
+  unsaved.sees("@import Rule Editor").check([](Window& w) { EXPECT_FALSE(isActive(w, "Choose URL")); }).click("Cancel");
+  EXPECT_FALSE(perform(unsaved, [&] { return sheet->editStatement(); }));
+}
 
 TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
   ASSERT_TRUE(sheet->readText(

@@ -2,11 +2,11 @@
 // the image, and the two position editors make one position.
 #include <gtest/gtest.h>
 
+#include "editors/page_fixture.h"
 #include "editors/properties/box_pages.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_url_editing_view.h"
 #include "editors/values/css_value_editing_view.h"
-#include "page_fixture.h"
 
 namespace qw::testing {
 namespace {

@@ -2,12 +2,12 @@
 // colour and width waiting for a style.
 #include <gtest/gtest.h>
 
+#include "editors/page_fixture.h"
 #include "editors/properties/box_pages.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_value_editing_view.h"
 #include "framework/windows/multiple_view.h"
 #include "inhouse/grey_scale.h"
-#include "page_fixture.h"
 
 namespace qw::testing {
 namespace {

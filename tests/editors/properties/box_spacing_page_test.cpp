@@ -2,9 +2,9 @@
 // into exactly one property, the blank and disabled states, warnings and explanations.
 #include <gtest/gtest.h>
 
+#include "editors/page_fixture.h"
 #include "editors/properties/box_pages.h"
 #include "editors/values/css_value_editing_view.h"
-#include "page_fixture.h"
 
 namespace qw::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/page_fixture.h"
 #include "editors/values/css_value_editing_view.h"
-#include "page_fixture.h"
 
 namespace qw::testing {
 

@@ -2,9 +2,9 @@
 // order kept by a save straight after a drag, and the system fonts.
 #include <gtest/gtest.h>
 
+#include "editors/page_fixture.h"
 #include "editors/properties/font_page.h"
 #include "editors/properties/text_pages.h"
-#include "page_fixture.h"
 
 namespace qw::testing {
 namespace {

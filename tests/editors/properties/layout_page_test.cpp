@@ -2,10 +2,10 @@
 // position, and only a change of the position takes them out of the rule or puts them back.
 #include <gtest/gtest.h>
 
+#include "editors/page_fixture.h"
 #include "editors/properties/box_pages.h"
 #include "editors/values/css_value_editing_view.h"
 #include "framework/controls/button.h"
-#include "page_fixture.h"
 
 namespace qw::testing {
 namespace {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,9 @@
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/scroll_list.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 #include "shell/sheet_context.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 
@@ -61,21 +62,26 @@ class User {
   // Clicks at a point of the window; a single click waits until it cannot make a double
   // click with the one before it at the same place.
   static bool clickOnce(HWND window, POINT client, bool twice = false) {
-    static POINT last{-100, -100};
-    static DWORD lastTime = 0;
     POINT screen = client;
     ClientToScreen(window, &screen);
+    if (!readyToPress(screen, twice)) return false;
+    clickAt(window, client, twice);
+    return true;
+  }
+  // Whether the button may go down at the point of the screen now, which it then does: the
+  // pointer goes there first, as a press sent with the move may land where the pointer was,
+  // and a single press waits until it cannot make a double click with the one before it.
+  static bool readyToPress(POINT screen, bool twice = false) {
+    static POINT last{-100, -100};
+    static DWORD lastTime = 0;
     const bool samePlace = std::abs(screen.x - last.x) < 10 && std::abs(screen.y - last.y) < 10;
     if (!twice && samePlace && GetTickCount() - lastTime < GetDoubleClickTime() + 100) return false;
-    // The pointer goes there first, and is pressed only once it is there: a press sent
-    // with the move may land where the pointer was.
     POINT at{};
     GetCursorPos(&at);
     if (at.x != screen.x || at.y != screen.y) {
       SetCursorPos(screen.x, screen.y);
       return false;
     }
-    clickAt(window, client, twice);
     last = screen;
     lastTime = GetTickCount();
     return true;
@@ -162,14 +168,23 @@ class User {
   User& clickRow(const std::string& list, const std::string& text, bool twice = false) {
     then("click row " + text, [list, text, twice] {
       HWND h = control(list);
-      if (!h) return false;
-      LRESULT n = SendMessageA(h, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
-      if (n == LB_ERR) n = SendMessageA(h, LB_FINDSTRING, WPARAM(-1), LPARAM(text.c_str()));
-      if (n == LB_ERR) return false;
-      SendMessageA(h, LB_SETTOPINDEX, WPARAM(n), 0);
-      RECT r{};
-      SendMessageA(h, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
-      return clickOnce(h, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
+      const auto at = h ? rowCentre(h, text, true) : std::nullopt;
+      return at && clickOnce(h, *at, twice);
+    });
+    return settle();
+  }
+  // Presses on the row that holds `from` and lets go over the row that holds `to`.
+  User& drag(const std::string& list, const std::string& from, const std::string& to) {
+    then("drag " + from + " to " + to, [list, from, to] {
+      HWND h = control(list);
+      const auto start = h ? rowCentre(h, from) : std::nullopt;
+      const auto end = h ? rowCentre(h, to) : std::nullopt;
+      if (!start || !end) return false;
+      POINT screen = *start;
+      ClientToScreen(h, &screen);
+      if (!readyToPress(screen)) return false;
+      dragFromTo(h, *start, *end);
+      return true;
     });
     return settle();
   }
@@ -219,6 +234,17 @@ class User {
   // The step the script was stuck at, for the failure message.
   std::string stuckAt() const { return finished() ? std::string() : steps_[next_].what; }
 
+  // The middle of the list's row that holds the text, scrolled into view; with `prefix`, of
+  // the first row that begins with it when none holds exactly the text.
+  static std::optional<POINT> rowCentre(HWND list, const std::string& text, bool prefix = false) {
+    LRESULT n = SendMessageA(list, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
+    if (n == LB_ERR && prefix) n = SendMessageA(list, LB_FINDSTRING, WPARAM(-1), LPARAM(text.c_str()));
+    if (n == LB_ERR) return std::nullopt;
+    if (prefix) SendMessageA(list, LB_SETTOPINDEX, WPARAM(n), 0);
+    RECT r{};
+    SendMessageA(list, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
   // The native window of a named item of the editor in front.
   static HWND control(const std::string& name) {
     Window* w = frontEditor();

@@ -3,6 +3,7 @@
 
 #include "editors/selectors/editor_fixture.h"
 #include "editors/selectors/selector_text.h"
+#include "framework/app/clipboard.h"
 
 namespace qw::testing {
 namespace {
@@ -252,6 +253,50 @@ TEST_F(SelectorEditors, RowsCountedInTheCountDialog) {
   EXPECT_FALSE(makeSelector("Row and Column Selector", zero));
 }
 
+// A start that is no number, pasted in, brings up the alert when the field is left, and OK
+// waits until it is one.
+TEST_F(SelectorEditors, AStartThatIsNoNumberIsRefused) {
+  User user;
+  user.sees("Row and Column Selector")
+      .focus("Current Selector")
+      .type("tr")
+      .then("copy", [] { return Clipboard().putText(true, "1x"); })
+      .clear("Starting At")
+      .chord(VK_CONTROL, 'V')
+      .until("the pasted start", [](Window& w) { return textOf(w, "Starting At") == "1x"; })
+      .check([](Window& w) { EXPECT_FALSE(isActive(w, "Create")); })
+      .key(VK_TAB)
+      .until("the alert", [](Window& w) { return textOf(w, "Verify Text") == "\"Starting at\" must be an integer"; })
+      .click("Yes")
+      .sees("Row and Column Selector")
+      .check([](Window& w) {
+        EXPECT_EQ(textOf(w, "Starting At"), "1x");
+        EXPECT_FALSE(isActive(w, "Create"));
+      })
+      .clear("Starting At")
+      .type("2")
+      .until("OK again", [](Window& w) { return isActive(w, "Create"); })
+      .click("Create");
+  EXPECT_EQ(makeSelector("Row and Column Selector", user), "tr:row[1%+2]");
+}
+
+// Members dragged with the mouse into another order are written in that order.
+TEST_F(SelectorEditors, DraggedMembersKeepTheirNewOrder) {
+  auto group = CssSelector::fromText("h1, p.note, a:hover");
+  const auto rows = [](const Rows& order) {
+    return [order](Window& w) { return w.find<ScrollList>("Group List")->items() == order; };
+  };
+  User user;
+  user.sees("Selector Group Editor")
+      .drag("Group List", "a:hover", "h1")
+      .until("a:hover second", rows({"h1", "a:hover", "p.note"}))
+      .drag("Group List", "h1", "p.note")
+      .until("h1 last", rows({"a:hover", "p.note", "h1"}))
+      .click("Create");
+  EXPECT_TRUE(editSelector(*group, user));
+  EXPECT_EQ(group->value(), "a:hover, p.note, h1");
+}
+
 TEST_F(SelectorEditors, WhatTheControlsWriteIsSafeCss) {
   // "is set" tests no value, whatever is left in the value field.
   auto attribute = CssSelector::fromText("input[type~=\"text\"]");
@@ -266,6 +311,44 @@ TEST_F(SelectorEditors, WhatTheControlsWriteIsSafeCss) {
   note.sees("Comment Editor").focus("Comment").type("a */ p").click("OK");
   EXPECT_TRUE(editStatement(comment, note));
   EXPECT_EQ(comment.value(), "/* a * / p */");
+}
+
+// Escape presses Cancel, in a one-line field and in the comment's many lines alike; with a
+// popup's list down it only puts the list away.
+TEST_F(SelectorEditors, EscapeCancels) {
+  auto selector = CssSelector::fromText("p");
+  const auto dropped = [](Window&) {
+    return SendMessageA(User::control("Use HTML Set"), CB_GETDROPPEDSTATE, 0, 0) != 0;
+  };
+  User user;
+  user.sees("HTML Element Selector")
+      .focus("Current Selector")
+      .type("x")
+      .click("Use HTML Set")
+      .until("the list down", dropped)
+      .key(VK_ESCAPE)
+      .until("the list away", [&](Window& w) { return !dropped(w); })
+      .check([](Window& w) { EXPECT_EQ(w.title(), "HTML Element Selector"); })
+      .focus("Current Selector")
+      .key(VK_ESCAPE);
+  EXPECT_FALSE(editSelector(*selector, user));
+  EXPECT_EQ(selector->value(), "p");
+  EXPECT_FALSE(frontEditor());
+  EXPECT_FALSE(sheet->isDirty());
+
+  // Return presses the button that has the keyboard, and OK only when none has.
+  User onCancel;
+  onCancel.sees("HTML Element Selector").focus("Current Selector").type("x").focus("Cancel").key(VK_RETURN);
+  EXPECT_FALSE(editSelector(*selector, onCancel));
+  EXPECT_EQ(selector->value(), "p");
+
+  CssComment comment;
+  comment.setValue("/* kept */");
+  User note;
+  note.sees("Comment Editor").focus("Comment").type("more").key(VK_ESCAPE);
+  EXPECT_FALSE(editStatement(comment, note));
+  EXPECT_EQ(comment.value(), "/* kept */");
+  EXPECT_FALSE(frontEditor());
 }
 
 TEST_F(SelectorEditors, AQuitEndsTheRunAsCancelled) {

@@ -78,6 +78,41 @@ TEST_F(ColorAndUrl, AColourShowsInItsFormAndPaintsTheSwatch) {
     EXPECT_FALSE(IsWindowEnabled(item->handle())) << item->name();
 }
 
+// What the screen shows inside the rectangle of the client area: the pixels that differ
+// from the colour at the point outside it.
+int pixelsUnlike(HWND window, const RECT& area, POINT outside) {
+  HDC dc = GetDC(window);
+  const COLORREF background = GetPixel(dc, outside.x, outside.y);
+  int unlike = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) unlike += GetPixel(dc, x, y) != background;
+  ReleaseDC(window, dc);
+  return unlike;
+}
+
+TEST_F(ColorAndUrl, AKeywordLeavesNothingOfTheHiddenFieldOnTheScreen) {
+  // On a page, which draws no background of its own either.
+  auto& page = window->view().add<View>("Page", {.frame = {0, 0, 100, 250}, .transparent = true});
+  auto& e = page.add<CssColorEditingView>("Color Property", {.frame = {10, 10, 31, 240}});
+  openWindow();
+  e.setText("#ff0000");
+  settle();
+  UpdateWindow(window->handle());
+  RECT forms;
+  GetWindowRect(e.forms()->handle(), &forms);
+  MapWindowPoints(HWND_DESKTOP, window->view().handle(), reinterpret_cast<POINT*>(&forms), 2);
+  const POINT outside{forms.left, forms.bottom + 4};
+  ASSERT_GT(pixelsUnlike(window->view().handle(), forms, outside), 0) << "the field shows";
+  // A rule with a keyword colour is shown, as a page loads it: the field goes, and the
+  // window shows what is behind it.
+  e.clearView();
+  e.setText("red");
+  EXPECT_TRUE(waitFor([&] {
+    UpdateWindow(window->handle());
+    return pixelsUnlike(window->view().handle(), forms, outside) == 0;
+  })) << "the hidden field is still painted";
+}
+
 TEST_F(ColorAndUrl, TypingIntoAClearedColourEditorMakesTheFieldTheValue) {
   auto& e = color();
   openWindow();

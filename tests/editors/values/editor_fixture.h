@@ -14,9 +14,9 @@
 
 #include "framework/app/application.h"
 #include "framework/app/application_commander.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
 #include "shell/sheet_context.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 
@@ -68,10 +68,23 @@ class EditorTest : public ::testing::Test {
   static void settle() {
     waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
   }
+  // Types the text; a character the keyboard layout has no key for goes in as a Unicode
+  // character, as an input method would give it.
   static void type(const std::string& keys) {
     for (char c : keys) {
       const SHORT vk = VkKeyScanA(c);
-      typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
+      if (vk != -1) {
+        typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
+        continue;
+      }
+      INPUT inputs[2]{};
+      for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = static_cast<unsigned char>(c);
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+      }
+      inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+      SendInput(2, inputs, sizeof(INPUT));
     }
   }
   static bool undo() { return static_cast<Commander&>(*commander()).undo(); }

@@ -3,35 +3,35 @@
 
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
 #include "base/errors.h"
 #include "framework/media/file.h"
 #include "framework/media/printer.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
 TEST(Application, HoldsThePrintSettingsAndTheLookWhileOpen) {
-  auto app = std::make_shared<testing::TestApplication>();
-  EXPECT_EQ(app->printer(), nullptr);
-  app->open();
-  ASSERT_NE(app->printer(), nullptr);
-  const auto& record = app->printer()->record();
+  testing::TestApplication app(testing::recordingOptions(false));
+  EXPECT_EQ(app.printer(), nullptr);
+  app.open();
+  ASSERT_NE(app.printer(), nullptr);
+  const auto& record = app.printer()->record();
   ASSERT_TRUE(record);
   EXPECT_EQ(record->Flags, static_cast<DWORD>(PD_RETURNDC));
   EXPECT_EQ(record->nMaxPage, 999);
   EXPECT_TRUE(is3D());
-  app->set3DInterface(false);
+  app.set3DInterface(false);
   EXPECT_FALSE(is3D());
-  app->close();
-  EXPECT_EQ(app->printer(), nullptr);
+  app.close();
+  EXPECT_EQ(app.printer(), nullptr);
   EXPECT_FALSE(is3D()) << "no application, no 3D look";
 }
 
 TEST(Application, NamesEveryErrorNumberOnceOpen) {
   setErrorNamer(nullptr);
-  auto app = std::make_shared<testing::TestApplication>();
-  app->open();
+  testing::TestApplication app(testing::recordingOptions(false));
+  app.open();
   // A classic file code wins over the expansion error of the same number; the system's text
   // comes before the symbolic name; a number no one knows is said as it is.
   const struct {
@@ -48,7 +48,7 @@ TEST(Application, NamesEveryErrorNumberOnceOpen) {
   setLastError(ERROR_FILE_NOT_FOUND);
   EXPECT_NE(lastError().find("not"), std::string::npos) << lastError();
   EXPECT_EQ(lastError().find('\n'), std::string::npos) << "no line break of the system's own";
-  app->close();
+  app.close();
   clearLastError();
 }
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 class Item : public Responder {
  public:
@@ -23,8 +23,8 @@ class Item : public Responder {
 };
 
 TEST(Behavior, ResolvesItsWindowItemAndEventWhenPerformed) {
-  OpenApplication app;
-  auto window = app->openWindow({.name = "Editor"});
+  TestApplication app(testing::recordingOptions());
+  auto window = app.openWindow({.name = "Editor"});
   auto item = std::make_shared<Item>(*window);
   BehaviorContext seen;
   auto behavior = std::make_shared<WindowItemBehavior>([&](const BehaviorContext& context) { seen = context; });
@@ -42,12 +42,12 @@ TEST(Behavior, ResolvesItsWindowItemAndEventWhenPerformed) {
 }
 
 TEST(Behavior, AGoneReceiverIsNullAndTheBehaviourStillSucceeds) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   auto behavior = std::make_shared<WindowItemBehavior>([](const BehaviorContext& context) {
     if (context.window) context.window->mouseDown(*context.event);
   });
   {
-    auto window = app->openWindow({.name = "Gone"});
+    auto window = app.openWindow({.name = "Gone"});
     auto item = std::make_shared<Item>(*window);
     behavior->open(*item);
     window->dismiss();
@@ -59,7 +59,7 @@ TEST(Behavior, AGoneReceiverIsNullAndTheBehaviourStillSucceeds) {
 }
 
 TEST(Behavior, ADisabledBehaviourIsNotPerformed) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   int performed = 0;
   auto behavior = std::make_shared<Behavior>([&](const BehaviorContext&) { ++performed; });
   behavior->setEnabled(false);
@@ -71,20 +71,20 @@ TEST(Behavior, ADisabledBehaviourIsNotPerformed) {
 }
 
 TEST(Behavior, TheInitialCommandRunsBeforeTheFirstMessage) {
-  auto app = std::make_shared<testing::TestApplication>();
+  testing::TestApplication app(testing::recordingOptions(false));
   std::vector<std::string> order;
-  app->setInitialCommand(std::make_shared<Behavior>([&](const BehaviorContext&) {
+  app.setInitialCommand(std::make_shared<Behavior>([&](const BehaviorContext&) {
     order.push_back("initial");
     PostQuitMessage(0);
   }));
-  app->initial();
+  app.initial();
   EXPECT_EQ(order, std::vector<std::string>{"initial"});
-  EXPECT_EQ(app->quits, 1) << "the quit message ended the run";
+  EXPECT_EQ(app.quits, 1) << "the quit message ended the run";
   EXPECT_EQ(application(), nullptr);
 }
 
 TEST(Behavior, UndoOnTheEnablerUndoesTheCommandersCommand) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   struct Counting : Task {
     Counting() : Task("Typing", true) {}
     void undo(Commander&) override { ++undone; }
@@ -106,7 +106,7 @@ TEST(Behavior, UndoOnTheEnablerUndoesTheCommandersCommand) {
   auto menuItem = std::make_shared<MenuItemBehavior>([](const BehaviorContext& context) {
     if (context.enabler) context.enabler->undo();
   });
-  menuItem->enabler = app->commander()->weak();
+  menuItem->enabler = app.commander()->weak();
   ASSERT_TRUE(menuItem->post());
   ASSERT_TRUE(menuItem->post());
   EXPECT_EQ(typing->undone, 1);

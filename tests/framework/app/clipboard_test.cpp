@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 TEST(Clipboard, TextGoesOnAndComesBackWhole) {
-  OpenApplication app;
-  Clipboard& clipboard = *app->clipboard();
+  TestApplication app(testing::recordingOptions());
+  Clipboard& clipboard = *app.clipboard();
   ASSERT_TRUE(clipboard.putText(true, "h1 { color: red }"));
   EXPECT_EQ(clipboard.getText(), "h1 { color: red }");
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -30,8 +30,8 @@ TEST(Clipboard, TextGoesOnAndComesBackWhole) {
 }
 
 TEST(Clipboard, EmptyingFirstIsTheCallersChoice) {
-  OpenApplication app;
-  Clipboard& clipboard = *app->clipboard();
+  TestApplication app(testing::recordingOptions());
+  Clipboard& clipboard = *app.clipboard();
   const UINT other = RegisterClipboardFormatA("Quillwork test format");
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
@@ -47,8 +47,8 @@ TEST(Clipboard, EmptyingFirstIsTheCallersChoice) {
 }
 
 TEST(Clipboard, AHeldClipboardFailsAndKeepsItsText) {
-  OpenApplication app;
-  Clipboard& clipboard = *app->clipboard();
+  TestApplication app(testing::recordingOptions());
+  Clipboard& clipboard = *app.clipboard();
   ASSERT_TRUE(clipboard.putText(true, "before"));
   // Another window holds the clipboard open.
   HWND holder = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
@@ -60,14 +60,14 @@ TEST(Clipboard, AHeldClipboardFailsAndKeepsItsText) {
 }
 
 TEST(Clipboard, NoTextOnTheClipboardGivesNothing) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
   HDC screen = GetDC(nullptr);
   SetClipboardData(CF_BITMAP, CreateCompatibleBitmap(screen, 4, 4));
   ReleaseDC(nullptr, screen);
   CloseClipboard();
-  EXPECT_EQ(app->clipboard()->getText(), std::nullopt);
+  EXPECT_EQ(app.clipboard()->getText(), std::nullopt);
   ASSERT_TRUE(OpenClipboard(nullptr)) << "the clipboard was closed again";
   CloseClipboard();
 }

@@ -6,26 +6,26 @@
 
 #include <set>
 
-#include "app_fixture.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 using testing::TestWindow;
 using testing::WindowOptions;
 
 TEST(Desktop, FindsTheWindowOfAnyHandleInside) {
-  OpenApplication app;
-  auto editor = app->openWindow({.name = "Editor"});
+  TestApplication app(testing::recordingOptions());
+  auto editor = app.openWindow({.name = "Editor"});
   HWND control =
       CreateWindowExA(0, "BUTTON", "OK", WS_CHILD, 0, 0, 10, 10, editor->handle(), nullptr, nullptr, nullptr);
   HWND inner = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, control, nullptr, nullptr, nullptr);
-  Desktop& desktop = *app->desktop();
+  Desktop& desktop = *app.desktop();
   EXPECT_EQ(desktop.windowOf(inner), editor);
   EXPECT_EQ(desktop.windowOf(editor->handle()), editor);
   EXPECT_EQ(desktop.windowOf(GetDesktopWindow()), nullptr);
-  EXPECT_EQ(desktop.mainWindow(), app->main);
+  EXPECT_EQ(desktop.mainWindow(), app.main);
   EXPECT_EQ(desktop.findWindows("Editor").size(), 1u);
   EXPECT_TRUE(desktop.findWindows("Nothing").empty());
   editor->dismiss();
@@ -34,34 +34,34 @@ TEST(Desktop, FindsTheWindowOfAnyHandleInside) {
 }
 
 TEST(Desktop, FrontWindowIsTheActiveDocumentOrTheLastModalWindow) {
-  OpenApplication app;
-  Desktop& desktop = *app->desktop();
-  app->setMdi(true);
+  TestApplication app(testing::recordingOptions());
+  Desktop& desktop = *app.desktop();
+  app.setMdi(true);
   EXPECT_EQ(desktop.frontWindow(), nullptr) << "no document open";
-  auto document = app->openWindow({.name = "Sheet", .child = true, .parent = app->main->handle()});
-  app->main->active = document;
+  auto document = app.openWindow({.name = "Sheet", .child = true, .parent = app.main->handle()});
+  app.main->active = document;
   EXPECT_EQ(desktop.frontWindow(), document);
 
-  auto palette = app->openWindow({.name = "Palette", .floating = true});
-  auto editor = app->openWindow({.name = "Editor", .modal = true});
-  auto palette2 = app->openWindow({.name = "Palette 2", .floating = true});
+  auto palette = app.openWindow({.name = "Palette", .floating = true});
+  auto editor = app.openWindow({.name = "Editor", .modal = true});
+  auto palette2 = app.openWindow({.name = "Palette 2", .floating = true});
   desktop.setModal(true);
   EXPECT_EQ(desktop.frontWindow(), editor) << "palettes opened around it do not count";
-  auto alert = app->openWindow({.name = "Alert", .modal = true});
+  auto alert = app.openWindow({.name = "Alert", .modal = true});
   EXPECT_EQ(desktop.frontWindow(), alert);
   alert->dismiss();
   EXPECT_EQ(desktop.frontWindow(), editor);
 }
 
 TEST(Desktop, ModalWindowRefusesClicksOnOthers) {
-  OpenApplication app;
-  Desktop& desktop = *app->desktop();
-  auto other = app->openWindow({.name = "Other"});
+  TestApplication app(testing::recordingOptions());
+  Desktop& desktop = *app.desktop();
+  auto other = app.openWindow({.name = "Other"});
   EXPECT_TRUE(desktop.allowsClick(*other)) << "no modal window";
-  auto editor = app->openWindow({.name = "Editor", .modal = true});
+  auto editor = app.openWindow({.name = "Editor", .modal = true});
   desktop.setModal(true);
   EXPECT_FALSE(desktop.allowsClick(*other));
-  EXPECT_FALSE(desktop.allowsClick(*app->main));
+  EXPECT_FALSE(desktop.allowsClick(*app.main));
   EXPECT_TRUE(desktop.allowsClick(*editor));
 
   Event click(other->handle(), WM_LBUTTONDOWN, 0, 0);
@@ -75,36 +75,36 @@ TEST(Desktop, ModalWindowRefusesClicksOnOthers) {
 }
 
 TEST(Desktop, TargetLeavesAWindowThatIsRemoved) {
-  OpenApplication app;
-  Desktop& desktop = *app->desktop();
-  auto editor = app->openWindow({.name = "Editor", .modal = true});
-  auto other = app->openWindow({.name = "Other", .modal = true});
+  TestApplication app(testing::recordingOptions());
+  Desktop& desktop = *app.desktop();
+  auto editor = app.openWindow({.name = "Editor", .modal = true});
+  auto other = app.openWindow({.name = "Other", .modal = true});
   desktop.setModal(true);
   // The target is the editor itself while another window is in front.
-  ASSERT_TRUE(app->setTarget(editor.get()));
+  ASSERT_TRUE(app.setTarget(editor.get()));
   editor->dismiss();
-  EXPECT_NE(app->target(), editor) << "no target may lie in a closed window";
+  EXPECT_NE(app.target(), editor) << "no target may lie in a closed window";
 
   // With the main window in front, the target goes back to the desktop.
-  ASSERT_TRUE(app->setTarget(other.get()));
+  ASSERT_TRUE(app.setTarget(other.get()));
   desktop.setModal(false);
   other->dismiss();
-  EXPECT_EQ(app->target().get(), &desktop);
+  EXPECT_EQ(app.target().get(), &desktop);
 }
 
 TEST(Desktop, ClosingClosesEveryWindowAndTheMainWindowLast) {
-  auto app = std::make_shared<testing::TestApplication>();
-  app->open();
+  testing::TestApplication app(testing::recordingOptions(false));
+  app.open();
   std::vector<std::string> order;
-  auto first = app->openWindow({.name = "First"});
-  auto refusing = app->openWindow({.name = "Refusing"});
-  auto last = app->openWindow({.name = "Last"});
+  auto first = app.openWindow({.name = "First"});
+  auto refusing = app.openWindow({.name = "Refusing"});
+  auto last = app.openWindow({.name = "Last"});
   refusing->allowClose = false;
-  app->close();
+  app.close();
   EXPECT_EQ(first->calls, std::vector<std::string>{"close"});
   EXPECT_EQ(refusing->calls, std::vector<std::string>{"close"});
   EXPECT_TRUE(last->calls.empty()) << "closing stops at a window that refuses";
-  EXPECT_EQ(app->main->calls, std::vector<std::string>{"closeMainWindow"});
+  EXPECT_EQ(app.main->calls, std::vector<std::string>{"closeMainWindow"});
   EXPECT_EQ(application(), nullptr);
   EXPECT_EQ(desktop(), nullptr);
   EXPECT_EQ(frontWindow(), nullptr);

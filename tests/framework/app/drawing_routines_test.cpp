@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
@@ -124,20 +124,20 @@ TEST(DrawingRoutines, TextBoxIsOneClippedLineInsideTheBox) {
 }
 
 TEST(DrawingRoutines, TickCountMovesInWholeSeconds) {
-  testing::OpenApplication app;
-  app->clock->set(999);
+  testing::TestApplication app(testing::recordingOptions());
+  app.clock->set(999);
   const std::int64_t before = tickCount();
-  app->clock->set(1000);
+  app.clock->set(1000);
   EXPECT_EQ(tickCount() - before, 50);
-  app->clock->set(1999);
+  app.clock->set(1999);
   EXPECT_EQ(tickCount(), before + 50);
-  app->clock->set(std::int64_t{30} * 24 * 3600 * 1000);
+  app.clock->set(std::int64_t{30} * 24 * 3600 * 1000);
   EXPECT_GT(tickCount(), 0) << "no wrap after weeks of uptime";
 }
 
 TEST(DrawingRoutines, MouseInAScrolledDeviceAddsItsOrigin) {
-  testing::OpenApplication app;
-  HWND window = app->main->handle();
+  testing::TestApplication app(testing::recordingOptions());
+  HWND window = app.main->handle();
   POINT corner{0, 0};
   ClientToScreen(window, &corner);
   SetCursorPos(corner.x + 30, corner.y + 20);

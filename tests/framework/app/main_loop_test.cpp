@@ -3,13 +3,14 @@
 // program sleeps between ticks.
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
 #include "framework/commands/deferred_task.h"
+#include "support/windows/input.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 class LoggingTask : public DeferredTask {
  public:
@@ -28,10 +29,10 @@ class LoggingTask : public DeferredTask {
 };
 
 TEST(MainLoop, DeferredTasksRunInTimeOrderOnePerTick) {
-  OpenApplication app;
-  ApplicationCommander& commander = *app->commander();
+  TestApplication app(testing::recordingOptions());
+  ApplicationCommander& commander = *app.commander();
   std::vector<std::string> log;
-  const std::int64_t now = app->clock->now();
+  const std::int64_t now = app.clock->now();
   for (auto [id, offset] : {std::pair{"5a", 5}, {"3", 3}, {"5b", 5}, {"1", 1}}) {
     ASSERT_TRUE(std::make_shared<LoggingTask>(log, id, now + offset)->post(commander));
   }
@@ -41,12 +42,12 @@ TEST(MainLoop, DeferredTasksRunInTimeOrderOnePerTick) {
 
   // Nothing is due yet, however many ticks pass.
   for (int tick = 0; tick < 3; ++tick) {
-    Event idle(nullptr, 0, 0, 0, app->clock->now());
+    Event idle(nullptr, 0, 0, 0, app.clock->now());
     EXPECT_FALSE(commander.doDeferredCommand(idle));
   }
-  app->clock->advance(10);
+  app.clock->advance(10);
   std::vector<std::size_t> sizes;
-  ASSERT_TRUE(app->runUntil([&] {
+  ASSERT_TRUE(testing::waitFor([&] {
     if (sizes.empty() || sizes.back() != log.size()) sizes.push_back(log.size());
     return log.size() >= 4;
   }));
@@ -55,11 +56,11 @@ TEST(MainLoop, DeferredTasksRunInTimeOrderOnePerTick) {
 }
 
 TEST(MainLoop, AFirstTaskNotYetDueHoldsBackTheQueue) {
-  OpenApplication app;
-  ApplicationCommander& commander = *app->commander();
+  TestApplication app(testing::recordingOptions());
+  ApplicationCommander& commander = *app.commander();
   std::vector<std::string> log;
-  ASSERT_TRUE(std::make_shared<LoggingTask>(log, "late", app->clock->now() + 100)->post(commander));
-  Event idle(nullptr, 0, 0, 0, app->clock->now());
+  ASSERT_TRUE(std::make_shared<LoggingTask>(log, "late", app.clock->now() + 100)->post(commander));
+  Event idle(nullptr, 0, 0, 0, app.clock->now());
   EXPECT_FALSE(commander.doDeferredCommand(idle));
   EXPECT_TRUE(log.empty());
 }
@@ -74,29 +75,29 @@ class Sweep : public PeriodicTask {
 };
 
 TEST(MainLoop, PeriodicTasksComeBackAfterTheirPeriod) {
-  OpenApplication app;
-  ApplicationCommander& commander = *app->commander();
+  TestApplication app(testing::recordingOptions());
+  ApplicationCommander& commander = *app.commander();
   auto sweep = std::make_shared<Sweep>();
   // Days of uptime: a 32-bit signed tick count would have wrapped.
-  app->clock->set(std::int64_t{25} * 24 * 3600 * 1000);
+  app.clock->set(std::int64_t{25} * 24 * 3600 * 1000);
   ASSERT_TRUE(sweep->post(commander));
-  ASSERT_TRUE(app->runUntil([&] { return sweep->runs == 1; }));
-  EXPECT_EQ(sweep->when(), app->clock->now() + 60000);
-  app->clock->advance(59999);
-  Event early(nullptr, 0, 0, 0, app->clock->now());
+  ASSERT_TRUE(testing::waitFor([&] { return sweep->runs == 1; }));
+  EXPECT_EQ(sweep->when(), app.clock->now() + 60000);
+  app.clock->advance(59999);
+  Event early(nullptr, 0, 0, 0, app.clock->now());
   EXPECT_FALSE(commander.doDeferredCommand(early));
-  app->clock->advance(1);
-  ASSERT_TRUE(app->runUntil([&] { return sweep->runs == 2; }));
+  app.clock->advance(1);
+  ASSERT_TRUE(testing::waitFor([&] { return sweep->runs == 2; }));
 }
 
 TEST(MainLoop, ATaskPostedByATaskWaitsForTheNextTick) {
-  OpenApplication app;
-  ApplicationCommander& commander = *app->commander();
+  TestApplication app(testing::recordingOptions());
+  ApplicationCommander& commander = *app.commander();
   std::vector<std::string> log;
   auto first = std::make_shared<LoggingTask>(log, "first", 0);
   first->then = [&] { (void)std::make_shared<LoggingTask>(log, "second", 0)->post(commander); };
   ASSERT_TRUE(first->post(commander));
-  Event idle(nullptr, 0, 0, 0, app->clock->now());
+  Event idle(nullptr, 0, 0, 0, app.clock->now());
   while (log.empty()) ASSERT_TRUE(commander.doDeferredCommand(idle));
   EXPECT_EQ(log, std::vector<std::string>{"first"});
   EXPECT_TRUE(commander.doDeferredCommand(idle));
@@ -104,26 +105,26 @@ TEST(MainLoop, ATaskPostedByATaskWaitsForTheNextTick) {
 }
 
 TEST(MainLoop, MenuUpdatesCollapseIntoOne) {
-  OpenApplication app;
-  ApplicationCommander& commander = *app->commander();
-  ASSERT_TRUE(app->runUntil([&] { return !commander.isMenuUpdatePending(); }));
-  const int before = app->main->bar.updates;
+  TestApplication app(testing::recordingOptions());
+  ApplicationCommander& commander = *app.commander();
+  ASSERT_TRUE(testing::waitFor([&] { return !commander.isMenuUpdatePending(); }));
+  const int before = app.main->bar.updates;
   commander.postMenuUpdate();
   commander.postMenuUpdate();
-  (void)app->setTarget(app->main.get());
-  (void)app->setTarget(app->main.get());
+  (void)app.setTarget(app.main.get());
+  (void)app.setTarget(app.main.get());
   EXPECT_TRUE(commander.isMenuUpdatePending());
-  ASSERT_TRUE(app->runUntil([&] { return !commander.isMenuUpdatePending(); }));
+  ASSERT_TRUE(testing::waitFor([&] { return !commander.isMenuUpdatePending(); }));
   for (int tick = 0; tick < 3; ++tick) {
-    Event idle(nullptr, 0, 0, 0, app->clock->now());
+    Event idle(nullptr, 0, 0, 0, app.clock->now());
     (void)commander.doDeferredCommand(idle);
   }
-  EXPECT_EQ(app->main->bar.updates, before + 1);
+  EXPECT_EQ(app.main->bar.updates, before + 1);
 }
 
 TEST(MainLoop, CommanderNamesAndEnablesTheUndoItem) {
-  OpenApplication app;
-  ApplicationCommander& commander = *app->commander();
+  TestApplication app(testing::recordingOptions());
+  ApplicationCommander& commander = *app.commander();
   testing::RecordingMenuBar bar;
   commander.updateMenus(bar, Event(), false);
   EXPECT_EQ(bar.strings["Undo"], "Undo");
@@ -134,55 +135,56 @@ TEST(MainLoop, CommanderNamesAndEnablesTheUndoItem) {
   EXPECT_EQ(bar.strings["Undo"], "Undo Cut Statement");
   ASSERT_EQ(bar.enabled_.size(), 1u);
   EXPECT_EQ(bar.enabled_[0].enabler, static_cast<Responder*>(&commander)) << "the Undo item's command goes here";
-  app->updateMenus(bar, Event(), true);
+  app.updateMenus(bar, Event(), true);
   EXPECT_EQ(bar.enabled_.back().item, "Exit");
   EXPECT_EQ(bar.enabled_.size(), 2u) << "a modal window leaves the application only Exit";
 }
 
 TEST(MainLoop, QuitMessageAsksTheApplicationToQuit) {
-  OpenApplication app;
-  app->refuseQuit = true;
+  TestApplication app(testing::recordingOptions());
+  app.refuseQuit = true;
   PostQuitMessage(0);
-  ASSERT_TRUE(app->runUntil([&] { return app->quits == 1; }));
-  EXPECT_TRUE(app->isActive()) << "a refused quit leaves the application running";
-  app->refuseQuit = false;
+  ASSERT_TRUE(testing::waitFor([&] { return app.quits == 1; }));
+  EXPECT_TRUE(app.isActive()) << "a refused quit leaves the application running";
+  app.refuseQuit = false;
   PostQuitMessage(0);
-  EXPECT_TRUE(app->runUntil([&] { return !app->isActive(); }));
-  EXPECT_FALSE(app->run()) << "the loop ends without waiting";
+  EXPECT_TRUE(testing::waitFor([&] { return !app.isActive(); }));
+  EXPECT_FALSE(app.run()) << "the loop ends without waiting";
 }
 
 TEST(MainLoop, IdleTicksIdleTheTargetOnlyInTheForeground) {
-  OpenApplication app;
-  ASSERT_TRUE(app->setTarget(app->main.get()));
-  ASSERT_TRUE(app->runUntil([&] { return app->main->idles >= 2; }));
-  Event deactivate(app->main->handle(), WM_ACTIVATEAPP, 0, 0);
-  app->suspend(deactivate);
-  const int idles = app->main->idles;
+  TestApplication app(testing::recordingOptions());
+  ASSERT_TRUE(app.setTarget(app.main.get()));
+  ASSERT_TRUE(testing::waitFor([&] { return app.main->idles >= 2; }));
+  Event deactivate(app.main->handle(), WM_ACTIVATEAPP, 0, 0);
+  app.suspend(deactivate);
+  const int idles = app.main->idles;
   std::vector<std::string> log;
-  ASSERT_TRUE(std::make_shared<LoggingTask>(log, "background", 0)->post(*app->commander()));
-  ASSERT_TRUE(app->runUntil([&] { return !log.empty(); })) << "deferred tasks still run in the background";
-  EXPECT_EQ(app->main->idles, idles);
+  ASSERT_TRUE(std::make_shared<LoggingTask>(log, "background", 0)->post(*app.commander()));
+  ASSERT_TRUE(testing::waitFor([&] { return !log.empty(); })) << "deferred tasks still run in the background";
+  EXPECT_EQ(app.main->idles, idles);
 }
 
 TEST(MainLoop, KeysGoToTheTarget) {
-  OpenApplication app;
-  ASSERT_TRUE(app->setTarget(app->main.get()));
-  SendMessageA(app->main->handle(), WM_KEYDOWN, VK_RETURN, 0);
-  SendMessageA(app->main->handle(), WM_CHAR, 'x', 0);
-  SendMessageA(app->main->handle(), WM_CHAR, '\t', 0);
-  EXPECT_EQ(app->main->keys, (std::vector<Key>{{Key::kReturn, KeyKind::Special}, {'x', KeyKind::Character}}));
+  TestApplication app(testing::recordingOptions());
+  ASSERT_TRUE(app.setTarget(app.main.get()));
+  SendMessageA(app.main->handle(), WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageA(app.main->handle(), WM_CHAR, 'x', 0);
+  SendMessageA(app.main->handle(), WM_CHAR, '\t', 0);
+  EXPECT_EQ(app.main->keys, (std::vector<Key>{{Key::kReturn, KeyKind::Special}, {'x', KeyKind::Character}}));
 }
 
 TEST(MainLoop, AnIdleProgramSleepsBetweenTicks) {
-  auto app = std::make_shared<testing::TestApplication>(std::make_shared<ManualClock>(0), 250);
-  app->open();
+  testing::TestApplication app(
+      {.clock = std::make_shared<ManualClock>(0), .idleMilliseconds = 250, .mainWindow = true, .openNow = false});
+  app.open();
   FILETIME created, ended, kernelBefore, userBefore, kernelAfter, userAfter;
   GetThreadTimes(GetCurrentThread(), &created, &ended, &kernelBefore, &userBefore);
   int ticks = 0;
-  ASSERT_TRUE(app->setTarget(app->main.get()));
-  const int start = app->main->idles;
-  ASSERT_TRUE(app->runUntil([&] {
-    ticks = app->main->idles - start;
+  ASSERT_TRUE(app.setTarget(app.main.get()));
+  const int start = app.main->idles;
+  ASSERT_TRUE(testing::waitFor([&] {
+    ticks = app.main->idles - start;
     return ticks >= 4;
   }));
   GetThreadTimes(GetCurrentThread(), &created, &ended, &kernelAfter, &userAfter);
@@ -193,7 +195,7 @@ TEST(MainLoop, AnIdleProgramSleepsBetweenTicks) {
   };
   // A second of waiting, of which the loop may spend only a small part working.
   EXPECT_LT(busy(userBefore, userAfter) + busy(kernelBefore, kernelAfter), 200u);
-  app->close();
+  app.close();
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
 // Text filters, balloon help, error texts, the colour dialog and cursors.
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
 #include "framework/app/balloon_help.h"
 #include "framework/app/behavior.h"
 #include "framework/app/color_choice.h"
 #include "framework/app/cursors.h"
 #include "framework/app/text_filter.h"
 #include "framework/media/error_names.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 class Field : public Responder, public HelpOwner {
  public:
@@ -33,7 +33,7 @@ TEST(TextFilter, IntegerFilterAcceptsWholeNumbersOnly) {
 }
 
 TEST(TextFilter, ARefusedTextPostsTheBehaviourOrSelectsTheText) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   auto field = std::make_shared<Field>();
   IntegerFilter selecting;
   EXPECT_FALSE(selecting.check("4.2", *field));
@@ -53,7 +53,7 @@ TEST(TextFilter, ARefusedTextPostsTheBehaviourOrSelectsTheText) {
 }
 
 TEST(BalloonHelp, TheItemsStateChoosesTheMessage) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   auto field = std::make_shared<Field>();
   const BalloonHelp::Messages all{HelpNote{"default"}, HelpNote{"disabled"}, HelpNote{"selected"}, HelpNote{"on"}};
   auto chosen = [](const BalloonHelp& help) {
@@ -72,7 +72,7 @@ TEST(BalloonHelp, TheItemsStateChoosesTheMessage) {
   EXPECT_EQ(chosen(toggle), "default");
   field->on = true;
   EXPECT_EQ(chosen(toggle), "on");
-  ASSERT_TRUE(app->setTarget(field.get()));
+  ASSERT_TRUE(app.setTarget(field.get()));
   EXPECT_EQ(chosen(targetHelp), "selected");
   field->active = false;
   EXPECT_EQ(chosen(item), "disabled");
@@ -133,8 +133,8 @@ TEST(ColorChoice, TheDialogAnswersTheColourOrNothing) {
 }
 
 TEST(Cursors, FramesCycleAndShowingCountsOnce) {
-  OpenApplication app;
-  Cursors& cursors = app->cursors();
+  TestApplication app(testing::recordingOptions());
+  Cursors& cursors = app.cursors();
   cursors.setType(std::vector<CursorItem>{32512, 32514});
   EXPECT_EQ(cursors.currentFrame(), 1u) << "setting shows the first frame at once";
   EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));

@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
+#include "support/windows/input.h"
+#include "support/windows/test_application.h"
 
 namespace qw {
 namespace {
 
-using testing::OpenApplication;
+using testing::TestApplication;
 
 TEST(WindowProcedure, NestedMessagesKeepTheirOwnEventAndResult) {
-  OpenApplication app;
-  auto window = app->openWindow({.name = "Editor"});
+  TestApplication app(testing::recordingOptions());
+  auto window = app.openWindow({.name = "Editor"});
   std::vector<UINT> seenAfterNested;
   window->onEvent = [&](const std::string& call, Event& event) {
     if (call != "onCommand") return;
@@ -34,22 +35,22 @@ TEST(WindowProcedure, NestedMessagesKeepTheirOwnEventAndResult) {
 }
 
 TEST(WindowProcedure, AHandlerMayCloseItsOwnWindow) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   std::weak_ptr<testing::TestWindow> watched;
   {
-    auto window = app->openWindow({.name = "Closing"});
+    auto window = app.openWindow({.name = "Closing"});
     watched = window;
     window->onEvent = [&](const std::string&, Event&) { watched.lock()->dismiss(); };
     PostMessageA(window->handle(), WM_COMMAND, 1, 0);
   }
-  EXPECT_TRUE(app->runUntil([&] { return watched.expired(); }));
+  EXPECT_TRUE(testing::waitFor([&] { return watched.expired(); }));
 }
 
 TEST(WindowProcedure, UnknownHandlesAndUntypedMessagesGetDefaultProcessing) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   // A window of the program's class that is not (yet) registered: its paint must be
   // validated by the system, or WM_PAINT comes back for ever.
-  HWND stray = CreateWindowExA(0, app->desktop()->className().c_str(), "Stray", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+  HWND stray = CreateWindowExA(0, app.desktop()->className().c_str(), "Stray", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(stray, nullptr);
   UpdateWindow(stray);
@@ -63,17 +64,17 @@ TEST(WindowProcedure, UnknownHandlesAndUntypedMessagesGetDefaultProcessing) {
 }
 
 TEST(WindowProcedure, PaintReachesTheRegisteredWindow) {
-  OpenApplication app;
-  auto window = app->openWindow({.name = "Painted"});
+  TestApplication app(testing::recordingOptions());
+  auto window = app.openWindow({.name = "Painted"});
   InvalidateRect(window->handle(), nullptr, TRUE);
   UpdateWindow(window->handle());
   EXPECT_NE(std::find(window->calls.begin(), window->calls.end(), "update"), window->calls.end());
 }
 
 TEST(WindowProcedure, MdiActivationTellsTheActivatedWindow) {
-  OpenApplication app;
-  auto first = app->openWindow({.name = "First"});
-  auto second = app->openWindow({.name = "Second"});
+  TestApplication app(testing::recordingOptions());
+  auto first = app.openWindow({.name = "First"});
+  auto second = app.openWindow({.name = "Second"});
   SendMessageA(second->handle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first->handle()),
                reinterpret_cast<LPARAM>(second->handle()));
   SendMessageA(first->handle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first->handle()),
@@ -93,13 +94,13 @@ class WindowWithControl : public testing::TestWindow {
 };
 
 TEST(WindowProcedure, SubclassedControlsKeepTheirOwnProcessing) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   auto window = std::make_shared<WindowWithControl>(testing::WindowOptions{.name = "Form"});
   window->open();
   window->control =
       CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, window->handle(), nullptr, nullptr, nullptr);
   originalButtonProcedure = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window->control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(app->desktop()->windowProcedure())));
+      SetWindowLongPtrA(window->control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(app.desktop()->windowProcedure())));
   SendMessageA(window->control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("kept"));
   char text[16] = {};
   GetWindowTextA(window->control, text, sizeof text);
@@ -112,28 +113,28 @@ TEST(WindowProcedure, SubclassedControlsKeepTheirOwnProcessing) {
 }
 
 TEST(WindowProcedure, HitTestOnTheMenuBarQueuesOneMenuUpdate) {
-  OpenApplication app;
+  TestApplication app(testing::recordingOptions());
   HMENU bar = CreateMenu();
   AppendMenuA(bar, MF_STRING, 100, "File");
-  SetMenu(app->main->handle(), bar);
+  SetMenu(app.main->handle(), bar);
   MENUBARINFO info{};
   info.cbSize = sizeof info;
-  ASSERT_TRUE(GetMenuBarInfo(app->main->handle(), OBJID_MENU, 0, &info));
+  ASSERT_TRUE(GetMenuBarInfo(app.main->handle(), OBJID_MENU, 0, &info));
   const LPARAM point = MAKELPARAM(info.rcBar.left + 2, info.rcBar.top + 2);
-  ASSERT_TRUE(app->runUntil([&] { return !app->commander()->isMenuUpdatePending(); }));
-  EXPECT_EQ(SendMessageA(app->main->handle(), WM_NCHITTEST, 0, point), HTMENU);
-  EXPECT_TRUE(app->commander()->isMenuUpdatePending());
+  ASSERT_TRUE(testing::waitFor([&] { return !app.commander()->isMenuUpdatePending(); }));
+  EXPECT_EQ(SendMessageA(app.main->handle(), WM_NCHITTEST, 0, point), HTMENU);
+  EXPECT_TRUE(app.commander()->isMenuUpdatePending());
 }
 
 TEST(WindowProcedure, TheTwinRoutesLikeTheFirstAndLeavesDestructionAlone) {
-  OpenApplication app;
-  auto window = app->openWindow({.name = "Twin"});
+  TestApplication app(testing::recordingOptions());
+  auto window = app.openWindow({.name = "Twin"});
   SetWindowLongPtrA(window->handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&kitWindowProcedureTwin));
   int commands = 0;
   window->onEvent = [&](const std::string& call, Event&) { commands += call == "onCommand"; };
   SendMessageA(window->handle(), WM_COMMAND, 1, 0);
   EXPECT_EQ(commands, 1);
-  HWND stray = CreateWindowExA(0, app->desktop()->className().c_str(), "Stray", WS_OVERLAPPED, 0, 0, 50, 50, nullptr,
+  HWND stray = CreateWindowExA(0, app.desktop()->className().c_str(), "Stray", WS_OVERLAPPED, 0, 0, 50, 50, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(stray, nullptr);
   EXPECT_EQ(kitWindowProcedureTwin(stray, WM_GETTEXTLENGTH, 0, 0), 5) << "untyped messages get default processing";

@@ -12,8 +12,8 @@
 #include "framework/controls/scroll_list.h"
 #include "framework/controls/static_control.h"
 #include "framework/windows/layout.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {
@@ -80,18 +80,8 @@ class Controls : public ::testing::Test {
   std::shared_ptr<ControlsDialog> dialog;
 };
 
-POINT centreOf(HWND window) {
-  RECT r;
-  GetClientRect(window, &r);
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// Waits until the input sent so far has been handled, so that the next click is not taken
-// as the second half of a double click or lost in a press still being tracked.
-void settle() {
-  waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
-}
-
+// Each click waits until the input before it has been handled, so that it is not taken as
+// the second half of a double click or lost in a press still being tracked.
 void click(HWND window, POINT at) {
   settle();
   clickAt(window, at);

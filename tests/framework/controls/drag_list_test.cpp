@@ -6,8 +6,8 @@
 
 #include "framework/app/application.h"
 #include "framework/controls/drag_scroll_list.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {
@@ -29,16 +29,6 @@ class ListWindow : public Window {
   KvDragScrollList* list;
   std::vector<Rows> moves;
 };
-
-void mouseTo(HWND window, POINT client, DWORD button = 0) {
-  ClientToScreen(window, &client);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = client.x * 65536 / GetSystemMetrics(SM_CXSCREEN) + 1;
-  input.mi.dy = client.y * 65536 / GetSystemMetrics(SM_CYSCREEN) + 1;
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
-  SendInput(1, &input, sizeof input);
-}
 
 class DragList : public ::testing::Test {
  protected:
@@ -62,13 +52,13 @@ class DragList : public ::testing::Test {
     std::thread hand([&, list] {
       while (!pressed) Sleep(1);
       for (int step = 1; step <= 8; ++step) {
-        mouseTo(list, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        mouseEvent(list, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8}, 0);
         Sleep(10);
       }
-      mouseTo(list, to, MOUSEEVENTF_LEFTUP);
+      mouseEvent(list, to, MOUSEEVENTF_LEFTUP);
     });
-    mouseTo(list, from);
-    mouseTo(list, from, MOUSEEVENTF_LEFTDOWN);
+    mouseEvent(list, from, 0);
+    mouseEvent(list, from, MOUSEEVENTF_LEFTDOWN);
     const bool done = waitFor([&] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && pressed; });
     hand.join();
     waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });

@@ -13,8 +13,8 @@
 #include "framework/controls/edit_text.h"
 #include "framework/controls/static_control.h"
 #include "framework/controls/tab_control.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

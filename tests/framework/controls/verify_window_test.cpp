@@ -9,7 +9,7 @@
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
 #include "framework/controls/static_control.h"
-#include "framework/windows/test_app.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include "framework/controls/ask_window.h"
 #include "framework/controls/edit_text.h"
 #include "framework/menus/menubar.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include "framework/menus/menu_host.h"
 #include "framework/menus/menu_text.h"
 #include "framework/menus/standard_menus.h"
-#include "framework/windows/test_app.h"
 #include "framework/windows/window.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {
@@ -113,17 +113,7 @@ class Menus : public ::testing::Test {
     if (!item) return false;
     return !(GetMenuState(item->menu()->handle(), UINT(item->id()), MF_BYCOMMAND) & MF_GRAYED);
   }
-  void pressCtrl(WORD key) {
-    INPUT inputs[4] = {};
-    for (auto& input : inputs) input.type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = VK_CONTROL;
-    inputs[1].ki.wVk = key;
-    inputs[2].ki.wVk = key;
-    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, inputs, sizeof(INPUT));
-  }
+  void pressCtrl(WORD key) { typeChord(VK_CONTROL, key); }
 
   TestApplication app;
   Counts counts;

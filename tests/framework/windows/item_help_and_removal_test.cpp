@@ -4,7 +4,7 @@
 
 #include "framework/windows/view.h"
 #include "framework/windows/window.h"
-#include "test_app.h"
+#include "support/windows/test_application.h"
 #include "test_items.h"
 
 namespace qw::testing {
@@ -131,10 +131,10 @@ TEST_F(ItemsInAForm, TakingTheTargetFailsWhileTheOldOneRefusesToLetGo) {
   ASSERT_TRUE(form->first->target());
   form->first->refuse = true;
   EXPECT_FALSE(form->second->target());
-  EXPECT_EQ(app.targetItem(), form->first);
+  EXPECT_EQ(app.targetAs<WindowItem>(), form->first);
   form->first->refuse = false;
   EXPECT_TRUE(form->second->target());
-  EXPECT_EQ(app.targetItem(), form->second);
+  EXPECT_EQ(app.targetAs<WindowItem>(), form->second);
 }
 
 TEST_F(ItemsInAForm, AControlTakenOutOfAnOpenViewIsDestroyedThroughItsOwnProcedure) {

@@ -11,7 +11,7 @@
 #include "framework/windows/main_toolbar_window.h"
 #include "framework/windows/mdi_view.h"
 #include "framework/windows/multiple_view.h"
-#include "test_app.h"
+#include "support/windows/test_application.h"
 #include "test_items.h"
 
 namespace qw::testing {
@@ -52,6 +52,20 @@ class Mdi : public ::testing::Test {
   TestApplication app;
   std::shared_ptr<MainToolbarWindow> main;
 };
+
+bool scrolls(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0; }
+
+// The client's scroll bars come and go with its own recalculation, which it posts; until
+// the loop runs (as during the splash) it must not show any beside a document that fits.
+TEST_F(Mdi, TheClientShowsNoScrollBarsBesideADocumentThatFits) {
+  HWND client = main->view().handle();
+  EXPECT_FALSE(scrolls(client)) << "before the loop has run";
+  auto document = std::make_shared<Document>("Sheet");
+  ASSERT_TRUE(document->open());
+  EXPECT_FALSE(scrolls(client));
+  settle();
+  EXPECT_FALSE(scrolls(client));
+}
 
 TEST_F(Mdi, DocumentWindowsLiveInTheClientAndKeepTheirPlace) {
   auto first = std::make_shared<Document>("First");
@@ -182,16 +196,6 @@ class Pad : public Window {
   int labelClicks = 0;
 };
 
-void mouse(HWND window, POINT client, DWORD flags) {
-  ClientToScreen(window, &client);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = client.x * 65536 / GetSystemMetrics(SM_CXSCREEN) + 1;
-  input.mi.dy = client.y * 65536 / GetSystemMetrics(SM_CYSCREEN) + 1;
-  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-  SendInput(1, &input, sizeof input);
-}
-
 TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
   TestApplication app;
   auto pad = std::make_shared<Pad>();
@@ -201,21 +205,21 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
     const DWORD until = GetTickCount() + ms;
     waitFor([&] { return GetTickCount() > until; });
   };
-  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "pressed";
   EXPECT_TRUE(pad->button_->hasCapture());
-  mouse(view, {150, 150}, 0);
+  mouseEvent(view, {150, 150}, 0);
   ASSERT_TRUE(waitFor([&] { return !pad->button_->isInverted(); })) << "follows the pointer out";
-  mouse(view, {30, 30}, 0);
+  mouseEvent(view, {30, 30}, 0);
   ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "and back in";
-  mouse(view, {30, 30}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {30, 30}, MOUSEEVENTF_LEFTUP);
   ASSERT_TRUE(waitFor([&] { return pad->clicks == 1; }));
   EXPECT_FALSE(pad->button_->isInverted());
   EXPECT_FALSE(pad->button_->hasCapture());
 
-  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); }));
-  mouse(view, {150, 150}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {150, 150}, MOUSEEVENTF_LEFTUP);
   ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture(); }));
   EXPECT_EQ(pad->clicks, 1) << "released outside: nothing";
   EXPECT_FALSE(pad->button_->isInverted());
@@ -228,18 +232,18 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
 
   // Another window takes the mouse during a press: the press ends, and its release does
   // nothing.
-  mouse(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->hasCapture(); }));
   ReleaseCapture();
-  mouse(view, {34, 34}, 0);
+  mouseEvent(view, {34, 34}, 0);
   ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture() && !pad->button_->isInverted(); }));
-  mouse(view, {34, 34}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {34, 34}, MOUSEEVENTF_LEFTUP);
   pump(50);
   EXPECT_EQ(pad->clicks, 1);
 
-  mouse(view, {150, 36}, MOUSEEVENTF_LEFTDOWN);
+  mouseEvent(view, {150, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->labelClicks == 1; })) << "a plain item acts on the press";
-  mouse(view, {150, 36}, MOUSEEVENTF_LEFTUP);
+  mouseEvent(view, {150, 36}, MOUSEEVENTF_LEFTUP);
   pump(50);
   EXPECT_EQ(pad->labelClicks, 1);
   ASSERT_TRUE(pad->close());

@@ -8,7 +8,7 @@
 #include "framework/windows/graphic_item.h"
 #include "framework/windows/view.h"
 #include "framework/windows/window.h"
-#include "test_app.h"
+#include "support/windows/test_application.h"
 
 namespace qw::testing {
 namespace {

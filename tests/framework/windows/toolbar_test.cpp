@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/windows/mdi_view.h"
-#include "test_app.h"
+#include "support/windows/test_application.h"
 #include "test_items.h"
 
 namespace qw::testing {

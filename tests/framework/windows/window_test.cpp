@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/windows/layout.h"
-#include "test_app.h"
+#include "support/windows/test_application.h"
 #include "test_items.h"
 
 namespace qw::testing {

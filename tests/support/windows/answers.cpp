@@ -22,7 +22,15 @@ struct PendingAnswer {
   std::optional<std::string> path;
   std::shared_ptr<SeenAlert> seen;
   int ticks = 0;
+  // The window answered, and when; an answer that a busy display lost is given again.
+  HWND answered = nullptr;
+  int answeredAt = 0;
 };
+
+// Ticks of 25 ms: how long an answered window may stay before it is answered again, and
+// how long an unanswered one may stay before it is closed.
+constexpr int kAnswerAgainTicks = 40;
+constexpr int kGiveUpTicks = 400;
 
 std::optional<PendingAnswer> pending;
 
@@ -30,17 +38,6 @@ std::string className(HWND window) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
   return name;
-}
-
-BOOL CALLBACK addChild(HWND child, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-  return TRUE;
-}
-
-std::vector<HWND> children(HWND window) {
-  std::vector<HWND> found;
-  EnumChildWindows(window, addChild, reinterpret_cast<LPARAM>(&found));
-  return found;
 }
 
 BOOL CALLBACK takeIfModal(HWND window, LPARAM result) {
@@ -61,12 +58,6 @@ HWND modalWindow() {
   return found;
 }
 
-void clickControl(HWND control) {
-  RECT r;
-  GetClientRect(control, &r);
-  clickAt(control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-}
-
 void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
   if (!pending) {
     KillTimer(nullptr, timer);
@@ -74,11 +65,19 @@ void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
   }
   const HWND alert = modalWindow();
   // A fault that leaves the alert unanswered must not hang the run.
-  if (++pending->ticks > 400) {
+  if (++pending->ticks > kGiveUpTicks) {
     if (alert) PostMessageA(alert, WM_CLOSE, 0, 0);
     pending.reset();
     KillTimer(nullptr, timer);
     return;
+  }
+  if (pending->answered != nullptr) {
+    if (!IsWindow(pending->answered) || !IsWindowVisible(pending->answered) || alert != pending->answered) {
+      pending.reset();
+      KillTimer(nullptr, timer);
+      return;
+    }
+    if (pending->ticks - pending->answeredAt < kAnswerAgainTicks) return;
   }
   if (!alert || pending->ticks < 3) return;
   SeenAlert& seen = *pending->seen;
@@ -86,21 +85,20 @@ void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
   if (pending->path) {
     // The file name field: the dialog's first visible edit field.
     HWND field = nullptr;
-    for (HWND c : children(alert))
+    for (HWND c : childWindows(alert))
       if (!field && IsWindowVisible(c) && equalsIgnoreCase(className(c), "Edit")) field = c;
     if (field == nullptr) return;
     SetFocus(field);
     SendMessageA(field, EM_SETSEL, 0, -1);
-    const std::string path = *pending->path;
     seen.answered = true;
-    pending.reset();
-    KillTimer(nullptr, timer);
-    typeText(path);
+    pending->answered = alert;
+    pending->answeredAt = pending->ticks;
+    typeText(*pending->path);
     typeKey(VK_RETURN);
     return;
   }
   std::vector<std::pair<LONG, HWND>> buttons;
-  for (HWND c : children(alert)) {
+  for (HWND c : childWindows(alert)) {
     if (!IsWindowVisible(c)) continue;
     const std::string kind = className(c);
     if (equalsIgnoreCase(kind, "Button")) {
@@ -120,9 +118,9 @@ void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
   }
   if (!chosen) return;
   seen.answered = true;
-  pending.reset();
-  KillTimer(nullptr, timer);
-  clickControl(chosen);
+  pending->answered = alert;
+  pending->answeredAt = pending->ticks;
+  clickAt(chosen, centreOf(chosen));
 }
 
 }  // namespace
@@ -149,9 +147,7 @@ HWND itemHandle(Window& window, std::string_view name) {
 void clickItem(Window& window, std::string_view name, bool twice) {
   const HWND handle = itemHandle(window, name);
   ASSERT_NE(handle, nullptr) << name;
-  RECT r;
-  GetClientRect(handle, &r);
-  clickAt(handle, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
+  clickAt(handle, centreOf(handle), twice);
   settle();
 }
 

@@ -20,14 +20,22 @@ void addKey(std::vector<INPUT>& inputs, WORD vk, DWORD flags) {
 
 void send(std::vector<INPUT>& inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
-INPUT mouseAt(POINT screen, DWORD flags) {
+// Every event carries its point, presses and releases too. The display moves the pointer
+// behind the program's back now and then, back to where an earlier event left it; a press
+// without a point of its own would land there, on another control or row.
+INPUT mouseAt(POINT screen, DWORD buttons) {
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = screen.x * 65536 / width + 1;
   input.mi.dy = screen.y * 65536 / height + 1;
-  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | flags;
+  input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | buttons;
   return input;
+}
+
+POINT onScreen(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  return client;
 }
 
 }  // namespace
@@ -72,19 +80,47 @@ void typeText(std::string_view text) {
 }
 
 void clickAt(HWND window, POINT client, bool twice) {
-  ClientToScreen(window, &client);
-  std::vector<INPUT> inputs{mouseAt(client, MOUSEEVENTF_MOVE)};
+  const POINT at = onScreen(window, client);
+  std::vector<INPUT> inputs{mouseAt(at, 0)};
   for (int i = 0; i < (twice ? 2 : 1); ++i) {
-    inputs.push_back(mouseAt(client, MOUSEEVENTF_LEFTDOWN));
-    inputs.push_back(mouseAt(client, MOUSEEVENTF_LEFTUP));
+    inputs.push_back(mouseAt(at, MOUSEEVENTF_LEFTDOWN));
+    inputs.push_back(mouseAt(at, MOUSEEVENTF_LEFTUP));
   }
   send(inputs);
+}
+
+void clickHolding(WORD key, HWND window, POINT client) {
+  const POINT at = onScreen(window, client);
+  std::vector<INPUT> inputs;
+  addKey(inputs, key, 0);
+  inputs.push_back(mouseAt(at, 0));
+  inputs.push_back(mouseAt(at, MOUSEEVENTF_LEFTDOWN));
+  inputs.push_back(mouseAt(at, MOUSEEVENTF_LEFTUP));
+  addKey(inputs, key, KEYEVENTF_KEYUP);
+  send(inputs);
+}
+
+void rightClickAt(HWND window, POINT client) {
+  const POINT at = onScreen(window, client);
+  std::vector<INPUT> inputs{mouseAt(at, 0), mouseAt(at, MOUSEEVENTF_RIGHTDOWN), mouseAt(at, MOUSEEVENTF_RIGHTUP)};
+  send(inputs);
+}
+
+void mouseEvent(HWND window, POINT client, DWORD buttons) {
+  std::vector<INPUT> inputs{mouseAt(onScreen(window, client), buttons)};
+  send(inputs);
+}
+
+POINT centreOf(HWND control) {
+  RECT r{};
+  GetClientRect(control, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 void dragFromTo(HWND window, POINT from, POINT to) {
   ClientToScreen(window, &from);
   ClientToScreen(window, &to);
-  std::vector<INPUT> press{mouseAt(from, MOUSEEVENTF_MOVE), mouseAt(from, MOUSEEVENTF_LEFTDOWN)};
+  std::vector<INPUT> press{mouseAt(from, 0), mouseAt(from, MOUSEEVENTF_LEFTDOWN)};
   send(press);
   // A list follows a drag in a loop of its own until the button is let go, so the moves and
   // the release come from a hand of their own, each once the pointer reached the last point.
@@ -102,7 +138,7 @@ void dragFromTo(HWND window, POINT from, POINT to) {
     constexpr int kSteps = 8;
     for (int step = 1; step <= kSteps; ++step) {
       const POINT at{from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps};
-      std::vector<INPUT> move{mouseAt(at, MOUSEEVENTF_MOVE)};
+      std::vector<INPUT> move{mouseAt(at, 0)};
       send(move);
       reach(at);
     }
@@ -116,8 +152,7 @@ void dragFromTo(HWND window, POINT from, POINT to) {
 }
 
 void moveMouseAway() {
-  std::vector<INPUT> move{
-      mouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2}, MOUSEEVENTF_MOVE)};
+  std::vector<INPUT> move{mouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2}, 0)};
   send(move);
   settle();
 }

@@ -23,6 +23,14 @@ void typeChord(WORD modifier, WORD key);
 void typeText(std::string_view text);
 // A click (or a double click) at a point of the window's client area.
 void clickAt(HWND window, POINT client, bool twice = false);
+// A click with a key held down, such as VK_CONTROL.
+void clickHolding(WORD key, HWND window, POINT client);
+void rightClickAt(HWND window, POINT client);
+// One mouse event at a point of the window's client area: a move (no buttons), or a press
+// or release such as MOUSEEVENTF_LEFTDOWN.
+void mouseEvent(HWND window, POINT client, DWORD buttons);
+// The middle of a control's client area.
+POINT centreOf(HWND control);
 // Presses at one point, moves in steps and lets go at another, both in the window's client area.
 void dragFromTo(HWND window, POINT from, POINT to);
 // Puts the mouse pointer where no window of the program lies.

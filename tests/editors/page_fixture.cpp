@@ -1,6 +1,7 @@
-#include "css2_fixture.h"
+#include "editors/page_fixture.h"
 
 #include "framework/commands/commander.h"
+#include "framework/controls/button.h"
 
 namespace qw::testing {
 
@@ -26,6 +27,41 @@ RECT inParent(HWND child, HWND parent) {
   return r;
 }
 
+// An item shown on a page, where it is in the page's coordinates: a native control where
+// its window is (a popup one line high), an item drawn by its view where its frame is.
+struct Placed {
+  const WindowItem* item;
+  RECT where;
+};
+
+void shownItems(const View& view, HWND page, std::vector<Placed>& out) {
+  for (const auto& item : view.content()) {
+    if (!item->isVisible()) continue;
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) {
+      shownItems(*inner, page, out);
+    } else if (item->handle()) {
+      out.push_back({item.get(), inParent(item->handle(), page)});
+    } else if (!dynamic_cast<const GroupBoxFake*>(item.get())) {
+      // A frame drawn around others holds them; any other drawn item stands on its own.
+      const Rect f = item->frame();
+      RECT r{f.left, f.top, f.right, f.bottom};
+      MapWindowPoints(view.handle(), page, reinterpret_cast<POINT*>(&r), 2);
+      out.push_back({item.get(), r});
+    }
+  }
+}
+
+// A help text whose message is missing shows its bare key, which has no blank.
+void expectHelpTexts(const View& view) {
+  for (const auto& item : view.content()) {
+    if (const View* inner = const_cast<WindowItem&>(*item).asView()) expectHelpTexts(*inner);
+    if (!item->balloonHelp()) continue;
+    const HelpMessage* message = item->balloonHelp()->chooseMessage();
+    const auto* text = message ? std::get_if<std::string>(message) : nullptr;
+    EXPECT_TRUE(text && text->find(' ') != std::string::npos) << item->name() << " has no help text";
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -48,7 +84,7 @@ void moveMouse(POINT screen) {
 
 }  // namespace
 
-void Css2Test::clickHere(HWND window, POINT client, bool twice) {
+void PageTest::clickHere(HWND window, POINT client, bool twice) {
   // Away first: a press that the display places where the mouse was lands on nothing.
   moveMouse({1, 1});
   settle();
@@ -71,25 +107,29 @@ void Css2Test::clickHere(HWND window, POINT client, bool twice) {
   settle();
 }
 
-void Css2Test::type(const std::string& text) {
-  for (char c : text) {
-    const SHORT vk = VkKeyScanA(c);
-    if (vk != -1) {
-      typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
-      continue;
+void PageTest::expectPageLaidOut() {
+  EXPECT_EQ(page().frame().size(), kPageSize);
+  std::vector<Placed> shown;
+  shownItems(page(), page().handle(), shown);
+  ASSERT_FALSE(shown.empty());
+  std::vector<int> infoRights;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const RECT& r = shown[i].where;
+    const std::string& name = shown[i].item->name();
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= kPageSize.width && r.bottom <= kPageSize.height)
+        << name << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom << " leaves the page";
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      RECT both;
+      if (IntersectRect(&both, &r, &shown[j].where)) ADD_FAILURE() << name << " overlaps " << shown[j].item->name();
     }
-    INPUT inputs[2]{};
-    for (INPUT& input : inputs) {
-      input.type = INPUT_KEYBOARD;
-      input.ki.wScan = static_cast<unsigned char>(c);
-      input.ki.dwFlags = KEYEVENTF_UNICODE;
-    }
-    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    if (name.ends_with(" Info")) infoRights.push_back(r.right);
   }
+  EXPECT_FALSE(infoRights.empty());
+  for (int right : infoRights) EXPECT_EQ(right, infoRights.front()) << "a question button out of its column";
+  expectHelpTexts(page());
 }
 
-void Css2Test::clickIn(User& user, const std::string& item) {
+void PageTest::clickIn(User& user, const std::string& item) {
   auto target = std::make_shared<POINT>();
   const auto input = [target](DWORD flags) {
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -122,7 +162,7 @@ void Css2Test::clickIn(User& user, const std::string& item) {
   user.settle();
 }
 
-bool Css2Test::clickUntil(HWND item, const std::function<bool()>& effect) {
+bool PageTest::clickUntil(HWND item, const std::function<bool()>& effect) {
   for (int tries = 0; tries < 3; ++tries) {
     click(item);
     const DWORD start = GetTickCount();
@@ -133,7 +173,7 @@ bool Css2Test::clickUntil(HWND item, const std::function<bool()>& effect) {
   return false;
 }
 
-void Css2Test::clickRow(ScrollList& list, int n, bool control, bool twice) {
+void PageTest::clickRow(ScrollList& list, int n, bool control, bool twice) {
   RECT r;
   SendMessageA(list.handle(), LB_GETITEMRECT, WPARAM(n - 1), reinterpret_cast<LPARAM>(&r));
   INPUT key{};
@@ -154,7 +194,7 @@ void Css2Test::clickRow(ScrollList& list, int n, bool control, bool twice) {
   settle();
 }
 
-void Css2Test::expectFits(HWND window) {
+void PageTest::expectFits(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   const auto children = visibleChildren(window);

@@ -1,5 +1,8 @@
-// A running application for the tests: real windows of the program's class, registered with
-// the desktop, that record what reaches them.
+// The application every Windows test runs in: the framework's own application with its
+// desktop, commander and message loop, so that windows, items and editors are tested on real
+// native windows with real input, routed as the program routes it. For the tests of the
+// routing itself it can bring a main window of its own and windows that record what reaches
+// them, on a clock that moves only when the test moves it.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +20,7 @@
 #include "framework/app/desktop_window.h"
 #include "framework/app/event.h"
 #include "framework/app/menu_bar.h"
+#include "support/windows/input.h"
 
 namespace qw::testing {
 
@@ -50,6 +54,8 @@ class RecordingMenuBar : public MenuBar {
   int updates = 0;
 };
 
+// A bare window of the program's class, registered with the desktop, that records the
+// events the window procedure hands it.
 class TestWindow : public DesktopWindow {
  public:
   explicit TestWindow(WindowOptions options) : options_(std::move(options)) {}
@@ -58,17 +64,8 @@ class TestWindow : public DesktopWindow {
   }
 
   // Makes the native window and registers it.
-  void open() {
-    const DWORD style = options_.parent ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-    handle_ = CreateWindowExA(0, desktop()->className().c_str(), options_.name.c_str(), style, 50, 50, 300, 200,
-                              options_.parent, nullptr, GetModuleHandleA(nullptr), nullptr);
-    desktop()->addWindow(std::static_pointer_cast<DesktopWindow>(shared_from_this()));
-  }
-  void dismiss() {
-    (void)desktop()->removeWindow(*this);
-    if (handle_ != nullptr) DestroyWindow(handle_);
-    handle_ = nullptr;
-  }
+  void open();
+  void dismiss();
 
   HWND handle() const override { return handle_; }
   std::string_view name() const override { return options_.name; }
@@ -83,24 +80,12 @@ class TestWindow : public DesktopWindow {
   void mouseDown(Event& event) override { record("mouseDown", event); }
   void mouseUp(Event& event) override { record("mouseUp", event); }
   void onCommand(Event& event) override { record("onCommand", event); }
-  void update(Event& event) override {
-    record("update", event);
-    if (validatePaint) {
-      PAINTSTRUCT paint;
-      BeginPaint(event.hwnd(), &paint);
-      EndPaint(event.hwnd(), &paint);
-    }
-  }
+  void update(Event& event) override;
   void grow(Event& event) override { record("grow", event); }
   void activate(Event& event) override {
     if (event.message() == WM_MDIACTIVATE) activations.push_back(event.activateFlag());
   }
-  bool close() override {
-    calls.push_back("close");
-    if (!allowClose) return false;
-    dismiss();
-    return true;
-  }
+  bool close() override;
   void closeMainWindow() override {
     calls.push_back("closeMainWindow");
     dismiss();
@@ -120,70 +105,54 @@ class TestWindow : public DesktopWindow {
   RecordingMenuBar bar;
 
  private:
-  void record(const std::string& call, Event& event) {
-    calls.push_back(call);
-    if (onEvent) onEvent(call, event);
-  }
+  void record(const std::string& call, Event& event);
 
   WindowOptions options_;
   HWND handle_ = nullptr;
 };
 
+struct TestApplicationOptions {
+  // Time that moves only when the test moves it; without one, the system's.
+  std::shared_ptr<ManualClock> clock;
+  unsigned idleMilliseconds = 10;
+  // A recording TestWindow named "Main" as the main window.
+  bool mainWindow = false;
+  // Opened at once; otherwise the test opens it (open() or initial()).
+  bool openNow = true;
+};
+
+// What the tests of the routing take: a recording main window and a clock of their own.
+TestApplicationOptions recordingOptions(bool openNow = true);
+
 class TestApplication : public Application {
  public:
-  explicit TestApplication(std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1000),
-                           unsigned idleMilliseconds = 20)
-      : Application("Quillwork Test", environmentWith(clock, idleMilliseconds)), clock(std::move(clock)) {}
+  explicit TestApplication(TestApplicationOptions options = {});
+  // Closes what is still open.
+  ~TestApplication() override;
 
-  std::shared_ptr<DesktopWindow> openMainWindow() override {
-    main = std::make_shared<TestWindow>(WindowOptions{.name = "Main", .main = true});
-    main->open();
-    return main;
+  std::shared_ptr<DesktopWindow> openMainWindow() override;
+  bool quit() override;
+
+  std::shared_ptr<TestWindow> openWindow(WindowOptions options);
+  // The number the next opened item would take; it goes back at once.
+  int nextId();
+  // The open windows, in the order they opened.
+  Desktop::WindowList windows() const { return desktop()->windows(); }
+  // The keyboard target as a responder of that kind; none when it is another.
+  template <typename Item>
+  Item* targetAs() const {
+    return dynamic_cast<Item*>(target().get());
   }
 
-  bool quit() override {
-    ++quits;
-    if (refuseQuit) return false;
-    return Application::quit();
-  }
-
-  std::shared_ptr<TestWindow> openWindow(WindowOptions options) {
-    auto window = std::make_shared<TestWindow>(std::move(options));
-    window->open();
-    return window;
-  }
-
-  // Runs the loop until the condition holds; false after about five seconds.
-  template <typename Condition>
-  bool runUntil(Condition condition) {
-    const ULONGLONG start = GetTickCount64();
-    while (!condition()) {
-      if (GetTickCount64() - start > 5000) return false;
-      if (!run()) return condition();
-    }
-    return true;
-  }
-
+  // Null without a clock of the test's own.
   std::shared_ptr<ManualClock> clock;
+  // Null without a main window of the test's own.
   std::shared_ptr<TestWindow> main;
   int quits = 0;
   bool refuseQuit = false;
 
  private:
-  static Environment environmentWith(const std::shared_ptr<ManualClock>& clock, unsigned idleMilliseconds) {
-    Environment environment;
-    environment.clock = clock;
-    environment.idleMilliseconds = idleMilliseconds;
-    return environment;
-  }
-};
-
-// An open application for one test, closed at the end.
-struct OpenApplication {
-  std::shared_ptr<TestApplication> app = std::make_shared<TestApplication>();
-  OpenApplication() { app->open(); }
-  ~OpenApplication() { app->close(); }
-  TestApplication* operator->() const { return app.get(); }
+  bool withMainWindow_;
 };
 
 }  // namespace qw::testing

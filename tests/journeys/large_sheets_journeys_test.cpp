@@ -1,0 +1,131 @@
+// Large sheets as they come from real sites: each is opened, browsed on every tab with the
+// mouse and the keys, changed in one property through a page and saved. The file must hold
+// that one change and nothing else: the rest is what saving the unchanged sheet writes.
+// The sheets of tests/data/sheets were written for it: a site's main sheet with its media
+// rules, hacks and @rules, a framework of many classes, and a printing sheet of the CSS1 era.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "document/css_style_sheet.h"
+#include "journey.h"
+#include "sheet_steps.h"
+#include "shell/property_page.h"
+#include "shell/style_sheet_window.h"
+#include "shell/style_sheet_window_items.h"
+#include "user_script.h"
+
+namespace qw::testing {
+namespace {
+
+std::string sampleSheet(const std::string& name) {
+  std::ifstream in(windowsPath(QW_SAMPLE_SHEETS "/" + name), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Where two texts part, with a little of each from there.
+std::string firstDifference(const std::string& saved, const std::string& expected) {
+  const auto at = std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end());
+  const std::size_t from = static_cast<std::size_t>(at.first - saved.begin());
+  return "at byte " + std::to_string(from) + ", saved: \"" + saved.substr(from, 80) + "\", expected: \"" +
+         expected.substr(from, 80) + "\"";
+}
+
+class LargeSheetJourney : public Journey {
+ protected:
+  StyleSheetWindow& sheetWindow() {
+    auto* window = dynamic_cast<StyleSheetWindow*>(frontSheetWindow());
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+  HWND list() { return sheetWindow().statementList().handle(); }
+  int selectedRow() { return static_cast<int>(SendMessageA(list(), LB_GETCARETINDEX, 0, 0)) + 1; }
+  // The row scrolled into sight, as the scroll bar would, and clicked; given again until it
+  // is the row selected and the list has the keyboard.
+  Step selectRow(int row) {
+    auto clickedAt = std::make_shared<DWORD>(0);
+    return [this, row, clickedAt] {
+      if (selectedRow() == row && GetFocus() == list()) return true;
+      if (*clickedAt != 0 && GetTickCount() - *clickedAt < 2000)
+        return waitingFor("row " + std::to_string(row) + " to be selected");
+      SendMessageA(list(), LB_SETTOPINDEX, WPARAM(std::max(row - 4, 0)), 0);
+      clickAt(list(), rowCentre(list(), row));
+      *clickedAt = GetTickCount();
+      return false;
+    };
+  }
+};
+
+struct Edit {
+  const char* file;
+  const char* selector;  // the row changed
+  Page page;
+  const char* control;
+  const char* entry;
+  const char* before;  // the line in the saved statement, and what it becomes
+  const char* after;
+};
+
+TEST_F(LargeSheetJourney, BrowsingEveryTabAndChangingOnePropertySavesThatChangeAlone) {
+  const Edit edits[] = {
+      {"site.css", "#header", Page::Layout, "Position Property", "absolute", "\tposition: relative;",
+       "\tposition: absolute;"},
+      {"framework.css", ".btn", Page::TextLayout, "Text Align Property", "left", "\ttext-align: center;",
+       "\ttext-align: left;"},
+      {"legacy-print.css", "H3", Page::TextStyle, "Style Property", "oblique", "\tfont-style: italic;",
+       "\tfont-style: oblique;"},
+  };
+  start();
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.file);
+    const std::string original = sampleSheet(edit.file);
+    ASSERT_GT(std::count(original.begin(), original.end(), '\n'), 2000);
+    const std::size_t open = app().allStyleSheets().size();
+    ASSERT_NE(app().openSheet(folder.file(edit.file, original)), nullptr);
+    settle();
+    const auto sheet = sheetWindow().styleSheet();
+    ASSERT_NE(sheet, nullptr);
+    const std::string unchanged = sheet->fileText().value_or("");
+    const std::vector<std::string> rows = listRows(list());
+    ASSERT_GT(rows.size(), 500u);
+
+    // Every page shows statements chosen with the mouse and the keys, and none changes them.
+    std::vector<Step> steps;
+    const int count = static_cast<int>(rows.size());
+    for (int page = int(Page::Value); page <= int(Page::Counters); ++page) {
+      const int row = 1 + (page - 1) * (count - 3) / (int(Page::Counters) - 1);
+      steps.insert(steps.end(),
+                   {chooseTab(Page(page)), selectRow(row), keys(VK_DOWN), keys(VK_DOWN),
+                    until([this, row] { return selectedRow() > row || waitingFor("the arrows to move on"); }),
+                    check([sheet, page] { EXPECT_FALSE(sheet->isDirty()) << "looking on page " << page; })});
+    }
+    // One property changed on its page, and saved.
+    const auto row = std::find(rows.begin(), rows.end(), edit.selector);
+    ASSERT_NE(row, rows.end()) << edit.selector;
+    steps.insert(steps.end(), {selectRow(static_cast<int>(row - rows.begin()) + 1), chooseTab(edit.page),
+                               pick(onPage(edit.control), edit.entry), until([sheet] { return sheet->isDirty(); }),
+                               keys('S', VK_CONTROL), until([sheet] { return !sheet->isDirty(); })});
+    ASSERT_TRUE(play(std::move(steps)));
+
+    std::string expected = unchanged;
+    const std::size_t statement = expected.find("\r\n" + std::string(edit.selector) + " {\r\n");
+    ASSERT_NE(statement, std::string::npos);
+    const std::size_t line = expected.find(std::string(edit.before) + "\r\n", statement);
+    ASSERT_LT(line, expected.find("\r\n}", statement));
+    expected.replace(line, std::string_view(edit.before).size(), edit.after);
+    const std::string saved = folder.read(edit.file);
+    EXPECT_TRUE(saved == expected) << firstDifference(saved, expected);
+    choose("Close");
+    ASSERT_TRUE(waitFor([&] { return app().allStyleSheets().size() == open; }));
+  }
+}
+
+}  // namespace
+}  // namespace qw::testing

@@ -1,0 +1,57 @@
+// Journeys through the main window and its palettes: the document window fits the frame it
+// opens in, and the Windows menu shows whether the style sheet's text is open beside it.
+#include <gtest/gtest.h>
+
+#include "framework/app/desktop.h"
+#include "journey.h"
+
+namespace qw::testing {
+namespace {
+
+const char kSheet[] = "H1 {color: red}\r\n\r\nP {font-family: serif}\r\n\r\nEM {margin-top: 1em}\r\n";
+
+// The frame's client area, which holds the document windows.
+HWND mdiClient(HWND frame) { return FindWindowExA(frame, nullptr, "MDIClient", nullptr); }
+
+bool hasScrollBars(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0; }
+
+TEST_F(Journey, OneSheetFitsTheFrameItOpensIn) {
+  start(folder.file("a.css", kSheet));
+  const HWND client = mdiClient(mainWindow().handle());
+  ASSERT_NE(client, nullptr);
+  ASSERT_NE(frontSheetWindow(), nullptr);
+  RECT room{}, sheet{};
+  GetClientRect(client, &room);
+  GetWindowRect(frontSheetWindow()->handle(), &sheet);
+  MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&sheet), 2);
+  EXPECT_TRUE(sheet.left >= 0 && sheet.top >= 0 && sheet.right <= room.right && sheet.bottom <= room.bottom)
+      << "the sheet lies inside the frame: " << sheet.left << "," << sheet.top << " " << sheet.right << ","
+      << sheet.bottom << " in " << room.right << "x" << room.bottom;
+  EXPECT_FALSE(hasScrollBars(client)) << "nothing to scroll to";
+  holdForPicture();
+}
+
+TEST_F(Journey, TheTextPalettesItemIsCheckedWhileItIsOpen) {
+  start(folder.file("a.css", kSheet));
+  auto palettes = [&] { return app().desktop()->findFloaters("Text Palette"); };
+  auto checked = [&] { return bar().isItemChecked("Show Text Palette"); };
+  EXPECT_EQ(checked(), false);
+  choose("Show Text Palette");
+  ASSERT_EQ(palettes().size(), 1u);
+  EXPECT_EQ(windowText(palettes().front()->handle()), "a.css");
+  EXPECT_EQ(checked(), true);
+  choose("Show Text Palette");
+  EXPECT_TRUE(palettes().empty()) << "the item closes the open palette";
+  EXPECT_EQ(checked(), false);
+
+  // Closed by its own close box, the palette takes the check mark with it.
+  choose("Show Text Palette");
+  ASSERT_EQ(palettes().size(), 1u);
+  EXPECT_EQ(checked(), true);
+  PostMessageA(palettes().front()->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(waitFor([&] { return palettes().empty(); }));
+  EXPECT_EQ(checked(), false);
+}
+
+}  // namespace
+}  // namespace qw::testing
