@@ -38,6 +38,8 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   std::optional<std::string> fullName() const;
   // The title: the file's name, or "Untitled-N".
   std::string name() const;
+  // Whether the sheet lives in the style element of an HTML page.
+  bool isEmbedded() const { return embedded_; }
 
   // A new document: opens its window with no statements.
   void newDocument();
