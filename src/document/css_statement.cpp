@@ -82,6 +82,11 @@ void CssHtmlCommentToken::write(std::string& out, std::string_view indent) const
   out += token_;
 }
 
+void CssHtmlCommentToken::setValue(std::string_view text) {
+  const auto tag = trim(text);
+  if (tag == "<!--" || tag == "-->") token_ = std::string(tag);
+}
+
 std::string CssHtmlCommentToken::explanation() const { return getMessage("HTML Comment Explanation"); }
 
 // ---- rule sets

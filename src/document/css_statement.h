@@ -64,7 +64,8 @@ class CssHtmlCommentToken : public CssStatement {
   explicit CssHtmlCommentToken(std::string_view token) : token_(token) {}
   const std::string& token() const { return token_; }
   void write(std::string& out, std::string_view indent) const override;
-  void setValue(std::string_view text) override { token_ = std::string(text); }
+  // Only the two tags: other text typed after one would be read back as a rule of its own.
+  void setValue(std::string_view text) override;
   std::string name() const override { return token_; }
   std::string explanation() const override;
   StatementPtr clone() const override { return std::make_shared<CssHtmlCommentToken>(*this); }

@@ -292,6 +292,18 @@ TEST_F(SheetTest, ReordersInAndOutOfMediaRules) {
   }
 }
 
+// An HTML comment tag is one of the two tags: text typed after one would reopen as a rule.
+TEST_F(SheetTest, AnHtmlCommentTagTakesOnlyATag) {
+  auto sheet = open("/t.css", "<!--\r\na{}");
+  view().selected = {1};
+  const std::string before = sheet->value();
+  sheet->changeSelectedSelector("<!--*c");
+  sheet->changeSelectedProperties("<!-- b{}");
+  EXPECT_EQ(sheet->value(), before);
+  sheet->changeSelectedSelector(" --> ");
+  EXPECT_EQ(sheet->statementName(1), "-->");
+}
+
 // Only rule sets and comments may stand inside an @media rule: a browser drops an @rule or
 // an HTML comment tag there, and what follows it with it.
 TEST_F(SheetTest, OnlyRulesAndCommentsGoIntoAnAtMediaRule) {
