@@ -14,6 +14,7 @@
 #include "inhouse/grey_scale.h"
 #include "inhouse/modal_scope.h"
 #include "inhouse/self_loading.h"
+#include "shell/assistant.h"
 
 namespace qw {
 
@@ -100,6 +101,17 @@ void StatementEditor::cancel() {
   accepted_ = false;
   cancelled_ = true;
   (void)closeWindow();
+}
+
+bool StatementEditor::open(std::shared_ptr<Window> owner) {
+  if (!Window::open(std::move(owner))) return false;
+  (void)showAssistantMessage(this);
+  return true;
+}
+
+void StatementEditor::hilite(bool flag) {
+  Window::hilite(flag);
+  if (flag) (void)showAssistantMessage(this);
 }
 
 bool StatementEditor::pretranslate(MSG& message) {

@@ -70,6 +70,10 @@ class StatementEditor : public Window, public SheetContext {
 
   const std::string& typeName() const { return frame_.typeName; }
   AssistantTopic assistantTopic() const override { return frame_.topic; }
+  // Opening and coming to the front again, the editor puts its own text into the
+  // assistant palette.
+  bool open(std::shared_ptr<Window> owner = nullptr) override;
+  void hilite(bool flag) override;
 
   // The accept and cancel actions of OK and Cancel.
   void accept();
