@@ -23,14 +23,6 @@ namespace {
 
 class Css2EditingJourney : public Journey {
  protected:
-  StyleSheetWindow* sheetWindow() { return dynamic_cast<StyleSheetWindow*>(frontSheetWindow()); }
-  // The selected statement's declarations as the document holds them.
-  std::string declarations() {
-    const StyleSheetWindow* window = sheetWindow();
-    const CssStyleSheet* sheet = window ? window->styleSheet() : nullptr;
-    const auto statement = sheet ? sheet->currentStatement() : nullptr;
-    return statement ? statement->value() : std::string();
-  }
   std::string selector() { return sheetWindow() ? windowText(sheetWindow()->nameField().handle()) : ""; }
   Step declares(std::string text) {
     return until([this, text] { return declarations().find(text) != std::string::npos; });

@@ -112,6 +112,15 @@ Window* Journey::frontSheetWindow() {
   return nullptr;
 }
 
+StyleSheetWindow* Journey::sheetWindow() { return dynamic_cast<StyleSheetWindow*>(frontSheetWindow()); }
+
+std::string Journey::declarations() {
+  const StyleSheetWindow* window = sheetWindow();
+  const CssStyleSheet* sheet = window ? window->styleSheet() : nullptr;
+  const auto statement = sheet ? sheet->currentStatement() : nullptr;
+  return statement ? statement->value() : std::string();
+}
+
 bool Journey::enabled(std::string_view item) {
   bar().updateMenus(Event());
   return bar().itemEnabled(item).value_or(false);

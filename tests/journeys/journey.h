@@ -18,6 +18,7 @@
 #include "framework/windows/window.h"
 #include "program.h"
 #include "shell/css_main_window.h"
+#include "shell/style_sheet_window.h"
 #include "support/windows/answers.h"
 #include "support/windows/input.h"
 #include "support/windows/sandbox.h"
@@ -37,6 +38,9 @@ class Journey : public ::testing::Test {
   Menubar& bar() { return *app_->menubar(); }
   // The document window in front; null when there is none.
   Window* frontSheetWindow();
+  StyleSheetWindow* sheetWindow();
+  // The selected statement's declarations as the document holds them.
+  std::string declarations();
   // Whether the item is enabled after a fresh menu update.
   bool enabled(std::string_view item);
   // Chooses a menu item as a click in its menu would.

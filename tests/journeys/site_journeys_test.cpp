@@ -20,13 +20,6 @@ namespace {
 
 class SiteJourney : public Journey {
  protected:
-  StyleSheetWindow* sheetWindow() { return dynamic_cast<StyleSheetWindow*>(frontSheetWindow()); }
-  std::string declarations() {
-    const StyleSheetWindow* window = sheetWindow();
-    const CssStyleSheet* sheet = window ? window->styleSheet() : nullptr;
-    const auto statement = sheet ? sheet->currentStatement() : nullptr;
-    return statement ? statement->value() : std::string();
-  }
   Step declares(std::string text) {
     return until([this, text] {
       return declarations().find(text) != std::string::npos || waitingFor(text + " in " + declarations());
