@@ -147,4 +147,31 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
   return pieces;
 }
 
+std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
+  if (text.find_first_of(";{}") == std::string_view::npos) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 4);
+  std::string expected;  // the closers still expected, innermost last
+  for (std::size_t i = 0; i < text.size();) {
+    if (const auto atom = skipAtom(text, i); atom.end) {
+      out += text.substr(i, atom.end - i);
+      i = atom.end;
+      continue;
+    }
+    const char c = text[i++];
+    const bool outside = expected.empty();
+    if ((c == ';' && ends.semicolon && outside) || (c == '{' && ends.openingBrace && outside) ||
+        (c == '}' && ends.strayClosingBrace && expected.find('}') == std::string::npos)) {
+      out += '\\';
+    } else if (const char closer = closerOf(c)) {
+      expected += closer;
+    } else if (const auto at = expected.rfind(c); closerIndex(c) < 3 && at != std::string::npos) {
+      // As in reading, a closer of an outer bracket also closes the inner ones.
+      expected.resize(at);
+    }
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace qw

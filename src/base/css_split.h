@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +29,16 @@ std::size_t findCss(std::string_view text, char c, std::size_t from = 0);
 // pieces included. With ' ' the separator is any run of whitespace and empty pieces are
 // dropped.
 std::vector<std::string_view> splitCss(std::string_view text, char separator);
+
+// The bytes that would end a piece of text early once it stands in its place in a sheet:
+// a ";" or a "{" outside every bracket of the piece, and a "}" that closes no "{" of it.
+struct CssEarlyEnds {
+  bool semicolon = false;
+  bool openingBrace = false;
+  bool strayClosingBrace = false;
+};
+
+// The text with a backslash in front of each of those bytes, so that it reads back whole.
+std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends);
 
 }  // namespace qw

@@ -171,7 +171,8 @@ std::string entryText(const CssProperty& property) {
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     out += indent;
-    const auto text = entryText(*property);
+    // Each entry reads back as one entry of this block.
+    const auto text = escapeEarlyEnds(entryText(*property), {.semicolon = true, .strayClosingBrace = true});
     out += text;
     out += closingSuffix(text);
     out += ';';

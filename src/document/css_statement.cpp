@@ -41,6 +41,34 @@ void writeIndented(std::string& out, std::string_view text, std::string_view ind
   }
 }
 
+// What would end a statement's head early where it is written. A "}" matters only inside
+// a block (an indented statement): at the top of a sheet a browser reads one as part of
+// the selector, as reading does, so a sheet read from a file saves as it was.
+CssEarlyEnds headEnds(std::string_view indent, bool semicolon) {
+  return {.semicolon = semicolon, .openingBrace = true, .strayClosingBrace = !indent.empty()};
+}
+
+// Text typed for one statement that reads as other statements is written as those, each
+// as it saves, so that the sheet reopens to the text it saved and nothing typed is lost.
+void writeAsRead(std::string& out, const StatementList& statements, std::string_view indent) {
+  const auto start = out.size();
+  for (const auto& statement : statements) {
+    const auto before = out.size();
+    if (before != start) {
+      out += kReturn;
+      out += kReturn;
+    }
+    const auto at = out.size();
+    statement->write(out, indent);
+    if (out.size() == at + indent.size()) out.resize(before);
+  }
+  if (out.size() == start) out += indent;
+}
+
+StatementList readAsWritten(std::string_view text, std::string_view indent) {
+  return readStatements(collapseCssWhitespace(text), !indent.empty());
+}
+
 }  // namespace
 
 std::string CssStatement::value() const {
@@ -106,7 +134,13 @@ void CssRuleSet::setSelector(std::unique_ptr<CssSelector> selector) { selector_ 
 
 void CssRuleSet::write(std::string& out, std::string_view indent) const {
   out += indent;
-  const auto& selector = selector_->value();
+  const bool page = dynamic_cast<const CssAtPageSelector*>(selector_.get()) != nullptr;
+  auto selector = escapeEarlyEnds(selector_->value(), headEnds(indent, page));
+  // A selector typed to start as another statement does would be read back as that one.
+  if (!page && (selector.starts_with('@') || selector.starts_with("/*") ||
+                (indent.empty() && (selector.starts_with("<!--") || selector.starts_with("-->"))))) {
+    selector.insert(0, 1, '\\');
+  }
   out += selector;
   out += closingSuffix(selector);
   if (!hasBlock_) return;
@@ -209,24 +243,31 @@ void CssAtRule::setValue(std::string_view text) {
 }
 
 void CssAtRule::write(std::string& out, std::string_view indent) const {
-  out += indent;
-  const auto start = out.size();
   if (raw_) {
+    const auto read = readAsWritten(*raw_, indent);
+    const auto* only = read.size() == 1 ? dynamic_cast<const CssAtRule*>(read.front().get()) : nullptr;
+    if (only == nullptr || !only->raw_) {
+      writeAsRead(out, read, indent);
+      return;
+    }
+    out += indent;
     out += *raw_;
     out += closingSuffix(*raw_);
     return;
   }
-  out += '@';
-  out += keyword_;
+  std::string head = "@" + keyword_;
   if (!instruction_.empty()) {
-    out += ' ';
-    out += instruction_;
+    head += ' ';
+    head += instruction_;
   }
   if (!media_.empty()) {
-    out += ' ';
-    out += media();
+    head += ' ';
+    head += media();
   }
-  out += closingSuffix(std::string_view(out).substr(start));
+  head = escapeEarlyEnds(head, headEnds(indent, true));
+  out += indent;
+  out += head;
+  out += closingSuffix(head);
   if (block_) {
     out += ' ';
     out += *block_;
@@ -259,7 +300,7 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
   out += indent;
   out += "@media";
   if (!media_.empty()) {
-    const auto media = this->media();
+    const auto media = escapeEarlyEnds(this->media(), headEnds(indent, true));
     out += ' ';
     out += media;
     out += closingSuffix(media);
@@ -314,9 +355,14 @@ void CssAtFontFaceRule::setValue(std::string_view text) {
   const auto read = readStatements(collapseCssWhitespace(text), false);
   const auto* rule = read.size() == 1 ? dynamic_cast<const CssAtFontFaceRule*>(read.front().get()) : nullptr;
   text_ = rule ? rule->text_ : std::string(text);
+  readForm_ = rule != nullptr;
 }
 
 void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
+  if (!readForm_) {
+    writeAsRead(out, readAsWritten(text_, indent), indent);
+    return;
+  }
   writeIndented(out, text_, indent);
   out += closingSuffix(text_);
 }

@@ -146,7 +146,8 @@ class CssAtRule : public CssStatement {
   std::string instruction_;
   std::vector<std::string> media_;
   std::optional<std::string> block_;
-  // Text that does not read as one @rule, kept whole until it does.
+  // Text that does not read as one @rule, kept whole until it does, and written as what it
+  // reads as.
   std::optional<std::string> raw_;
 };
 
@@ -190,7 +191,8 @@ class CssAtFontFaceRule : public CssStatement {
   std::string descriptors() const;
   void write(std::string& out, std::string_view indent) const override;
   // Held in the form reading gives it, so that the sheet saves and reopens to the same text;
-  // a text that does not read as one @font-face rule is held as it is.
+  // a text that does not read as one @font-face rule is held as it is, and written as
+  // what it reads as.
   void setValue(std::string_view text) override;
   std::string name() const override { return "@font-face"; }
   std::string explanation() const override;
@@ -198,6 +200,7 @@ class CssAtFontFaceRule : public CssStatement {
 
  private:
   std::string text_;
+  bool readForm_ = true;
 };
 
 // Whether the statement may stand inside an @media rule: rule sets and comments may; @rules

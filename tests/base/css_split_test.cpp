@@ -47,6 +47,23 @@ TEST(SplitCss, AnOuterCloserEndsTheInnerOnes) {
   EXPECT_EQ(findCss("a)b;", ';'), 3u);
 }
 
+TEST(SplitCss, EscapesOnlyWhatWouldEndThePieceEarly) {
+  constexpr CssEarlyEnds kEntry{.semicolon = true, .strayClosingBrace = true};
+  constexpr CssEarlyEnds kHead{.semicolon = true, .openingBrace = true};
+  const struct {
+    std::string_view in;
+    CssEarlyEnds ends;
+    std::string_view out;
+  } cases[] = {
+      {"a: \"};\" /* }; */ \\} url(x;y)", kEntry, "a: \"};\" /* }; */ \\} url(x;y)"},
+      {"a: b; c}", kEntry, "a: b\\; c\\}"},
+      {"a: {b; c} (d} [e;", kEntry, "a: {b; c} (d\\} [e;"},
+      {"a{b;c}d;", kHead, "a\\{b\\;c}d\\;"},
+      {"a{b}", {}, "a{b}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(escapeEarlyEnds(c.in, c.ends), c.out) << c.in;
+}
+
 TEST(SplitCss, DeepNestingNeedsNoStack) {
   const std::string deep = std::string(200000, '(') + std::string(200000, ')') + ";x";
   EXPECT_EQ(findCss(deep, ';'), 400000u);

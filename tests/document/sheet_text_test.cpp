@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "document/css_reader.h"
+#include "document/css_statement.h"
 #include "document/css_text.h"
 #include "document/sheet_content.h"
 
@@ -87,6 +88,60 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}", "{@o\\)\\\n:vM\n:v@o}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
+  }
+}
+
+StatementPtr ruleSet(std::string_view selector, std::string_view value = "{}") {
+  auto rule = std::make_shared<CssRuleSet>();
+  rule->setSelector(CssSelector::fromText(selector));
+  rule->setValue(value);
+  return rule;
+}
+
+template <typename Statement>
+StatementPtr typed(std::string_view text) {
+  auto statement = std::make_shared<Statement>();
+  statement->setValue(text);
+  return statement;
+}
+
+StatementPtr inMedia(StatementPtr statement) {
+  auto media = std::make_shared<CssAtMediaRule>();
+  media->statements().push_back(std::move(statement));
+  return media;
+}
+
+// Text typed into a field can hold what ends a statement. The sheet writes it so that it
+// reads back as the same statements, and it keeps every byte that was typed.
+TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
+  auto import = std::make_shared<CssAtRule>();
+  import->setInstruction("\"a.css\"; p {color: red}");
+  auto media = std::make_shared<CssAtMediaRule>();
+  media->setMedia("print{x;y}");
+  const struct {
+    StatementPtr statement;
+    std::string_view saved;
+  } cases[] = {
+      {ruleSet("BODY@aP*{#;}"), "BODY@aP*\\{#;} {|}"},
+      {ruleSet("a}b"), "a}b {|}"},
+      {inMedia(ruleSet("a}b{c")), "@media all {|\ta\\}b\\{c {|\t}|}"},
+      {ruleSet("@import x"), "\\@import x {|}"},
+      {ruleSet("/* c */ p"), "\\/* c */ p {|}"},
+      {ruleSet("<!-- p"), "\\<!-- p {|}"},
+      {inMedia(ruleSet("<!-- p")), "@media all {|\t<!-- p {|\t}|}"},
+      {ruleSet("@page x;y{"), "@page x\\;y\\{ {|}"},
+      {ruleSet("p", "{ color: red}/@H }"), "p {|\tcolor: red\\}/@H;|}"},
+      {ruleSet("p", "{ content: (a} b }"), "p {|\tcontent: (a\\} b);|}"},
+      {typed<CssAtRule>("@import \"a.css\"; p {color:red}"), "@import \"a.css\";||p {|\tcolor: red;|}"},
+      {typed<CssAtRule>("p"), "p"},
+      {import, "@import \"a.css\"\\; p \\{color: red};"},
+      {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
+      {media, "@media print\\{x\\;y} {|}"},
+  };
+  for (const auto& c : cases) {
+    const auto text = writeStatements({c.statement});
+    EXPECT_EQ(replaceString(text, "|", "\r\n"), c.saved);
+    EXPECT_EQ(writeStatements(readStatements(collapseCssWhitespace(text))), text) << text;
   }
 }
 
