@@ -314,7 +314,11 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
     const auto start = out.size();
     if (!first) out += kReturn;
     const auto before = out.size();
-    statement->write(out, inner);
+    if (statement == statements_.back()) {
+      statement->write(out, inner);
+    } else {
+      writeFollowed(*statement, out, inner);
+    }
     if (out.size() == before + inner.size()) {
       out.resize(start);  // a statement with no text leaves no blank lines behind
       continue;
@@ -368,6 +372,16 @@ void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
 }
 
 std::string CssAtFontFaceRule::explanation() const { return getMessage("At Rule Explanation"); }
+
+void writeFollowed(const CssStatement& statement, std::string& out, std::string_view indent) {
+  if (const auto* rule = dynamic_cast<const CssRuleSet*>(&statement); rule && !rule->hasBlock()) {
+    CssRuleSet closed(*rule);
+    closed.setHasBlock(true);
+    closed.write(out, indent);
+    return;
+  }
+  statement.write(out, indent);
+}
 
 bool nestsInMedia(const CssStatement& statement) {
   if (dynamic_cast<const CssComment*>(&statement)) return true;

@@ -145,6 +145,20 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
   }
 }
 
+// A sheet that ends in a selector keeps it so; once a statement is put after it, at the top or
+// in @media, the selector gets a block of its own instead of taking in that statement.
+TEST(SheetText, ARuleWithoutItsBlockGetsOneOnceAStatementFollows) {
+  for (const auto* in : {"a{} h1", "@media print{a{} h1"}) {
+    auto statements = readSheet(in).statements;
+    auto& list = statements.size() == 2 ? statements : dynamic_cast<CssAtMediaRule&>(*statements[0]).statements();
+    EXPECT_EQ(writeStatements(statements).find("h1 {"), std::string::npos);
+    list.push_back(list.front()->clone());
+    const auto text = writeStatements(statements);
+    EXPECT_NE(text.find("h1 {"), std::string::npos) << text;
+    EXPECT_EQ(writeStatements(readStatements(collapseCssWhitespace(text))), text) << text;
+  }
+}
+
 TEST(SheetText, ReadsTheHeaderBackAndKeepsWhatMustStandFirst) {
   const auto saved = save("\xEF\xBB\xBF@charset \"UTF-8\";a{}");
   EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF@charset \"UTF-8\";\r\n/* Quillwork style sheet")) << saved;
