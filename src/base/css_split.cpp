@@ -148,7 +148,7 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
 }
 
 std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
-  if (text.find_first_of(";{}") == std::string_view::npos) return std::string(text);
+  if (text.find_first_of(";,{}") == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size() + 4);
   std::string expected;  // the closers still expected, innermost last
@@ -160,7 +160,8 @@ std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
     }
     const char c = text[i++];
     const bool outside = expected.empty();
-    if ((c == ';' && ends.semicolon && outside) || (c == '{' && ends.openingBrace && outside) ||
+    if ((c == ';' && ends.semicolon && outside) || (c == ',' && ends.comma && outside) ||
+        (c == '{' && ends.openingBrace && outside) ||
         (c == '}' && ends.strayClosingBrace && expected.find('}') == std::string::npos)) {
       out += '\\';
     } else if (const char closer = closerOf(c)) {

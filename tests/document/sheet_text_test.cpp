@@ -117,7 +117,7 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
   auto import = std::make_shared<CssAtRule>();
   import->setInstruction("\"a.css\"; p {color: red}");
   auto media = std::make_shared<CssAtMediaRule>();
-  media->setMedia("print{x;y}");
+  media->setMedia("print{x;y}, {a,b");
   const struct {
     StatementPtr statement;
     std::string_view saved;
@@ -130,13 +130,16 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {ruleSet("<!-- p"), "\\<!-- p {|}"},
       {inMedia(ruleSet("<!-- p")), "@media all {|\t<!-- p {|\t}|}"},
       {ruleSet("@page x;y{"), "@page x\\;y\\{ {|}"},
+      {ruleSet("@pages"), "\\@pages {|}"},
+      {ruleSet("/*{"), "\\/*\\{ {|}"},
       {ruleSet("p", "{ color: red}/@H }"), "p {|\tcolor: red\\}/@H;|}"},
       {ruleSet("p", "{ content: (a} b }"), "p {|\tcontent: (a\\} b);|}"},
+      {ruleSet("p", "{ *}: }"), "p {|\t*\\}:;|}"},
       {typed<CssAtRule>("@import \"a.css\"; p {color:red}"), "@import \"a.css\";||p {|\tcolor: red;|}"},
-      {typed<CssAtRule>("p"), "p"},
+      {typed<CssAtRule>("p"), "p {|}"},
       {import, "@import \"a.css\"\\; p \\{color: red};"},
       {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
-      {media, "@media print\\{x\\;y} {|}"},
+      {media, "@media print\\{x\\;y}, \\{a\\,b {|}"},
   };
   for (const auto& c : cases) {
     const auto text = writeStatements({c.statement});
