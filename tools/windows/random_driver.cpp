@@ -219,6 +219,7 @@ class Driver {
   void startEditor();
   void writeFixtures();
   Context context(HWND& window) const;
+  std::string describeState() const;
   void act(Context context, HWND window);
   void topLevelAction();
   void dialogAction(HWND dialog);
@@ -362,6 +363,23 @@ Driver::Context Driver::context(HWND& window) const {
   return className(active) == "#32770" ? Context::SystemDialog : Context::Dialog;
 }
 
+// The editor's state and its windows, for a report of something modal with nothing to answer.
+std::string Driver::describeState() const {
+  std::string text = app_->isActive() ? "running" : "not running";
+  if (const auto main = app_->mainWindow(); main && main->handle()) {
+    text += IsWindowEnabled(main->handle()) ? ", main window enabled" : ", main window disabled";
+  } else {
+    text += ", no main window";
+  }
+  if (desktop() && desktop()->isModal()) text += ", modal";
+  for (HWND w : threadTopWindows()) {
+    text += "; " + className(w) + " \"" + testing::windowText(w) + "\"";
+    if (!IsWindowVisible(w)) text += " hidden";
+    if (!IsWindowEnabled(w)) text += " disabled";
+  }
+  return text;
+}
+
 void Driver::tick() {
   if (done_ || !app_) return;
   // The last action's input is handled first, unless the loop of the moment leaves it queued.
@@ -374,7 +392,7 @@ void Driver::tick() {
   // Something modal that has no window to answer: nothing can be done, as for a user.
   noneTicks_ = now == Context::None ? noneTicks_ + 1 : 0;
   if (noneTicks_ > 4000) {
-    reportDeath("the editor stayed disabled with nothing up to answer");
+    reportDeath(("the editor stayed disabled with nothing up to answer (" + describeState() + ")").c_str());
     TerminateProcess(GetCurrentProcess(), 4);
   }
   if (now == Context::None) return;
