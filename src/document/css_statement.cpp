@@ -276,6 +276,19 @@ void CssAtRule::write(std::string& out, std::string_view indent) const {
     out += closingSuffix(*raw_);
     return;
   }
+  // With a block, @page, @font-face and (at the top) @media read back as rules of their own
+  // kinds, and are written as those.
+  if (block_ && (equalsIgnoreCase(keyword_, "page") || equalsIgnoreCase(keyword_, "font-face") ||
+                 (indent.empty() && equalsIgnoreCase(keyword_, "media")))) {
+    std::string text;
+    writeAsRule(text, indent);
+    writeAsRead(out, readAsWritten(text, indent), indent);
+    return;
+  }
+  writeAsRule(out, indent);
+}
+
+void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
   std::string head = "@" + keyword_;
   if (!instruction_.empty()) {
     head += ' ';

@@ -142,6 +142,8 @@ class CssAtRule : public CssStatement {
 
  private:
   bool equalsImport() const;
+  // "@keyword instruction media" and the block or ";".
+  void writeAsRule(std::string& out, std::string_view indent) const;
   std::string keyword_ = "import";
   std::string instruction_;
   std::vector<std::string> media_;

@@ -122,7 +122,7 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
     StatementPtr statement;
     std::string_view saved;
   } cases[] = {
-      {ruleSet("BODY@aP*{#;}"), "BODY@aP*\\{#;} {|}"},
+      {ruleSet("BODY@aP*{#;}"), "BODY@aP*\\{#\\;\\} {|}"},
       {ruleSet("a}b"), "a}b {|}"},
       {inMedia(ruleSet("a}b{c")), "@media all {|\ta\\}b\\{c {|\t}|}"},
       {ruleSet("@import x"), "\\@import x {|}"},
@@ -137,9 +137,9 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {ruleSet("p", "{ *}: }"), "p {|\t*\\}:;|}"},
       {typed<CssAtRule>("@import \"a.css\"; p {color:red}"), "@import \"a.css\";||p {|\tcolor: red;|}"},
       {typed<CssAtRule>("p"), "p {|}"},
-      {import, "@import \"a.css\"\\; p \\{color: red};"},
+      {import, "@import \"a.css\"\\; p \\{color: red\\};"},
       {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
-      {media, "@media print\\{x\\;y}, \\{a\\,b {|}"},
+      {media, "@media print\\{x\\;y\\}, \\{a\\,b {|}"},
   };
   for (const auto& c : cases) {
     const auto text = writeStatements({c.statement});

@@ -339,6 +339,13 @@ StyleSheetWindow* Driver::frontSheet() const {
 
 Driver::Context Driver::context(HWND& window) const {
   window = nullptr;
+  // The system's own loops (a menu, even one whose list is closed, and moving or sizing a
+  // window from the keyboard) wait for keys whatever the editor does meanwhile, even quit.
+  GUITHREADINFO loop{};
+  loop.cbSize = sizeof loop;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &loop) &&
+      (loop.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_INMOVESIZE)) != 0)
+    return Context::Menu;
   if (!app_ || !app_->isActive() || app_->mainWindow() == nullptr) return Context::None;
   const HWND main = app_->mainWindow()->handle();
   const auto windows = threadTopWindows();
