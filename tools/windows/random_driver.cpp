@@ -230,6 +230,7 @@ class Driver {
   HWND enderButton(HWND dialog);
   void checkRoundTrips();
   void checkLevels();
+  void measureLevels();
   void fault(const std::string& what);
   void note(std::string action) { theLog.add(std::to_string(report_.actions) + ": " + std::move(action)); }
 
@@ -263,6 +264,7 @@ class Driver {
   long noneTicks_ = 0;
   long batches_ = 0;
   bool levelsMeasured_ = false;
+  bool levelsDue_ = false;
   bool done_ = false;
   int warmUps_ = 0;
 };
@@ -271,9 +273,11 @@ Driver* theDriver = nullptr;
 std::atomic<long long> lastTick{0};
 
 void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
-  lastTick = Clock::now().time_since_epoch().count();
   static bool inside = false;
+  // A tick that comes while one runs is a loop that the tick itself started, which would
+  // keep every later tick from acting: the watchdog counts only ticks that act.
   if (inside || theDriver == nullptr) return;
+  lastTick = Clock::now().time_since_epoch().count();
   inside = true;
   theDriver->tick();
   inside = false;
@@ -404,6 +408,7 @@ void Driver::tick() {
   }
   if (now == Context::None) return;
   if (now == Context::TopLevel) {
+    if (levelsDue_ && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_POSTMESSAGE)) == 0) return measureLevels();
     if (report_.actions >= options_.actions) {
       checkRoundTrips();
       done_ = true;
@@ -523,8 +528,9 @@ void Driver::randomText() {
 void Driver::topLevelAction() {
   CssMainWindow* main = app_->mainWindow();
   if (GetForegroundWindow() != main->handle() && GetAncestor(GetForegroundWindow(), GA_ROOTOWNER) != main->handle()) {
+    // Not waited for: a wait would run the editor's loop inside this tick.
     note("bring the editor to the front");
-    (void)testing::bringToFront(main->handle());
+    SetForegroundWindow(main->handle());
     return;
   }
   StyleSheetWindow* sheet = frontSheet();
@@ -755,11 +761,16 @@ void Driver::checkRoundTrips() {
 }
 
 void Driver::checkLevels() {
-  // The same state each time: one sheet, read from the same text.
+  // The same state each time: one sheet, read from the same text. It is measured on a later
+  // tick, once the editor's loop has handled what opening it queued.
   for (const auto& window : app_->styleSheetWindows()) (void)window->Window::dismiss(false);
   writeFixtures();
   (void)app_->openSheet(path("a.css"));
-  testing::settle();
+  levelsDue_ = true;
+}
+
+void Driver::measureLevels() {
+  levelsDue_ = false;
   ++report_.levelChecks;
   const Levels now{gdiObjectCount(), userObjectCount(), privateMemoryBytes()};
   report_.highest.gdiObjects = std::max(report_.highest.gdiObjects, now.gdiObjects);
