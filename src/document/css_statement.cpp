@@ -311,8 +311,9 @@ void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
 }
 
 std::string CssAtRule::name() const {
-  std::string text;
-  write(text, "");
+  // Named on one line, as it was typed, whatever other statements it is written as.
+  std::string text = raw_ ? *raw_ : std::string();
+  if (!raw_) writeAsRule(text, "");
   if (text.size() > 80) text = text.substr(0, 80);
   return text;
 }

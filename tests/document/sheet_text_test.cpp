@@ -142,6 +142,7 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {media, "@media print\\{x\\;y\\}, \\{a\\,b {|}"},
   };
   for (const auto& c : cases) {
+    EXPECT_EQ(c.statement->name().find_first_of("\r\n"), std::string::npos) << c.statement->name();
     const auto text = writeStatements({c.statement});
     EXPECT_EQ(replaceString(text, "|", "\r\n"), c.saved);
     EXPECT_EQ(writeStatements(readStatements(collapseCssWhitespace(text))), text) << text;
