@@ -219,6 +219,7 @@ class Driver {
   void startEditor();
   void writeFixtures();
   Context context(HWND& window) const;
+  void drag(HWND window, POINT from, POINT to);
   std::string describeState() const;
   void act(Context context, HWND window);
   void topLevelAction();
@@ -253,6 +254,10 @@ class Driver {
   std::mt19937 random_;
   DriveReport report_;
   std::unique_ptr<testing::TemporaryFolder> folder_;
+  // A drag's moves and release, made by a thread of their own while the editor's loop follows
+  // the drag; the ticks wait for it.
+  std::thread hand_;
+  std::atomic<bool> handDone_{false};
   std::unique_ptr<testing::RegistrySandbox> registry_;
   std::shared_ptr<CssApplication> app_;
   long sinceCheck_ = 0;
@@ -304,6 +309,7 @@ DriveReport Driver::run() {
     startEditor();
   }
   KillTimer(nullptr, timer);
+  if (hand_.joinable()) hand_.join();
   theDriver = nullptr;
   for (const auto& window : app_->styleSheetWindows()) (void)window->Window::dismiss(false);
   app_->close();
@@ -374,6 +380,34 @@ Driver::Context Driver::context(HWND& window) const {
   return className(active) == "#32770" ? Context::SystemDialog : Context::Dialog;
 }
 
+// Presses at `from` and lets the hand move to `to` and let go: the tick must not wait for it,
+// since a wait would run the editor's loop, and the drag's own, inside the tick.
+void Driver::drag(HWND window, POINT from, POINT to) {
+  testing::mouseEvent(window, from, 0);
+  testing::mouseEvent(window, from, MOUSEEVENTF_LEFTDOWN);
+  handDone_ = false;
+  hand_ = std::thread([this, window, from, to] {
+    const auto reach = [window](POINT at) {
+      ClientToScreen(window, &at);
+      for (int tries = 0; tries < 500; ++tries) {
+        POINT now{};
+        GetCursorPos(&now);
+        if (now.x == at.x && now.y == at.y) return;
+        Sleep(4);
+      }
+    };
+    reach(from);
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step) {
+      const POINT at{from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps};
+      testing::mouseEvent(window, at, 0);
+      reach(at);
+    }
+    testing::mouseEvent(window, to, MOUSEEVENTF_LEFTUP);
+    handDone_ = true;
+  });
+}
+
 // The editor's state and its windows, for a report of something modal with nothing to answer.
 std::string Driver::describeState() const {
   std::string text = app_->isActive() ? "running" : "not running";
@@ -393,6 +427,10 @@ std::string Driver::describeState() const {
 
 void Driver::tick() {
   if (done_ || !app_) return;
+  if (hand_.joinable()) {
+    if (!handDone_) return;
+    hand_.join();
+  }
   // The last action's input is handled first, unless the loop of the moment leaves it queued.
   if (HIWORD(GetQueueStatus(QS_INPUT)) != 0 || (GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
     if (++waited_ < 40) return;
@@ -601,8 +639,8 @@ void Driver::topLevelAction() {
     SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(pick(static_cast<int>(rows))),
                  reinterpret_cast<LPARAM>(&to));
     note("drag a row");
-    return testing::dragFromTo(list, {(from.left + from.right) / 2, (from.top + from.bottom) / 2},
-                               {(to.left + to.right) / 2, (to.top + to.bottom) / 2});
+    return drag(list, {(from.left + from.right) / 2, (from.top + from.bottom) / 2},
+                {(to.left + to.right) / 2, (to.top + to.bottom) / 2});
   }
   if (roll < 94) {
     HWND toolbar = nullptr;
