@@ -148,9 +148,22 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
 }
 
 std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
-  if (text.find_first_of(";{}") == std::string_view::npos) return std::string(text);
+  if (text.find_first_of(";,{}") == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size() + 4);
+  // Copies a unit's strings, comments and escapes as they are, and escapes its brackets and
+  // separators.
+  const auto flatten = [&](std::size_t from, std::size_t to) {
+    for (std::size_t j = from; j < to;) {
+      if (const auto atom = skipAtom(text, j); atom.end) {
+        out += text.substr(j, atom.end - j);
+        j = atom.end;
+        continue;
+      }
+      if (std::string_view("()[]{};,").find(text[j]) != std::string_view::npos) out += '\\';
+      out += text[j++];
+    }
+  };
   std::string expected;  // the closers still expected, innermost last
   for (std::size_t i = 0; i < text.size();) {
     if (const auto atom = skipAtom(text, i); atom.end) {
@@ -158,9 +171,18 @@ std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
       i = atom.end;
       continue;
     }
-    const char c = text[i++];
+    const char c = text[i];
     const bool outside = expected.empty();
-    if ((c == ';' && ends.semicolon && outside) || (c == '{' && ends.openingBrace && outside) ||
+    if (c == '{' && ends.openingBrace && outside) {
+      // Its closing brace also closed the brackets left open inside it; escaped, it closes
+      // nothing, so the whole of it is escaped.
+      const auto end = measureCssUnit(text, i).end;
+      flatten(i, end);
+      i = end;
+      continue;
+    }
+    ++i;
+    if ((c == ';' && ends.semicolon && outside) || (c == ',' && ends.comma && outside) ||
         (c == '}' && ends.strayClosingBrace && expected.find('}') == std::string::npos)) {
       out += '\\';
     } else if (const char closer = closerOf(c)) {

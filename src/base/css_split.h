@@ -31,9 +31,10 @@ std::size_t findCss(std::string_view text, char c, std::size_t from = 0);
 std::vector<std::string_view> splitCss(std::string_view text, char separator);
 
 // The bytes that would end a piece of text early once it stands in its place in a sheet:
-// a ";" or a "{" outside every bracket of the piece, and a "}" that closes no "{" of it.
+// a ";", a "," or a "{" outside every bracket of the piece, and a "}" that closes no "{" of it.
 struct CssEarlyEnds {
   bool semicolon = false;
+  bool comma = false;
   bool openingBrace = false;
   bool strayClosingBrace = false;
 };

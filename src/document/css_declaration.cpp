@@ -10,6 +10,9 @@ namespace qw {
 
 namespace {
 
+// What would end an entry early in its block; escaped, an entry reads back as one entry.
+constexpr CssEarlyEnds kEntryEnds{.semicolon = true, .strayClosingBrace = true};
+
 bool isNameByte(char c) { return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_'; }
 
 // The functions that CSS1 and CSS2 values are written with; a property class knows no other.
@@ -124,7 +127,9 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
 void CssDeclaration::setText(std::string_view text) {
   std::vector<PropertyPtr> read;
   for (auto piece : splitCss(text, ';')) {
-    const auto entry = trim(piece);
+    // Held as it is written, so that a "}" typed into the value field reads back the same.
+    const auto escaped = escapeEarlyEnds(trim(piece), kEntryEnds);
+    const std::string_view entry = escaped;
     if (entry.empty()) continue;
     auto property = readEntry(entry);
     if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
@@ -171,8 +176,7 @@ std::string entryText(const CssProperty& property) {
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     out += indent;
-    // Each entry reads back as one entry of this block.
-    const auto text = escapeEarlyEnds(entryText(*property), {.semicolon = true, .strayClosingBrace = true});
+    const auto text = escapeEarlyEnds(entryText(*property), kEntryEnds);
     out += text;
     out += closingSuffix(text);
     out += ';';

@@ -25,6 +25,17 @@ std::vector<std::string> splitMedia(std::string_view text) {
 
 std::string joinMedia(const std::vector<std::string>& media) { return listToString(media, ", "); }
 
+// The media list as it is written in a statement's head: each name reads back as itself.
+std::string writtenMedia(const std::vector<std::string>& media, std::string_view indent) {
+  std::string text;
+  for (const auto& name : media) {
+    if (!text.empty()) text += ", ";
+    text += escapeEarlyEnds(
+        name, {.semicolon = true, .comma = true, .openingBrace = true, .strayClosingBrace = !indent.empty()});
+  }
+  return text;
+}
+
 // Writes a text of several lines with every line indented.
 void writeIndented(std::string& out, std::string_view text, std::string_view indent) {
   out += indent;
@@ -48,6 +59,16 @@ CssEarlyEnds headEnds(std::string_view indent, bool semicolon) {
   return {.semicolon = semicolon, .openingBrace = true, .strayClosingBrace = !indent.empty()};
 }
 
+bool isKeywordByte(char c) {
+  return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_' || static_cast<unsigned char>(c) >= 128;
+}
+
+// Whether a selector is read back as the selector of an @page rule: "@page", then no more of
+// a keyword.
+bool readsAsPageRule(std::string_view selector) {
+  return startsWithIgnoreCase(selector, "@page") && (selector.size() == 5 || !isKeywordByte(selector[5]));
+}
+
 // Text typed for one statement that reads as other statements is written as those, each
 // as it saves, so that the sheet reopens to the text it saved and nothing typed is lost.
 void writeAsRead(std::string& out, const StatementList& statements, std::string_view indent) {
@@ -59,7 +80,8 @@ void writeAsRead(std::string& out, const StatementList& statements, std::string_
       out += kReturn;
     }
     const auto at = out.size();
-    statement->write(out, indent);
+    // What follows the typed text is not known here, so a selector it ends with gets a block.
+    writeFollowed(*statement, out, indent);
     if (out.size() == at + indent.size()) out.resize(before);
   }
   if (out.size() == start) out += indent;
@@ -134,13 +156,15 @@ void CssRuleSet::setSelector(std::unique_ptr<CssSelector> selector) { selector_ 
 
 void CssRuleSet::write(std::string& out, std::string_view indent) const {
   out += indent;
-  const bool page = dynamic_cast<const CssAtPageSelector*>(selector_.get()) != nullptr;
-  auto selector = escapeEarlyEnds(selector_->value(), headEnds(indent, page));
-  // A selector typed to start as another statement does would be read back as that one.
+  std::string selector = selector_->value();
+  const bool page = readsAsPageRule(selector);
+  // A selector typed to start as another statement does would be read back as that one. Once
+  // escaped, a comment in front is no comment, and its blanks read as a selector's do.
   if (!page && (selector.starts_with('@') || selector.starts_with("/*") ||
                 (indent.empty() && (selector.starts_with("<!--") || selector.starts_with("-->"))))) {
-    selector.insert(0, 1, '\\');
+    selector = collapseCssWhitespace("\\" + selector);
   }
+  selector = escapeEarlyEnds(selector, headEnds(indent, page));
   out += selector;
   out += closingSuffix(selector);
   if (!hasBlock_) return;
@@ -203,10 +227,7 @@ void CssAtRule::setValue(std::string_view text) {
   block_.reset();
   if (!whole.starts_with("@")) return;
   std::size_t k = 1;
-  while (k < whole.size() && (isAsciiLetterOrHyphen(whole[k]) || isAsciiDigit(whole[k]) || whole[k] == '_' ||
-                              static_cast<unsigned char>(whole[k]) >= 128)) {
-    ++k;
-  }
+  while (k < whole.size() && isKeywordByte(whole[k])) ++k;
   // The head runs to the first ";" or to the block; anything after that is not one rule.
   std::size_t end = whole.size();
   std::size_t open = std::string_view::npos;
@@ -255,16 +276,29 @@ void CssAtRule::write(std::string& out, std::string_view indent) const {
     out += closingSuffix(*raw_);
     return;
   }
+  // With a block, @page, @font-face and (at the top) @media read back as rules of their own
+  // kinds, and are written as those.
+  if (block_ && (equalsIgnoreCase(keyword_, "page") || equalsIgnoreCase(keyword_, "font-face") ||
+                 (indent.empty() && equalsIgnoreCase(keyword_, "media")))) {
+    std::string text;
+    writeAsRule(text, indent);
+    writeAsRead(out, readAsWritten(text, indent), indent);
+    return;
+  }
+  writeAsRule(out, indent);
+}
+
+void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
   std::string head = "@" + keyword_;
   if (!instruction_.empty()) {
     head += ' ';
     head += instruction_;
   }
+  head = escapeEarlyEnds(head, headEnds(indent, true));
   if (!media_.empty()) {
     head += ' ';
-    head += media();
+    head += writtenMedia(media_, indent);
   }
-  head = escapeEarlyEnds(head, headEnds(indent, true));
   out += indent;
   out += head;
   out += closingSuffix(head);
@@ -277,8 +311,9 @@ void CssAtRule::write(std::string& out, std::string_view indent) const {
 }
 
 std::string CssAtRule::name() const {
-  std::string text;
-  write(text, "");
+  // Named on one line, as it was typed, whatever other statements it is written as.
+  std::string text = raw_ ? *raw_ : std::string();
+  if (!raw_) writeAsRule(text, "");
   if (text.size() > 80) text = text.substr(0, 80);
   return text;
 }
@@ -300,7 +335,7 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
   out += indent;
   out += "@media";
   if (!media_.empty()) {
-    const auto media = escapeEarlyEnds(this->media(), headEnds(indent, true));
+    const auto media = writtenMedia(media_, indent);
     out += ' ';
     out += media;
     out += closingSuffix(media);
@@ -314,7 +349,11 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
     const auto start = out.size();
     if (!first) out += kReturn;
     const auto before = out.size();
-    statement->write(out, inner);
+    if (statement == statements_.back()) {
+      statement->write(out, inner);
+    } else {
+      writeFollowed(*statement, out, inner);
+    }
     if (out.size() == before + inner.size()) {
       out.resize(start);  // a statement with no text leaves no blank lines behind
       continue;
@@ -368,6 +407,16 @@ void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
 }
 
 std::string CssAtFontFaceRule::explanation() const { return getMessage("At Rule Explanation"); }
+
+void writeFollowed(const CssStatement& statement, std::string& out, std::string_view indent) {
+  if (const auto* rule = dynamic_cast<const CssRuleSet*>(&statement); rule && !rule->hasBlock()) {
+    CssRuleSet closed(*rule);
+    closed.setHasBlock(true);
+    closed.write(out, indent);
+    return;
+  }
+  statement.write(out, indent);
+}
 
 bool nestsInMedia(const CssStatement& statement) {
   if (dynamic_cast<const CssComment*>(&statement)) return true;

@@ -142,6 +142,8 @@ class CssAtRule : public CssStatement {
 
  private:
   bool equalsImport() const;
+  // "@keyword instruction media" and the block or ";".
+  void writeAsRule(std::string& out, std::string_view indent) const;
   std::string keyword_ = "import";
   std::string instruction_;
   std::vector<std::string> media_;
@@ -202,6 +204,10 @@ class CssAtFontFaceRule : public CssStatement {
   std::string text_;
   bool readForm_ = true;
 };
+
+// Writes a statement that others follow. A rule whose block was never opened is written with
+// one, or it would take in the statement after it.
+void writeFollowed(const CssStatement& statement, std::string& out, std::string_view indent);
 
 // Whether the statement may stand inside an @media rule: rule sets and comments may; @rules
 // and the HTML comment tags, which a browser takes only at the top of a sheet, may not.

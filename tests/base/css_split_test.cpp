@@ -58,7 +58,9 @@ TEST(SplitCss, EscapesOnlyWhatWouldEndThePieceEarly) {
       {"a: \"};\" /* }; */ \\} url(x;y)", kEntry, "a: \"};\" /* }; */ \\} url(x;y)"},
       {"a: b; c}", kEntry, "a: b\\; c\\}"},
       {"a: {b; c} (d} [e;", kEntry, "a: {b; c} (d\\} [e;"},
-      {"a{b;c}d;", kHead, "a\\{b\\;c}d\\;"},
+      {"a{b;c}d;", kHead, "a\\{b\\;c\\}d\\;"},
+      // The brace closed the brackets inside it; escaped, they are escaped with it.
+      {"a{[(};},b", {.semicolon = true, .comma = true, .openingBrace = true}, "a\\{\\[\\(\\}\\;}\\,b"},
       {"a{b}", {}, "a{b}"},
   };
   for (const auto& c : cases) EXPECT_EQ(escapeEarlyEnds(c.in, c.ends), c.out) << c.in;

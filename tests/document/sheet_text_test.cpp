@@ -117,12 +117,12 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
   auto import = std::make_shared<CssAtRule>();
   import->setInstruction("\"a.css\"; p {color: red}");
   auto media = std::make_shared<CssAtMediaRule>();
-  media->setMedia("print{x;y}");
+  media->setMedia("print{x;y}, {a,b");
   const struct {
     StatementPtr statement;
     std::string_view saved;
   } cases[] = {
-      {ruleSet("BODY@aP*{#;}"), "BODY@aP*\\{#;} {|}"},
+      {ruleSet("BODY@aP*{#;}"), "BODY@aP*\\{#\\;\\} {|}"},
       {ruleSet("a}b"), "a}b {|}"},
       {inMedia(ruleSet("a}b{c")), "@media all {|\ta\\}b\\{c {|\t}|}"},
       {ruleSet("@import x"), "\\@import x {|}"},
@@ -130,17 +130,35 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {ruleSet("<!-- p"), "\\<!-- p {|}"},
       {inMedia(ruleSet("<!-- p")), "@media all {|\t<!-- p {|\t}|}"},
       {ruleSet("@page x;y{"), "@page x\\;y\\{ {|}"},
+      {ruleSet("@pages"), "\\@pages {|}"},
+      {ruleSet("/*{"), "\\/*\\{ {|}"},
       {ruleSet("p", "{ color: red}/@H }"), "p {|\tcolor: red\\}/@H;|}"},
       {ruleSet("p", "{ content: (a} b }"), "p {|\tcontent: (a\\} b);|}"},
+      {ruleSet("p", "{ *}: }"), "p {|\t*\\}:;|}"},
       {typed<CssAtRule>("@import \"a.css\"; p {color:red}"), "@import \"a.css\";||p {|\tcolor: red;|}"},
-      {typed<CssAtRule>("p"), "p"},
-      {import, "@import \"a.css\"\\; p \\{color: red};"},
+      {typed<CssAtRule>("p"), "p {|}"},
+      {import, "@import \"a.css\"\\; p \\{color: red\\};"},
       {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
-      {media, "@media print\\{x\\;y} {|}"},
+      {media, "@media print\\{x\\;y\\}, \\{a\\,b {|}"},
   };
   for (const auto& c : cases) {
+    EXPECT_EQ(c.statement->name().find_first_of("\r\n"), std::string::npos) << c.statement->name();
     const auto text = writeStatements({c.statement});
     EXPECT_EQ(replaceString(text, "|", "\r\n"), c.saved);
+    EXPECT_EQ(writeStatements(readStatements(collapseCssWhitespace(text))), text) << text;
+  }
+}
+
+// A sheet that ends in a selector keeps it so; once a statement is put after it, at the top or
+// in @media, the selector gets a block of its own instead of taking in that statement.
+TEST(SheetText, ARuleWithoutItsBlockGetsOneOnceAStatementFollows) {
+  for (const auto* in : {"a{} h1", "@media print{a{} h1"}) {
+    auto statements = readSheet(in).statements;
+    auto& list = statements.size() == 2 ? statements : dynamic_cast<CssAtMediaRule&>(*statements[0]).statements();
+    EXPECT_EQ(writeStatements(statements).find("h1 {"), std::string::npos);
+    list.push_back(list.front()->clone());
+    const auto text = writeStatements(statements);
+    EXPECT_NE(text.find("h1 {"), std::string::npos) << text;
     EXPECT_EQ(writeStatements(readStatements(collapseCssWhitespace(text))), text) << text;
   }
 }

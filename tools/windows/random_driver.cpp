@@ -219,6 +219,7 @@ class Driver {
   void startEditor();
   void writeFixtures();
   Context context(HWND& window) const;
+  std::string describeState() const;
   void act(Context context, HWND window);
   void topLevelAction();
   void dialogAction(HWND dialog);
@@ -229,6 +230,7 @@ class Driver {
   HWND enderButton(HWND dialog);
   void checkRoundTrips();
   void checkLevels();
+  void measureLevels();
   void fault(const std::string& what);
   void note(std::string action) { theLog.add(std::to_string(report_.actions) + ": " + std::move(action)); }
 
@@ -262,6 +264,7 @@ class Driver {
   long noneTicks_ = 0;
   long batches_ = 0;
   bool levelsMeasured_ = false;
+  bool levelsDue_ = false;
   bool done_ = false;
   int warmUps_ = 0;
 };
@@ -270,9 +273,11 @@ Driver* theDriver = nullptr;
 std::atomic<long long> lastTick{0};
 
 void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
-  lastTick = Clock::now().time_since_epoch().count();
   static bool inside = false;
+  // A tick that comes while one runs is a loop that the tick itself started, which would
+  // keep every later tick from acting: the watchdog counts only ticks that act.
   if (inside || theDriver == nullptr) return;
+  lastTick = Clock::now().time_since_epoch().count();
   inside = true;
   theDriver->tick();
   inside = false;
@@ -338,6 +343,13 @@ StyleSheetWindow* Driver::frontSheet() const {
 
 Driver::Context Driver::context(HWND& window) const {
   window = nullptr;
+  // The system's own loops (a menu, even one whose list is closed, and moving or sizing a
+  // window from the keyboard) wait for keys whatever the editor does meanwhile, even quit.
+  GUITHREADINFO loop{};
+  loop.cbSize = sizeof loop;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &loop) &&
+      (loop.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_INMOVESIZE)) != 0)
+    return Context::Menu;
   if (!app_ || !app_->isActive() || app_->mainWindow() == nullptr) return Context::None;
   const HWND main = app_->mainWindow()->handle();
   const auto windows = threadTopWindows();
@@ -362,6 +374,23 @@ Driver::Context Driver::context(HWND& window) const {
   return className(active) == "#32770" ? Context::SystemDialog : Context::Dialog;
 }
 
+// The editor's state and its windows, for a report of something modal with nothing to answer.
+std::string Driver::describeState() const {
+  std::string text = app_->isActive() ? "running" : "not running";
+  if (const auto main = app_->mainWindow(); main && main->handle()) {
+    text += IsWindowEnabled(main->handle()) ? ", main window enabled" : ", main window disabled";
+  } else {
+    text += ", no main window";
+  }
+  if (desktop() && desktop()->isModal()) text += ", modal";
+  for (HWND w : threadTopWindows()) {
+    text += "; " + className(w) + " \"" + testing::windowText(w) + "\"";
+    if (!IsWindowVisible(w)) text += " hidden";
+    if (!IsWindowEnabled(w)) text += " disabled";
+  }
+  return text;
+}
+
 void Driver::tick() {
   if (done_ || !app_) return;
   // The last action's input is handled first, unless the loop of the moment leaves it queued.
@@ -374,11 +403,12 @@ void Driver::tick() {
   // Something modal that has no window to answer: nothing can be done, as for a user.
   noneTicks_ = now == Context::None ? noneTicks_ + 1 : 0;
   if (noneTicks_ > 4000) {
-    reportDeath("the editor stayed disabled with nothing up to answer");
+    reportDeath(("the editor stayed disabled with nothing up to answer (" + describeState() + ")").c_str());
     TerminateProcess(GetCurrentProcess(), 4);
   }
   if (now == Context::None) return;
   if (now == Context::TopLevel) {
+    if (levelsDue_ && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_POSTMESSAGE)) == 0) return measureLevels();
     if (report_.actions >= options_.actions) {
       checkRoundTrips();
       done_ = true;
@@ -498,8 +528,9 @@ void Driver::randomText() {
 void Driver::topLevelAction() {
   CssMainWindow* main = app_->mainWindow();
   if (GetForegroundWindow() != main->handle() && GetAncestor(GetForegroundWindow(), GA_ROOTOWNER) != main->handle()) {
+    // Not waited for: a wait would run the editor's loop inside this tick.
     note("bring the editor to the front");
-    (void)testing::bringToFront(main->handle());
+    SetForegroundWindow(main->handle());
     return;
   }
   StyleSheetWindow* sheet = frontSheet();
@@ -730,11 +761,16 @@ void Driver::checkRoundTrips() {
 }
 
 void Driver::checkLevels() {
-  // The same state each time: one sheet, read from the same text.
+  // The same state each time: one sheet, read from the same text. It is measured on a later
+  // tick, once the editor's loop has handled what opening it queued.
   for (const auto& window : app_->styleSheetWindows()) (void)window->Window::dismiss(false);
   writeFixtures();
   (void)app_->openSheet(path("a.css"));
-  testing::settle();
+  levelsDue_ = true;
+}
+
+void Driver::measureLevels() {
+  levelsDue_ = false;
   ++report_.levelChecks;
   const Levels now{gdiObjectCount(), userObjectCount(), privateMemoryBytes()};
   report_.highest.gdiObjects = std::max(report_.highest.gdiObjects, now.gdiObjects);

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -125,6 +127,54 @@ TEST_F(FileTest, ASaveReplacesTheFileInOneStepAndKeepsItsAttributes) {
 
   EXPECT_EQ(GetFileAttributesA(path("sheet.css").c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE),
             static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+}
+
+// A program killed at any moment of its saves leaves the text of one save or of the one before,
+// whole. The kills land at random moments of a run of large saves, most of them while a
+// sibling is being written.
+TEST_F(FileTest, AProgramKilledWhileItSavesLeavesOneTextWhole) {
+  const std::string texts[] = {std::string(1 << 20, 'a') + "\r\nend of the first", std::string(3 << 19, 'b')};
+  put("first.txt", texts[0]);
+  put("second.txt", texts[1]);
+  put("sheet.css", texts[1]);
+  std::string command =
+      "\"" QW_SAVE_LOOP "\" \"" + path("first.txt") + "\" \"" + path("second.txt") + "\" \"" + path("sheet.css") + "\"";
+  std::srand(GetCurrentProcessId());
+  int interrupted = 0;
+  for (int round = 0; round < 20; ++round) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(
+        CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    // Once the first save is in place, the kill comes at a moment of the saves after it. The
+    // wait only looks at the file's attributes: a program reading it would keep a save from
+    // putting the new text in its place.
+    const auto written = [&] {
+      WIN32_FILE_ATTRIBUTE_DATA seen{};
+      GetFileAttributesExA(path("sheet.css").c_str(), GetFileExInfoStandard, &seen);
+      return std::pair(seen.ftLastWriteTime.dwLowDateTime, seen.ftLastWriteTime.dwHighDateTime);
+    };
+    const auto before = written();
+    const DWORD since = GetTickCount();
+    while (written() == before && GetTickCount() - since < 30000) Sleep(1);
+    Sleep(static_cast<DWORD>(std::rand() % 40));
+    ASSERT_TRUE(TerminateProcess(process.hProcess, 9));
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+
+    const auto left = File(path("sheet.css"), FileKind::Text).readData();
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(*left == texts[0] || *left == texts[1]) << "round " << round << ": " << left->size() << " bytes";
+    for (const auto& name : namesInFolder()) {
+      if (!name.ends_with(".tmp")) continue;
+      ++interrupted;
+      ASSERT_TRUE(DeleteFileA(path(name).c_str()));
+    }
+  }
+  RecordProperty("saves_interrupted", interrupted);
+  EXPECT_GT(interrupted, 0) << "no kill came in the middle of a save";
 }
 
 TEST_F(FileTest, ASaveReplacesAFileThatAnotherProgramReadsMeanwhile) {

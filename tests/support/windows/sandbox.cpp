@@ -24,8 +24,9 @@ TemporaryFolder::TemporaryFolder() {
   GetTempPathA(MAX_PATH, base);
   // Process numbers come round again in the next run, and a folder an earlier run could not
   // remove (an open dialog's current folder, say) would hand its files to this one.
-  do path_ = std::string(base) + uniqueName("qw-test-");
-  while (!CreateDirectoryA(path_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
+  do {
+    path_ = std::string(base) + uniqueName("qw-test-");
+  } while (!CreateDirectoryA(path_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 TemporaryFolder::~TemporaryFolder() {
