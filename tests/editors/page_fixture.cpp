@@ -64,49 +64,6 @@ void expectHelpTexts(const View& view) {
 
 }  // namespace
 
-namespace {
-
-// Moves the mouse to a point of the screen and waits until it is there.
-void moveMouse(POINT screen) {
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT move{};
-  move.type = INPUT_MOUSE;
-  move.mi.dx = screen.x * 65536 / width + 1;
-  move.mi.dy = screen.y * 65536 / height + 1;
-  move.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  SendInput(1, &move, sizeof move);
-  EXPECT_TRUE(waitFor([&] {
-    POINT at;
-    GetCursorPos(&at);
-    return at.x == screen.x && at.y == screen.y;
-  }));
-}
-
-}  // namespace
-
-void PageTest::clickHere(HWND window, POINT client, bool twice) {
-  // Away first: a press that the display places where the mouse was lands on nothing.
-  moveMouse({1, 1});
-  settle();
-  POINT screen = client;
-  ClientToScreen(window, &screen);
-  moveMouse(screen);
-  settle();
-  // Each press carries the point too, so that it lands there even if the display moved the
-  // mouse back meanwhile.
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  std::vector<INPUT> presses(twice ? 4 : 2);
-  for (std::size_t i = 0; i < presses.size(); ++i) {
-    presses[i].type = INPUT_MOUSE;
-    presses[i].mi.dx = screen.x * 65536 / width + 1;
-    presses[i].mi.dy = screen.y * 65536 / height + 1;
-    presses[i].mi.dwFlags =
-        MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | (i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-  }
-  SendInput(UINT(presses.size()), presses.data(), sizeof(INPUT));
-  settle();
-}
-
 void PageTest::expectPageLaidOut() {
   EXPECT_EQ(page().frame().size(), kPageSize);
   std::vector<Placed> shown;
@@ -129,39 +86,6 @@ void PageTest::expectPageLaidOut() {
   expectHelpTexts(page());
 }
 
-void PageTest::clickIn(User& user, const std::string& item) {
-  auto target = std::make_shared<POINT>();
-  const auto input = [target](DWORD flags) {
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = target->x * 65536 / width + 1;
-    in.mi.dy = target->y * 65536 / height + 1;
-    in.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-    return in;
-  };
-  user.then("move to " + item, [item, target, input] {
-    HWND h = User::control(item);
-    if (!h || !IsWindowEnabled(h) || !IsWindowVisible(h)) return false;
-    RECT r;
-    GetClientRect(h, &r);
-    *target = {r.right / 2, r.bottom / 2};
-    ClientToScreen(h, target.get());
-    INPUT move = input(0);
-    SendInput(1, &move, sizeof move);
-    return true;
-  });
-  user.then("click " + item, [target, input] {
-    POINT at;
-    GetCursorPos(&at);
-    if (at.x != target->x || at.y != target->y) return false;
-    INPUT presses[2] = {input(MOUSEEVENTF_LEFTDOWN), input(MOUSEEVENTF_LEFTUP)};
-    SendInput(2, presses, sizeof(INPUT));
-    return true;
-  });
-  user.settle();
-}
-
 bool PageTest::clickUntil(HWND item, const std::function<bool()>& effect) {
   for (int tries = 0; tries < 3; ++tries) {
     click(item);
@@ -173,16 +97,9 @@ bool PageTest::clickUntil(HWND item, const std::function<bool()>& effect) {
   return false;
 }
 
-void PageTest::clickRow(ScrollList& list, int n, bool control, bool twice) {
-  RECT r;
-  SendMessageA(list.handle(), LB_GETITEMRECT, WPARAM(n - 1), reinterpret_cast<LPARAM>(&r));
-  INPUT key{};
-  key.type = INPUT_KEYBOARD;
-  key.ki.wVk = VK_CONTROL;
-  if (control) SendInput(1, &key, sizeof key);
-  clickHere(list.handle(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
-  key.ki.dwFlags = KEYEVENTF_KEYUP;
-  if (control) SendInput(1, &key, sizeof key);
+void PageTest::clickRow(ScrollList& list, int n, bool twice) {
+  settle();
+  clickAt(list.handle(), rowCentre(list.handle(), n), twice);
   // The list is done with the press once the row is selected, the button is up and what
   // the click posted has run.
   EXPECT_TRUE(waitFor([&] {

@@ -70,18 +70,7 @@ class PageTest : public EditorTest {
   }
   // Chooses an entry of a popup as the user does: the control's choice, then its report.
   static void choose(ComboBox& popup, const std::string& entry) {
-    const Rows items = popup.items();
-    const auto at = std::find(items.begin(), items.end(), entry);
-    ASSERT_NE(at, items.end()) << entry << " is not in " << popup.name();
-    SendMessageA(popup.handle(), CB_SETCURSEL, WPARAM(at - items.begin()), 0);
-    SendMessageA(GetParent(popup.handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(popup.handle()), CBN_SELCHANGE),
-                 LPARAM(popup.handle()));
-  }
-  // Types into a control that is given the keyboard first.
-  void typeInto(HWND control, const std::string& keys) {
-    focus(control);
-    type(keys);
-    settle();
+    EXPECT_TRUE(chooseEntry(popup.handle(), entry)) << entry << " is not in " << popup.name();
   }
   // Replaces a field's whole text by typing.
   void retype(HWND field, const std::string& keys) {
@@ -90,7 +79,7 @@ class PageTest : public EditorTest {
     if (keys.empty())
       typeKey(VK_DELETE);
     else
-      type(keys);
+      typeText(keys);
     settle();
   }
   // A warning button, visible and active.
@@ -106,28 +95,22 @@ class PageTest : public EditorTest {
     SetForegroundWindow(dialog.handle());
     ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog.handle(); }));
   }
-  // A click in the middle of an item's native window.
+  // A click in the middle of an item's native window, once the input before it is handled.
   static void click(HWND item, bool twice = false) {
-    RECT r;
-    GetClientRect(item, &r);
-    clickHere(item, {r.right / 2, r.bottom / 2}, twice);
+    settle();
+    clickAt(item, centreOf(item), twice);
+    settle();
   }
   // Clicks until the click has had its effect: a busy display now and then loses one.
   static bool clickUntil(HWND item, const std::function<bool()>& effect);
-  // Moves the mouse to the point and waits until it is there before pressing, so that the
-  // press cannot land where the mouse was before.
-  static void clickHere(HWND window, POINT client, bool twice = false);
-  // Clicks row n (from 1) of a list, with Ctrl held to add it to the selection.
-  static void clickRow(ScrollList& list, int n, bool control = false, bool twice = false);
+  // Clicks row n (from 1) of a list, or double-clicks it.
+  static void clickRow(ScrollList& list, int n, bool twice = false);
   // Every visible control lies inside the client area of the window that holds it, and no
   // two controls side by side overlap: nothing is clipped or covered.
   static void expectFits(HWND window);
   // The page's rows inside its area: every control and button shown lies inside the page,
   // none covers another, and the question buttons of all lines stand in one column.
   void expectPageLaidOut();
-  // A step of the user's script that clicks the named item of the dialog in front, the
-  // press carrying its point so that it cannot land where the mouse was.
-  static void clickIn(User& user, const std::string& item);
   // Runs the script of the user while the action (which opens a modal dialog) runs.
   static void whileUser(User& user, const std::function<void()>& action) {
     user.start();

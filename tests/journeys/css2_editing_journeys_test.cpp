@@ -16,14 +16,13 @@
 #include "sheet_steps.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
-#include "user_script.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
 
 class Css2EditingJourney : public Journey {
  protected:
-  std::string selector() { return sheetWindow() ? windowText(sheetWindow()->nameField().handle()) : ""; }
   Step declares(std::string text) {
     return until([this, text] { return declarations().find(text) != std::string::npos; });
   }

@@ -23,24 +23,10 @@ namespace {
 
 class Css2PagesJourney : public Journey {
  protected:
-  StyleSheetWindow& sheetWindow() {
-    auto* window = dynamic_cast<StyleSheetWindow*>(frontSheetWindow());
-    EXPECT_NE(window, nullptr);
-    return *window;
-  }
-  // Clicks the statement of the row in the list.
-  void selectRow(int row) {
-    HWND list = sheetWindow().statementList().handle();
-    RECT r{};
-    SendMessageA(list, LB_GETITEMRECT, WPARAM(row - 1), reinterpret_cast<LPARAM>(&r));
-    clickAt(list, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    ASSERT_TRUE(waitFor([&] { return SendMessageA(list, LB_GETSEL, WPARAM(row - 1), 0) > 0; }));
-    settle();
-  }
   // Chooses the tab of the page with the arrow keys, as the user can whether or not the
   // tab is scrolled into sight.
   void chooseTab(Page page) {
-    HWND tabs = sheetWindow().tabs().handle();
+    HWND tabs = sheet().tabs().handle();
     const int wanted = int(page) - 1;
     SetFocus(tabs);
     ASSERT_TRUE(waitFor([&] { return GetFocus() == tabs; }));
@@ -53,33 +39,16 @@ class Css2PagesJourney : public Journey {
   }
   template <typename T>
   T& control(const std::string& name) {
-    auto* found = sheetWindow().find<T>(name);
+    auto* found = sheet().find<T>(name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
   }
   // An entry of a drop-down list chosen at once, as a click in its dropped list does:
   // stepping through the entries would choose each on the way ("locate" opens a dialog).
   void choose(ComboBox& box, const std::string& entry) {
-    const Rows items = box.items();
-    const auto at = std::find(items.begin(), items.end(), entry);
-    ASSERT_NE(at, items.end()) << entry;
-    SendMessageA(box.handle(), CB_SETCURSEL, WPARAM(at - items.begin()), 0);
-    SendMessageA(GetParent(box.handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box.handle()), CBN_SELCHANGE),
-                 LPARAM(box.handle()));
+    ASSERT_TRUE(chooseEntry(box.handle(), entry)) << entry;
     ASSERT_TRUE(waitFor([&] { return box.text() == entry; })) << box.text();
     settle();
-  }
-  void typeInto(HWND field, const std::string& text) {
-    SetFocus(field);
-    ASSERT_TRUE(waitFor([&] { return GetFocus() == field; }));
-    typeText(text);
-    settle();
-  }
-  // The selected statement as the document holds it.
-  std::string declarations() {
-    const CssStyleSheet* sheet = sheetWindow().styleSheet();
-    const auto statement = sheet ? sheet->currentStatement() : nullptr;
-    return statement ? statement->value() : std::string();
   }
   bool shows(const std::string& text) {
     return waitFor([&] { return declarations().find(text) != std::string::npos; });
@@ -88,7 +57,7 @@ class Css2PagesJourney : public Journey {
 
 TEST_F(Css2PagesJourney, PageBreaksAndTheInterfaceWriteLonghandsBesideTheOutline) {
   start(folder.file("links.css", "a { outline: thin red solid }\r\n"));
-  selectRow(1);
+  clickStatement(1);
   chooseTab(Page::PageBreak);
   choose(control<ComboBox>("Page Break Before Property"), "always");
   typeInto(control<CssValueEditingView>("Widows Property").number()->handle(), "3");

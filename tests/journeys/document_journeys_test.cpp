@@ -21,13 +21,6 @@ const char kSheet[] = "H1 {color: red}\r\n\r\nP {font-family: serif}\r\n\r\nEM {
 // A journey on one style sheet window, with what its controls show.
 class SheetJourney : public Journey {
  protected:
-  StyleSheetWindow& sheet() {
-    auto* window = dynamic_cast<StyleSheetWindow*>(frontSheetWindow());
-    EXPECT_NE(window, nullptr) << "a style sheet window is in front";
-    return *window;
-  }
-  HWND list() { return sheet().statementList().handle(); }
-  std::vector<std::string> rows() { return listRows(list()); }
   // The selected rows, from 1.
   std::vector<int> selectedRows() {
     std::vector<int> selected;
@@ -36,33 +29,10 @@ class SheetJourney : public Journey {
       if (SendMessageA(list(), LB_GETSEL, i, 0) > 0) selected.push_back(static_cast<int>(i) + 1);
     return selected;
   }
-  std::string selector() { return windowText(sheet().nameField().handle()); }
   std::string value() { return windowText(sheet().valueField().handle()); }
   bool fieldsEnabled() { return IsWindowEnabled(sheet().nameField().handle()) != FALSE; }
-  void clickRow(int row) {
-    RECT r{};
-    SendMessageA(list(), LB_GETITEMRECT, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&r));
-    clickAt(list(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    settle();
-  }
-  POINT rowCentre(int row) {
-    RECT r{};
-    SendMessageA(list(), LB_GETITEMRECT, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&r));
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  }
   void chord(WORD key) {
     typeChord(VK_CONTROL, key);
-    settle();
-  }
-  // Replaces the first occurrence of a text in a field by typing over it.
-  void typeOver(HWND field, std::string_view old, std::string_view replacement) {
-    const std::string text = windowText(field);
-    const std::size_t at = text.find(old);
-    ASSERT_NE(at, std::string::npos) << old << " in " << text;
-    clickAt(field, {4, 4});
-    settle();
-    SendMessageA(field, EM_SETSEL, at, at + old.size());
-    typeText(replacement);
     settle();
   }
   void showValueTab() {
@@ -81,7 +51,7 @@ TEST_F(SheetJourney, FirstStartOpensOneUntitledSheet) {
   EXPECT_TRUE(rows().empty());
   EXPECT_FALSE(fieldsEnabled());
   EXPECT_EQ(windowText(sheet().browserPopup().handle()), "CSS1 & CSSP");
-  EXPECT_EQ(TabCtrl_GetCurSel(sheet().tabs().handle()), 3) << "the tab \"Text Style\"";
+  EXPECT_EQ(currentTab(), 3) << "the tab \"Text Style\"";
   for (const char* item : {"New", "Open", "Close", "Save As", "Quit", "New Statement\xC9"})
     EXPECT_TRUE(enabled(item)) << item;
   for (const char* item : {"Save", "Revert", "Link to", "Embed in", "Page Setup", "Print", "Edit Statement\xC9"})
@@ -100,7 +70,7 @@ TEST_F(SheetJourney, OpenAndBrowse) {
   EXPECT_NE(value().find("color"), std::string::npos);
   EXPECT_NE(value().find("red"), std::string::npos);
 
-  clickRow(2);
+  clickStatement(2);
   EXPECT_TRUE(waitFor([&] { return selector() == "P"; })) << selector();
   moveMouseAway();
   typeKey(VK_DOWN);
@@ -202,12 +172,12 @@ TEST_F(SheetJourney, AwkwardFiles) {
 TEST_F(SheetJourney, StatementCommands) {
   const std::string path = folder.file("a.css", kSheet);
   start(path);
-  clickRow(1);
+  clickStatement(1);
   chord('D');
   EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "H1", "P", "EM"}));
   chord('Z');
   EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "P", "EM"}));
-  clickRow(2);
+  clickStatement(2);
   chord('X');
   EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "EM"}));
   chord('V');
@@ -218,7 +188,7 @@ TEST_F(SheetJourney, StatementCommands) {
 TEST_F(SheetJourney, DragReorderSaveAndRemove) {
   const std::string path = folder.file("a.css", kSheet);
   start(path);
-  dragFromTo(list(), rowCentre(1), rowCentre(3));
+  dragFromTo(list(), rowCentre(list(), 1), rowCentre(list(), 3));
   EXPECT_TRUE(waitFor([&] { return rows() == std::vector<std::string>{"P", "EM", "H1"}; })) << rows().size();
   EXPECT_EQ(selector(), "H1");
   chord('S');

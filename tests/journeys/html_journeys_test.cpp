@@ -15,27 +15,18 @@ const char kPage[] =
     "<body><h1>x</h1></body></html>\r\n";
 const char kOtherPage[] = "<html><head><title>Other</title></head><body><p>y</p></body></html>\r\n";
 
-StyleSheetWindow* frontStyleSheetWindow() { return dynamic_cast<StyleSheetWindow*>(documentWindow().get()); }
-
 TEST_F(Journey, APageKeepsAllButItsStyleElement) {
   const std::string page = folder.file("page.html", kPage);
   const auto question = answerNextAlert("Yes");
   start(page);
   ASSERT_TRUE(question->answered) << "the page's sheet is offered";
-  StyleSheetWindow* window = frontStyleSheetWindow();
+  StyleSheetWindow* window = sheetWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(listRows(window->statementList().handle()), (std::vector<std::string>{"H1"}));
 
   window->showPage(Page::Value);
   settle();
-  const HWND value = window->valueField().handle();
-  const std::string text = windowText(value);
-  const std::size_t red = text.find("red");
-  ASSERT_NE(red, std::string::npos) << text;
-  clickAt(value, {4, 4});
-  settle();
-  SendMessageA(value, EM_SETSEL, red, red + 3);
-  typeText("blue");
+  typeOver(window->valueField().handle(), "red", "blue");
   typeChord(VK_CONTROL, 'S');
   settle();
 

@@ -1,6 +1,11 @@
 #include "journey.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+
+#include "framework/controls/tab_control.h"
+#include "shell/style_sheet_window_items.h"
 
 namespace qw::testing {
 
@@ -113,6 +118,51 @@ Window* Journey::frontSheetWindow() {
 }
 
 StyleSheetWindow* Journey::sheetWindow() { return dynamic_cast<StyleSheetWindow*>(frontSheetWindow()); }
+
+StyleSheetWindow* Journey::expectedSheetWindow() {
+  StyleSheetWindow* window = sheetWindow();
+  EXPECT_NE(window, nullptr) << "a style sheet window is in front";
+  return window;
+}
+
+StyleSheetWindow& Journey::sheet() { return *expectedSheetWindow(); }
+
+HWND Journey::list() {
+  StyleSheetWindow* window = expectedSheetWindow();
+  return window ? window->statementList().handle() : nullptr;
+}
+
+std::vector<std::string> Journey::rows() { return listRows(list()); }
+
+std::string Journey::selector() {
+  StyleSheetWindow* window = expectedSheetWindow();
+  return window ? windowText(window->nameField().handle()) : std::string();
+}
+
+int Journey::currentTab() {
+  StyleSheetWindow* window = expectedSheetWindow();
+  return window ? TabCtrl_GetCurSel(window->tabs().handle()) : -1;
+}
+
+void Journey::clickStatement(int row) {
+  const HWND statements = list();
+  if (statements == nullptr) return;
+  clickAt(statements, rowCentre(statements, row));
+  EXPECT_TRUE(waitFor([&] { return SendMessageA(statements, LB_GETSEL, WPARAM(row - 1), 0) > 0; }))
+      << "row " << row << " is selected";
+  settle();
+}
+
+void Journey::typeOver(HWND field, std::string_view old, std::string_view replacement) {
+  const std::string text = windowText(field);
+  const std::size_t at = text.find(old);
+  ASSERT_NE(at, std::string::npos) << old << " in " << text;
+  clickAt(field, {4, 4});
+  settle();
+  SendMessageA(field, EM_SETSEL, at, at + old.size());
+  typeText(replacement);
+  settle();
+}
 
 std::string Journey::declarations() {
   const StyleSheetWindow* window = sheetWindow();

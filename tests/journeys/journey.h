@@ -39,6 +39,19 @@ class Journey : public ::testing::Test {
   // The document window in front; null when there is none.
   Window* frontSheetWindow();
   StyleSheetWindow* sheetWindow();
+  // The style sheet window in front, which the journey expects to be there; its statement
+  // list (none without the window), the rows that list shows, the selector field's text
+  // and the tab chosen, from 0.
+  StyleSheetWindow& sheet();
+  HWND list();
+  std::vector<std::string> rows();
+  std::string selector();
+  int currentTab();
+  // A click on the statement list's row, from 1; done once the row is selected and the
+  // click handled.
+  void clickStatement(int row);
+  // Replaces the first occurrence of a text in a field by typing over it.
+  void typeOver(HWND field, std::string_view old, std::string_view replacement);
   // The selected statement's declarations as the document holds them.
   std::string declarations();
   // Whether the item is enabled after a fresh menu update.
@@ -53,6 +66,8 @@ class Journey : public ::testing::Test {
   std::vector<std::string> shown;
 
  private:
+  StyleSheetWindow* expectedSheetWindow();
+
   std::shared_ptr<CssApplication> app_;
 };
 

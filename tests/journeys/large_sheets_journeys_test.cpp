@@ -18,7 +18,7 @@
 #include "shell/property_page.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
-#include "user_script.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
@@ -40,12 +40,6 @@ std::string firstDifference(const std::string& saved, const std::string& expecte
 
 class LargeSheetJourney : public Journey {
  protected:
-  StyleSheetWindow& sheetWindow() {
-    auto* window = dynamic_cast<StyleSheetWindow*>(frontSheetWindow());
-    EXPECT_NE(window, nullptr);
-    return *window;
-  }
-  HWND list() { return sheetWindow().statementList().handle(); }
   int selectedRow() { return static_cast<int>(SendMessageA(list(), LB_GETCARETINDEX, 0, 0)) + 1; }
   // The row scrolled into sight, as the scroll bar would, and clicked; given again until it
   // is the row selected and the list has the keyboard.
@@ -90,9 +84,9 @@ TEST_F(LargeSheetJourney, BrowsingEveryTabAndChangingOnePropertySavesThatChangeA
     const std::size_t open = app().allStyleSheets().size();
     ASSERT_NE(app().openSheet(folder.file(edit.file, original)), nullptr);
     settle();
-    const auto sheet = sheetWindow().styleSheet();
-    ASSERT_NE(sheet, nullptr);
-    const std::string unchanged = sheet->fileText().value_or("");
+    const auto document = sheet().styleSheet();
+    ASSERT_NE(document, nullptr);
+    const std::string unchanged = document->fileText().value_or("");
     const std::vector<std::string> rows = listRows(list());
     ASSERT_GT(rows.size(), 500u);
 
@@ -104,14 +98,15 @@ TEST_F(LargeSheetJourney, BrowsingEveryTabAndChangingOnePropertySavesThatChangeA
       steps.insert(steps.end(),
                    {chooseTab(Page(page)), selectRow(row), keys(VK_DOWN), keys(VK_DOWN),
                     until([this, row] { return selectedRow() > row || waitingFor("the arrows to move on"); }),
-                    check([sheet, page] { EXPECT_FALSE(sheet->isDirty()) << "looking on page " << page; })});
+                    check([document, page] { EXPECT_FALSE(document->isDirty()) << "looking on page " << page; })});
     }
     // One property changed on its page, and saved.
     const auto row = std::find(rows.begin(), rows.end(), edit.selector);
     ASSERT_NE(row, rows.end()) << edit.selector;
-    steps.insert(steps.end(), {selectRow(static_cast<int>(row - rows.begin()) + 1), chooseTab(edit.page),
-                               pick(onPage(edit.control), edit.entry), until([sheet] { return sheet->isDirty(); }),
-                               keys('S', VK_CONTROL), until([sheet] { return !sheet->isDirty(); })});
+    steps.insert(steps.end(),
+                 {selectRow(static_cast<int>(row - rows.begin()) + 1), chooseTab(edit.page),
+                  pick(onPage(edit.control), edit.entry), until([document] { return document->isDirty(); }),
+                  keys('S', VK_CONTROL), until([document] { return !document->isDirty(); })});
     ASSERT_TRUE(play(std::move(steps)));
 
     std::string expected = unchanged;

@@ -41,14 +41,6 @@ class MenuJourney : public Journey {
     start(path);
   }
 
-  StyleSheetWindow& sheet() {
-    auto* window = dynamic_cast<StyleSheetWindow*>(frontSheetWindow());
-    EXPECT_NE(window, nullptr) << "a style sheet window is in front";
-    return *window;
-  }
-  HWND list() { return sheet().statementList().handle(); }
-  std::vector<std::string> rows() { return listRows(list()); }
-  int currentTab() { return TabCtrl_GetCurSel(sheet().tabs().handle()); }
   // The statement list holds the keyboard, with the first row alone selected. Clicks near
   // the row's top and near its bottom take turns, so that two of them never make a double
   // click, which would edit the row; a busy display may drop one, and the user clicks again.

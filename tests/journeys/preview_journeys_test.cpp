@@ -12,66 +12,14 @@
 #include "preview/preview_view.h"
 #include "properties/value_converters.h"
 #include "shell/launching.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
 
-// Steps that the user takes while a modal window runs, from a timer of its loop: each step
-// waits for what it needs (false: try again at the next tick) and for the input before it to
-// be handled. Whatever is still open after about twenty seconds is closed, so that a fault
-// cannot hang the run.
-std::vector<std::function<bool()>> script;
-int ticks = 0;
-
-HWND visibleWindow(std::string_view title, std::string_view className = {}) {
-  for (HWND window : threadWindows()) {
-    char kind[64] = {};
-    GetClassNameA(window, kind, sizeof kind);
-    if (!IsWindowVisible(window)) continue;
-    if (!title.empty() && windowText(window) != title) continue;
-    if (!className.empty() && className != kind) continue;
-    return window;
-  }
-  return nullptr;
-}
-
-void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
-  if (++ticks > 800) {
-    script.clear();
-    if (HWND dialog = visibleWindow("", "#32770")) PostMessageA(dialog, WM_CLOSE, 0, 0);
-    for (const char* title : {"Edit Browser List", "Edit Document List"})
-      if (HWND editor = visibleWindow(title)) PostMessageA(editor, WM_CLOSE, 0, 0);
-  }
-  if (script.empty() || HIWORD(GetQueueStatus(QS_INPUT)) != 0) return;
-  if (script.front()()) script.erase(script.begin());
-}
-
-void clickButton(HWND window, std::string_view title) {
-  HWND button = findChild(window, "Button", title);
-  RECT r;
-  GetClientRect(button, &r);
-  clickAt(button, {r.right / 2, r.bottom / 2});
-}
-
-// In the editor of that title: a click on the button.
-std::function<bool()> click(std::string editor, std::string button) {
-  return [editor, button] {
-    HWND window = visibleWindow(editor);
-    if (!window || GetForegroundWindow() != window || !findChild(window, "Button", button)) return false;
-    clickButton(window, button);
-    return true;
-  };
-}
-
-// In the system's open dialog, once it is up: the path typed into its name field, and Return.
-std::function<bool()> openFile(std::string path) {
-  return [path] {
-    HWND dialog = visibleWindow("", "#32770");
-    if (!dialog || GetForegroundWindow() != dialog) return false;
-    typeText(path);
-    typeKey(VK_RETURN);
-    return true;
-  };
+// In the list editor of that title: a click on the button.
+Step click(std::string editor, std::string button) {
+  return qw::testing::click(inDialog(std::move(editor), std::move(button)));
 }
 
 // The list box of a window.
@@ -85,10 +33,10 @@ HWND listOf(HWND window) {
 }
 
 // Waits until the editor's list shows the rows.
-std::function<bool()> rowsAre(std::string editor, std::vector<std::string> rows) {
+Step rowsAre(std::string editor, std::vector<std::string> rows) {
   return [editor, rows] {
-    HWND window = visibleWindow(editor);
-    HWND list = window ? listOf(window) : nullptr;
+    Window* window = frontWindow(editor);
+    HWND list = window ? listOf(window->handle()) : nullptr;
     return list && listRows(list) == rows;
   };
 }
@@ -103,20 +51,12 @@ std::vector<std::string> runViewer(const std::string& program, const std::string
 
 class PreviewJourney : public Journey {
  protected:
-  void SetUp() override {
-    ticks = 0;
-    timer = SetTimer(nullptr, 0, 25, onTick);
-  }
-  void TearDown() override {
-    KillTimer(nullptr, timer);
-    script.clear();
-    Journey::TearDown();
-  }
-  // Runs the menu item, which opens a modal editor, while the script plays.
-  void chooseWhile(std::string_view item, std::vector<std::function<bool()>> steps) {
-    script = std::move(steps);
+  // Runs the menu item, which opens a modal editor, while the user takes the steps.
+  void chooseWhile(std::string_view item, std::vector<Step> steps) {
+    const std::size_t count = steps.size();
+    const StepPlayer user(std::move(steps));
     choose(item);
-    EXPECT_TRUE(script.empty()) << "the editor closed before the user was done with " << item;
+    EXPECT_TRUE(user.next() == count && !user.failed()) << "the editor closed before the user was done with " << item;
   }
   std::vector<Entry> entries(std::string_view menu) {
     std::vector<Entry> found;
@@ -129,26 +69,25 @@ class PreviewJourney : public Journey {
     CopyFileA((programPath().substr(0, programPath().rfind('\\')) + "\\viewer.exe").c_str(), path.c_str(), FALSE);
     return path;
   }
-
-  UINT_PTR timer = 0;
 };
 
 TEST_F(PreviewJourney, TheListsOfBrowsersAndDocumentsMakeThePreviewMenu) {
   start();
   const auto browser = viewer();
   chooseWhile("Edit Preview Browser List",
-              {click("Edit Browser List", "Add Browser"), openFile(browser), rowsAre("Edit Browser List", {"viewer"}),
-               click("Edit Browser List", "OK")});
+              {click("Edit Browser List", "Add Browser"), typeFileName(browser),
+               rowsAre("Edit Browser List", {"viewer"}), click("Edit Browser List", "OK")});
   EXPECT_EQ(app().preferences().currentPreviewBrowserNames(), (std::vector<std::string>{"viewer"}));
   ASSERT_FALSE(entries("Preview Browsers").empty());
   EXPECT_EQ(entries("Preview Browsers").front(), (Entry{"viewer", true}));
 
   const auto notes = folder.file("notes.htm", "Notes, in plain text.");
   const auto page = folder.file("page.html", "<html><head><title>Page</title></head><body><p>x</p></body></html>");
-  chooseWhile("Edit Preview Document List",
-              {click("Edit Document List", "Add Document"), openFile(notes), rowsAre("Edit Document List", {"notes"}),
-               click("Edit Document List", "Add Document"), openFile(page),
-               rowsAre("Edit Document List", {"notes", "page"}), click("Edit Document List", "OK")});
+  chooseWhile(
+      "Edit Preview Document List",
+      {click("Edit Document List", "Add Document"), typeFileName(notes), rowsAre("Edit Document List", {"notes"}),
+       click("Edit Document List", "Add Document"), typeFileName(page),
+       rowsAre("Edit Document List", {"notes", "page"}), click("Edit Document List", "OK")});
   const auto documents = entries("Preview Documents");
   ASSERT_EQ(documents.size(), 3u);
   EXPECT_EQ(documents[0], (Entry{"page", true}));
@@ -224,14 +163,14 @@ TEST_F(PreviewJourney, PreviewNowSetsUpABrowserAndShowsTheSelectedRule) {
 
   // No browsers yet: the question, and Yes sets one up.
   const auto question = answerNextAlert("Yes");
-  script = {click("Edit Browser List", "Add Browser"), openFile(browser), rowsAre("Edit Browser List", {"viewer"}),
-            click("Edit Browser List", "OK")};
+  const StepPlayer user({click("Edit Browser List", "Add Browser"), typeFileName(browser),
+                         rowsAre("Edit Browser List", {"viewer"}), click("Edit Browser List", "OK")});
   choose("Preview Now");
   EXPECT_TRUE(question->answered);
   EXPECT_EQ(question->message,
             "Quillwork can't preview because there are no preview browsers specified. Would you like to set up your "
             "preview browsers now?");
-  EXPECT_TRUE(script.empty());
+  EXPECT_TRUE(user.next() == 4 && !user.failed()) << "the user was done with the browser list";
   ASSERT_EQ(launched.size(), 1u);
   EXPECT_EQ(launched[0].first, browser);
 

@@ -12,7 +12,7 @@
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
 #include "support/windows/input.h"
-#include "user_script.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 
@@ -78,12 +78,6 @@ Step opens(Locator button, std::string dialog) {
 }
 Step closes(std::string dialog, std::string button) {
   return clickFor(inDialog(dialog, button), [dialog] { return frontWindow(dialog) == nullptr; });
-}
-
-POINT rowCentre(HWND list, int row) {
-  RECT r{};
-  SendMessageA(list, LB_GETITEMRECT, WPARAM(row - 1), reinterpret_cast<LPARAM>(&r));
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 Step clickRow(Locator list, int row, bool twice) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/property_page.h"
-#include "user_script.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 
@@ -22,8 +22,7 @@ Step chooseTab(Page page);
 // A button that opens the dialog; one that closes it.
 Step opens(Locator button, std::string dialog);
 Step closes(std::string dialog, std::string button);
-// The centre of a row of a list, from 1; a click on it.
-POINT rowCentre(HWND list, int row);
+// A click on a row of a list, from 1.
 Step clickRow(Locator list, int row, bool twice = false);
 // A click on the statement's row, given again until the selector field shows the row.
 Step selectStatement(std::string row);

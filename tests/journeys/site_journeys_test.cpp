@@ -13,7 +13,7 @@
 #include "sheet_steps.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
-#include "user_script.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
@@ -48,9 +48,6 @@ class SiteJourney : public Journey {
       PostMessageA(mainWindow().handle(), WM_COMMAND, WPARAM(entry->id()), 0);
       return true;
     };
-  }
-  std::vector<std::string> rows() {
-    return sheetWindow() ? listRows(sheetWindow()->statementList().handle()) : std::vector<std::string>{};
   }
   Step select(std::string row) { return selectStatement(std::move(row)); }
 

@@ -72,9 +72,7 @@ class ListEditorTest : public ::testing::Test {
   static std::function<bool()> click(Window& editor, const std::string& button) {
     return [&editor, button] {
       HWND control = editor.findItem(button)->handle();
-      RECT r;
-      GetClientRect(control, &r);
-      clickAt(control, {r.right / 2, r.bottom / 2});
+      clickAt(control, centreOf(control));
       return true;
     };
   }

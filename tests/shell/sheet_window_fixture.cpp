@@ -25,40 +25,6 @@ MenuItemDefinition onTarget(std::string name, void (Responder::*act)(), std::str
   return item;
 }
 
-// The alert that the timer answers, and the button it presses.
-std::string pendingButton;
-std::string* alertText = nullptr;
-UINT_PTR answerTimer = 0;
-
-BOOL CALLBACK findAlert(HWND window, LPARAM result) {
-  if (!IsWindowVisible(window) || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_POPUP)) return TRUE;
-  for (HWND c : childWindows(window)) {
-    if (windowText(c) == pendingButton) {
-      *reinterpret_cast<HWND*>(result) = window;
-      return FALSE;
-    }
-  }
-  return TRUE;
-}
-
-void CALLBACK pressWhenUp(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND alert = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), findAlert, reinterpret_cast<LPARAM>(&alert));
-  if (!alert) return;
-  KillTimer(nullptr, timer);
-  answerTimer = 0;
-  std::string text;
-  HWND button = nullptr;
-  for (HWND c : childWindows(alert)) {
-    char name[32] = {};
-    GetClassNameA(c, name, sizeof name);
-    if (equalsIgnoreCase(name, "Static") && windowText(c).size() > text.size()) text = windowText(c);
-    if (windowText(c) == pendingButton) button = c;
-  }
-  if (alertText) *alertText = text;
-  PostMessageA(button, BM_CLICK, 0, 0);
-}
-
 }  // namespace
 
 std::optional<MenuDefinition> sheetTestMenu(std::string_view name) {
@@ -134,6 +100,7 @@ void SheetWindowTest::SetUp() {
 }
 
 void SheetWindowTest::TearDown() {
+  // An answer that nothing asked for must not answer the next test's alert.
   stopAnswering();
   // Closed without the save question.
   for (const auto& window : dialogs.windows)
@@ -167,27 +134,13 @@ void SheetWindowTest::chooseMenu(std::string_view item) {
   bar->chooseItem(item);
 }
 
-void SheetWindowTest::focus(HWND control) {
-  settle();
-  SetFocus(control);
-  ASSERT_TRUE(waitFor([&] { return GetFocus() == control; }));
-  settle();
-}
-
-void SheetWindowTest::type(const std::string& keys) {
-  for (char c : keys) {
-    const SHORT vk = VkKeyScanA(c);
-    typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
-  }
-  settle();
-}
-
 void SheetWindowTest::typeOver(EditText& field, std::string_view old, const std::string& text) {
   const std::string shown = field.text();
   const auto at = shown.find(old);
   ASSERT_NE(at, std::string::npos) << shown;
   field.setSelection({int(at), int(at + old.size())});
-  type(text);
+  typeText(text);
+  settle();
   waitFor([&] { return field.text().find(text) != std::string::npos; });
 }
 
@@ -197,20 +150,6 @@ POINT SheetWindowTest::centreOf(const WindowItem& item) {
   POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   ScreenToClient(window().handle(), &p);
   return p;
-}
-
-void SheetWindowTest::answerAlert(std::string button) {
-  stopAnswering();
-  pendingButton = std::move(button);
-  alertText = &lastAlertText;
-  lastAlertText.clear();
-  answerTimer = SetTimer(nullptr, 0, 30, pressWhenUp);
-}
-
-void SheetWindowTest::stopAnswering() {
-  if (answerTimer) KillTimer(nullptr, answerTimer);
-  answerTimer = 0;
-  alertText = nullptr;
 }
 
 void SheetWindowTest::clickRow(int row, bool twice) {

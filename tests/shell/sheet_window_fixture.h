@@ -22,6 +22,7 @@
 #include "framework/windows/main_toolbar_window.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
+#include "support/windows/answers.h"
 #include "support/windows/test_application.h"
 
 namespace qw::testing {
@@ -99,18 +100,11 @@ class SheetWindowTest : public ::testing::Test {
   bool menuEnabled(std::string_view item);
   void chooseMenu(std::string_view item);
 
-  // Gives a control the keyboard and waits until it has it.
-  void focus(HWND control);
-  static void type(const std::string& keys);
   // Selects the old text in the field and types over it.
   void typeOver(EditText& field, std::string_view old, const std::string& text);
   // The centre of an item in its window's client area.
   POINT centreOf(const WindowItem& item);
 
-  // Answers the next alert with the button of that name when it is up; returns its text.
-  void answerAlert(std::string button);
-  void stopAnswering();
-  std::string lastAlertText;
   // Real clicks on a row of the list, and with Control held at a point of a control.
   void clickRow(int row, bool twice = false);
   void clickWithControl(HWND control, POINT client);

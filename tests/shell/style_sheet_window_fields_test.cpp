@@ -23,7 +23,8 @@ TEST_F(SheetWindowTest, TheFieldsFollowEveryChangeOfTheSelection) {
   EXPECT_EQ(page(Page::TextStyle)->loadedWithRule, true);
 
   // Letters choose no row.
-  type("h");
+  typeText("h");
+  settle();
   typeKey(VK_UP);
   EXPECT_TRUE(waitFor([&] { return selector() == "P"; })) << "from the third row, so the letter moved nothing";
   EXPECT_FALSE(sheet->isDirty()) << "showing a statement changes nothing";
@@ -49,9 +50,9 @@ TEST_F(SheetWindowTest, TheValueTextChangesTheStatementWithEveryKeyAndOnlyThen) 
   typeKey(VK_DOWN);
   EXPECT_TRUE(waitFor([&] { return selector() == "P"; }));
   EXPECT_FALSE(sheet->isDirty());
-  answerAlert("Cancel");
+  const auto question = answerNextAlert("Cancel");
   EXPECT_TRUE(window().close()) << "a saved sheet closes without a question";
-  EXPECT_EQ(lastAlertText, "");
+  EXPECT_FALSE(question->answered) << question->message;
 }
 
 TEST_F(SheetWindowTest, ASelectorBeingTypedGoesToItsStatementBeforeAnyCommand) {
@@ -76,22 +77,24 @@ TEST_F(SheetWindowTest, ClosingAChangedSheetAsksWhetherToSaveIt) {
   const std::string original = files.files[kPath];
   sheet->changeSelectedSelector("H4");
 
-  answerAlert("Cancel");
+  auto question = answerNextAlert("Cancel");
   EXPECT_FALSE(window().close());
-  EXPECT_EQ(lastAlertText, "Save changes to the style sheet before closing it?");
+  EXPECT_EQ(question->message, "Save changes to the style sheet before closing it?");
   EXPECT_TRUE(window().isOpen());
   EXPECT_TRUE(sheet->isDirty());
 
   // Yes with a file that cannot be written: the failure keeps the window open.
   files.readOnly = true;
-  answerAlert("Yes");
+  question = answerNextAlert("Yes");
   EXPECT_FALSE(window().close());
+  EXPECT_TRUE(question->answered);
   EXPECT_TRUE(window().isOpen());
   EXPECT_EQ(dialogs.errors.size(), 1u) << "the document reports the failed save";
   files.readOnly = false;
 
-  answerAlert("No");
+  question = answerNextAlert("No");
   EXPECT_TRUE(window().close());
+  EXPECT_TRUE(question->answered);
   EXPECT_FALSE(window().isOpen());
   EXPECT_EQ(files.files[kPath], original);
   EXPECT_EQ(window().styleSheet(), nullptr) << "the window lets go of its document";
@@ -101,13 +104,14 @@ TEST_F(SheetWindowTest, RevertAsksFirstAndRestoresTheSavedCopyOnYes) {
   auto sheet = openSheet();
   sheet->changeSelectedSelector("H4");
   window().updateWindow();
-  answerAlert("No");
+  auto question = answerNextAlert("No");
   chooseMenu("Revert");
-  EXPECT_EQ(lastAlertText,
+  EXPECT_EQ(question->message,
             "Are you sure you want to revert to the last saved copy? Changes made since saving will be lost.");
   EXPECT_TRUE(sheet->isDirty());
-  answerAlert("Yes");
+  question = answerNextAlert("Yes");
   chooseMenu("Revert");
+  EXPECT_TRUE(question->answered);
   EXPECT_FALSE(sheet->isDirty());
   EXPECT_EQ(rows().front(), "H1");
   EXPECT_EQ(selector(), "H1");

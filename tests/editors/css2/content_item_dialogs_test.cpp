@@ -163,9 +163,9 @@ TEST_F(Dialogs, StringShowsLinesAndQuotesAndAnswersTheirEscapes) {
   const auto answer = run(*dialog, "", [&] {
     auto& field = item<CssStringEditText>(*dialog, "String");
     focus(field.handle());
-    type("Say \"x");
+    typeText("Say \"x");
     typeKey(VK_RETURN);
-    type("Chapter");
+    typeText("Chapter");
     EXPECT_TRUE(waitFor([&] { return windowText(field.handle()) == "Say \"x\r\nChapter"; }));
   });
   EXPECT_EQ(answer, "Say \\\"x\\A Chapter");

@@ -27,7 +27,7 @@ TEST_F(ContentPage, ItemsAreMadeInTheirDialogsAndWrittenAtOnce) {
 
   User string;
   string.sees("Edit String...").focus("String").type("Chapter ");
-  clickIn(string, "OK");
+  string.click("OK");
   addWith("Add String", string);
   EXPECT_EQ(rule(), "h2:before {color: red;content: \"Chapter \";}");
 
@@ -35,7 +35,7 @@ TEST_F(ContentPage, ItemsAreMadeInTheirDialogsAndWrittenAtOnce) {
   counter.sees("Edit Counter...").check([](Window& w) { EXPECT_FALSE(isActive(w, "OK")); });
   counter.focus("Identifier").type("chapter").until("OK", [](Window& w) { return isActive(w, "OK"); });
   counter.choose("Style", "upper-roman");
-  clickIn(counter, "OK");
+  counter.click("OK");
   addWith("Add Counter", counter);
 
   User attribute;
@@ -49,15 +49,15 @@ TEST_F(ContentPage, ItemsAreMadeInTheirDialogsAndWrittenAtOnce) {
     EXPECT_EQ(textOf(w, "Identifier"), "chapter");
     EXPECT_EQ(textOf(w, "Style"), "upper-roman");
   });
-  clickIn(look, "Cancel");
-  whileUser(look, [&] { clickRow(rows(), 2, false, true); });
+  look.click("Cancel");
+  whileUser(look, [&] { clickRow(rows(), 2, true); });
   EXPECT_EQ(rule(), "h2:before {color: red;content: \"Chapter \" counter(chapter, upper-roman) attr(title);}");
 
   // With row 1 selected a new item goes in after it; an address with a blank is quoted.
   clickRow(rows(), 1);
   User resource;
   resource.sees("Edit Resource...").focus("URL").type("a b.gif");
-  clickIn(resource, "OK");
+  resource.click("OK");
   addWith("Add Resource", resource);
   EXPECT_EQ(rows().items(), (Rows{"\"Chapter \"", "url(\"a b.gif\")", "counter(chapter, upper-roman)", "attr(title)"}));
 
@@ -76,8 +76,8 @@ TEST_F(ContentPage, StringsKeepTheirLinesAndTheBlankRemovesTheProperty) {
     EXPECT_EQ(windowText(w.findItem("String")->handle()), "x\r\nChapter");
   });
   edit.focus("String").key(VK_END).type("s");
-  clickIn(edit, "OK");
-  whileUser(edit, [&] { clickRow(rows(), 1, false, true); });
+  edit.click("OK");
+  whileUser(edit, [&] { clickRow(rows(), 1, true); });
   EXPECT_EQ(rule(), "p:after {content: \"x\\A Chapters\";}");
 
   choose(item<ComboBox>("Content Value Chooser"), " ");

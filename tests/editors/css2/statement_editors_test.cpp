@@ -368,9 +368,7 @@ TEST_F(StatementEditorsTest, EditAndOkKeepARealSheet) {
                 HWND ok = User::control("Create");
                 if (!ok) ok = User::control("OK");
                 if (!ok || !IsWindowEnabled(ok)) return false;
-                RECT r;
-                GetClientRect(ok, &r);
-                return User::clickOnce(ok, {r.right / 2, r.bottom / 2});
+                return User::clickOnce(ok, centreOf(ok));
               })
         .settle();
     (void)perform(user, [&] { return sheet->editStatement(); });

@@ -22,25 +22,11 @@ class Picker : public EditorTest {
     picker.onChange([this] { told.push_back(familyValue(picker.families())); });
     openWindow();
   }
-  static POINT rowCentre(const ScrollList& list, int row) {
-    RECT r{};
-    SendMessageA(list.handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  }
   // Chooses an entry as the user's choice in the box does: the control's own notification.
   static void choose(ComboBox& box, const std::string& entry) {
-    const auto items = box.items();
-    const auto at = std::find(items.begin(), items.end(), entry);
-    ASSERT_NE(at, items.end()) << entry;
-    SendMessageA(box.handle(), CB_SETCURSEL, WPARAM(at - items.begin()), 0);
-    SendMessageA(GetParent(box.handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box.handle()), CBN_SELCHANGE),
-                 LPARAM(box.handle()));
+    EXPECT_TRUE(chooseEntry(box.handle(), entry)) << entry;
   }
-  static void click(WindowItem& item) {
-    RECT r{};
-    GetClientRect(item.handle(), &r);
-    clickAt(item.handle(), {r.right / 2, r.bottom / 2});
-  }
+  static void click(WindowItem& item) { clickAt(item.handle(), centreOf(item.handle())); }
   // A double click on a row as the list reports it: the row selected, then the list's own
   // notification of a double click.
   static void doubleClick(ScrollList& list, int row) {
@@ -84,7 +70,7 @@ TEST_F(Picker, ADoubleClickInAGroupAddsTheFontWhichLeavesEveryGroup) {
 TEST_F(Picker, RemoveTakesOutExactlyTheSelectedRows) {
   picker.setFamilies({"a", "b", "c", "d", "e"});
   EXPECT_FALSE(picker.removeButton()->isActive()) << "nothing selected";
-  clickAt(picker.familyList()->handle(), rowCentre(*picker.familyList(), 2));
+  clickAt(picker.familyList()->handle(), rowCentre(picker.familyList()->handle(), 2));
   ASSERT_TRUE(waitFor([&] { return picker.removeButton()->isActive(); }));
   picker.familyList()->setSelection({2, 4});
   click(*picker.removeButton());
@@ -107,7 +93,7 @@ TEST_F(Picker, ATypedNameIsAddedQuotedAndOnlyOnce) {
   ASSERT_TRUE(waitFor([&] { return field.isVisible(); }));
   focus(field.handle());
   EXPECT_FALSE(picker.addButton()->isActive()) << "no name typed";
-  type("My Font");
+  typeText("My Font");
   ASSERT_TRUE(waitFor([&] { return picker.addButton()->isActive(); }));
   click(*picker.addButton());
   ASSERT_TRUE(waitFor([&] { return picker.families().size() == 2; }));

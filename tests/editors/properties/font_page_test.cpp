@@ -13,11 +13,6 @@ class FontPage : public PageTest {
  protected:
   CssFontEditingView& font() { return dynamic_cast<CssFontEditingView&>(page()); }
   const FontFamilyPicker& picker() { return font().picker(); }
-  static POINT rowCentre(const ScrollList& list, int row) {
-    RECT r{};
-    SendMessageA(list.handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  }
   // A double click on a row as the list reports it: the row selected, then the list's own
   // notification of a double click.
   static void doubleClick(ScrollList& list, int row) {
@@ -27,11 +22,7 @@ class FontPage : public PageTest {
                  LPARAM(list.handle()));
   }
 
-  void press(WindowItem& button) {
-    RECT r{};
-    GetClientRect(button.handle(), &r);
-    clickAt(button.handle(), {r.right / 2, r.bottom / 2});
-  }
+  void press(WindowItem& button) { clickAt(button.handle(), centreOf(button.handle())); }
 };
 
 TEST_F(FontPage, FamiliesAddedRemovedAndReorderedReachTheFile) {
@@ -56,7 +47,7 @@ TEST_F(FontPage, FamiliesAddedRemovedAndReorderedReachTheFile) {
   EXPECT_NE(sheets.files.files["C:\\site\\main.css"].find("font-family: \"Times New Roman\", serif"),
             std::string::npos);
 
-  clickAt(picker().familyList()->handle(), rowCentre(*picker().familyList(), 2));
+  clickAt(picker().familyList()->handle(), rowCentre(picker().familyList()->handle(), 2));
   ASSERT_TRUE(waitFor([&] { return picker().familyList()->selection() == RowNumbers{2}; }));
   settle();
   picker().familyList()->setSelection({1, 2});

@@ -1,8 +1,7 @@
-// What the user does while a modal editor runs: a script of steps, each performed on a tick
-// of the modal loop once the one before it is done. Input is real (the mouse and keyboard
-// through the system's queue); a step that waits answers false until its condition holds.
-// A script stuck for several seconds closes every editor that is open, so that a fault
-// fails the test instead of hanging it.
+// What the user does while a modal editor runs, and the window the editors start from.
+// Input is real (the mouse and keyboard through the system's queue); a step that waits
+// answers false until its condition holds. A script stuck for several seconds closes every
+// editor that is open, so that a fault fails the test instead of hanging it.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +24,7 @@
 #include "framework/windows/window.h"
 #include "shell/sheet_context.h"
 #include "support/windows/test_application.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 
@@ -55,40 +55,18 @@ inline Window* frontEditor() {
   return found;
 }
 
+// A script of what the user does in the editors, written as one reads it:
+//   user.sees("Class Selector").focus("Class Name").type("note").click("Create");
+// Its steps play beside the modal run that the test starts after start(); items are found
+// by their names in the editor in front.
 class User {
  public:
-  using Step = std::function<bool()>;
-
-  // Clicks at a point of the window; a single click waits until it cannot make a double
-  // click with the one before it at the same place.
-  static bool clickOnce(HWND window, POINT client, bool twice = false) {
-    POINT screen = client;
-    ClientToScreen(window, &screen);
-    if (!readyToPress(screen, twice)) return false;
-    clickAt(window, client, twice);
-    return true;
-  }
-  // Whether the button may go down at the point of the screen now, which it then does: the
-  // pointer goes there first, as a press sent with the move may land where the pointer was,
-  // and a single press waits until it cannot make a double click with the one before it.
-  static bool readyToPress(POINT screen, bool twice = false) {
-    static POINT last{-100, -100};
-    static DWORD lastTime = 0;
-    const bool samePlace = std::abs(screen.x - last.x) < 10 && std::abs(screen.y - last.y) < 10;
-    if (!twice && samePlace && GetTickCount() - lastTime < GetDoubleClickTime() + 100) return false;
-    POINT at{};
-    GetCursorPos(&at);
-    if (at.x != screen.x || at.y != screen.y) {
-      SetCursorPos(screen.x, screen.y);
-      return false;
-    }
-    last = screen;
-    lastTime = GetTickCount();
-    return true;
-  }
+  // Clicks at a point of the window once it is ready to press there.
+  static bool clickOnce(HWND window, POINT client, bool twice = false) { return clickWhenReady(window, client, twice); }
 
   User& then(std::string what, Step step) {
-    steps_.push_back({std::move(what), std::move(step)});
+    names_.push_back(std::move(what));
+    steps_.push_back(std::move(step));
     return *this;
   }
   // Waits until the editor in front has this title.
@@ -100,17 +78,16 @@ class User {
   }
   // Checks what the editor in front shows; the assertions run once.
   User& check(std::function<void(Window&)> assertions) {
-    return then("check", [assertions] {
-      if (Window* w = frontEditor()) assertions(*w);
-      return true;
-    });
+    return then("check", qw::testing::check([assertions] {
+                  if (Window* w = frontEditor()) assertions(*w);
+                }));
   }
   // Waits until the condition on the editor in front holds.
   User& until(std::string what, std::function<bool(Window&)> condition) {
-    return then(std::move(what), [condition] {
-      Window* w = frontEditor();
-      return w && condition(*w);
-    });
+    return then(std::move(what), qw::testing::until([condition] {
+                  Window* w = frontEditor();
+                  return w && condition(*w);
+                }));
   }
   User& focus(const std::string& item) {
     then("focus " + item, [item] {
@@ -125,8 +102,7 @@ class User {
   User& type(const std::string& keys) {
     for (char c : keys) {
       then(std::string("type ") + c, [c] {
-        const SHORT vk = VkKeyScanA(c);
-        typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
+        typeText(std::string(1, c));
         return true;
       });
       settle();
@@ -134,10 +110,7 @@ class User {
     return *this;
   }
   User& key(WORD vk, bool shift = false) {
-    then("key", [vk, shift] {
-      typeKey(vk, shift);
-      return true;
-    });
+    then("key", keys(vk, shift ? VK_SHIFT : 0));
     return settle();
   }
   // Empties a field as the keyboard does: to its end, select to its start, Delete.
@@ -148,29 +121,16 @@ class User {
     return key(VK_DELETE);
   }
   User& chord(WORD modifier, WORD vk) {
-    then("chord", [modifier, vk] {
-      typeChord(modifier, vk);
-      return true;
-    });
+    then("chord", keys(vk, modifier));
     return settle();
   }
   User& click(const std::string& item, bool twice = false) {
-    then("click " + item, [item, twice] {
-      HWND h = control(item);
-      if (!h || !IsWindowEnabled(h) || !IsWindowVisible(h)) return false;
-      RECT r;
-      GetClientRect(h, &r);
-      return clickOnce(h, {r.right / 2, r.bottom / 2}, twice);
-    });
+    then("click " + item, qw::testing::click(inEditor(item), twice));
     return settle();
   }
-  // Clicks the row of a list that holds the text.
+  // Clicks the row of a list that holds the text, else the first that begins with it.
   User& clickRow(const std::string& list, const std::string& text, bool twice = false) {
-    then("click row " + text, [list, text, twice] {
-      HWND h = control(list);
-      const auto at = h ? rowCentre(h, text, true) : std::nullopt;
-      return at && clickOnce(h, *at, twice);
-    });
+    then("click row " + text, clickRowOf(inEditor(list), text, twice));
     return settle();
   }
   // Presses on the row that holds `from` and lets go over the row that holds `to`.
@@ -200,9 +160,7 @@ class User {
       const LRESULT n = SendMessageA(h, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(entry.c_str()));
       if (n == CB_ERR) return false;
       SendMessageA(info.hwndList, LB_SETTOPINDEX, WPARAM(n), 0);
-      RECT r{};
-      SendMessageA(info.hwndList, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
-      return clickOnce(info.hwndList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      return clickOnce(info.hwndList, qw::testing::rowCentre(info.hwndList, int(n) + 1));
     });
     return settle();
   }
@@ -211,88 +169,48 @@ class User {
     return then("settle", [n = 0]() mutable { return LOWORD(GetQueueStatus(QS_INPUT)) == 0 && ++n > 2; });
   }
 
-  // Runs the script alongside whatever the test does next (which starts the editor).
+  // Plays the script beside whatever the test does next (which starts the editor); about
+  // eight seconds on one step, and it gives up and closes what is open.
   void start() {
-    if (current() && current() != this && current()->timer_) {
-      KillTimer(nullptr, current()->timer_);
-      current()->timer_ = 0;
-    }
-    current() = this;
-    timer_ = SetTimer(nullptr, 0, 25, &User::tick);
-  }
-  ~User() {
-    if (timer_) KillTimer(nullptr, timer_);
-    if (current() == this) current() = nullptr;
+    player_.reset();
+    player_.emplace(steps_, 8000, names_);
   }
   // Done with every step that matters: the settling after the last input may be left over
   // when that input closed the editor.
   bool finished() const {
-    for (std::size_t i = next_; i < steps_.size(); ++i)
-      if (steps_[i].what != "settle") return false;
+    if (!player_ || player_->failed()) return false;
+    for (std::size_t i = player_->next(); i < names_.size(); ++i)
+      if (names_[i] != "settle") return false;
     return true;
   }
   // The step the script was stuck at, for the failure message.
-  std::string stuckAt() const { return finished() ? std::string() : steps_[next_].what; }
-
-  // The middle of the list's row that holds the text, scrolled into view; with `prefix`, of
-  // the first row that begins with it when none holds exactly the text.
-  static std::optional<POINT> rowCentre(HWND list, const std::string& text, bool prefix = false) {
-    LRESULT n = SendMessageA(list, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
-    if (n == LB_ERR && prefix) n = SendMessageA(list, LB_FINDSTRING, WPARAM(-1), LPARAM(text.c_str()));
-    if (n == LB_ERR) return std::nullopt;
-    if (prefix) SendMessageA(list, LB_SETTOPINDEX, WPARAM(n), 0);
-    RECT r{};
-    SendMessageA(list, LB_GETITEMRECT, WPARAM(n), LPARAM(&r));
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  std::string stuckAt() const {
+    if (!player_) return "the start";
+    return player_->next() < names_.size() ? names_[player_->next()] : std::string();
   }
-  // The native window of a named item of the editor in front.
+
+  // The middle of the list's row that holds the text.
+  static std::optional<POINT> rowCentre(HWND list, const std::string& text) {
+    const LRESULT n = SendMessageA(list, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(text.c_str()));
+    if (n == LB_ERR) return std::nullopt;
+    return qw::testing::rowCentre(list, int(n) + 1);
+  }
+  // The named item of the editor in front, and its native window.
+  static Locator inEditor(std::string name) {
+    return [name]() -> WindowItem* {
+      Window* w = frontEditor();
+      return w ? w->findItem(name) : nullptr;
+    };
+  }
   static HWND control(const std::string& name) {
-    Window* w = frontEditor();
-    WindowItem* item = w ? w->findItem(name) : nullptr;
+    WindowItem* item = inEditor(name)();
     return item ? item->handle() : nullptr;
   }
 
  private:
-  struct Entry {
-    std::string what;
-    Step step;
-  };
-  static User*& current() {
-    static User* user = nullptr;
-    return user;
-  }
-  static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
-    User* user = current();
-    if (!user || user->busy_) return;
-    user->busy_ = true;
-    user->perform();
-    user->busy_ = false;
-  }
-  void perform() {
-    if (finished()) return;
-    if (steps_[next_].step()) {
-      ++next_;
-      waited_ = 0;
-      return;
-    }
-    // About eight seconds on one step: give up and close what is open.
-    if (++waited_ > 320) {
-      if (waited_ == 321) {
-        Window* w = frontEditor();
-        ADD_FAILURE() << "the user gave up at: " << steps_[next_].what << " with "
-                      << (w ? w->title() : std::string("no editor")) << " in front";
-      }
-      for (const auto& each : desktop()->windows())
-        if (auto* window = dynamic_cast<Window*>(each.get()); window && window->isModal() && window->isOpen())
-          PostMessageA(window->handle(), WM_CLOSE, 0, 0);
-    }
-  }
-
-  std::vector<Entry> steps_;
-  std::size_t next_ = 0;
-  int waited_ = 0;
-  bool busy_ = false;
-  UINT_PTR timer_ = 0;
+  std::vector<Step> steps_;
+  std::vector<std::string> names_;
+  std::optional<StepPlayer> player_;
 };
 
 // Text of a named item of a window.

@@ -118,7 +118,7 @@ TEST_F(ColorAndUrl, TypingIntoAClearedColourEditorMakesTheFieldTheValue) {
   openWindow();
   e.setText("");
   focus(e.hexField()->handle());
-  type("ffg0000");
+  typeText("ffg0000");
   ASSERT_TRUE(waitFor([&] { return e.text() == "#ff0000"; })) << e.text();
   EXPECT_EQ(e.chooser()->text(), "#");
   EXPECT_EQ(e.swatchColor(), (RgbColor{65535, 0, 0}));
@@ -159,7 +159,7 @@ TEST_F(ColorAndUrl, AUrlShowsInItsFieldAndKeywordsHideIt) {
   e.chooser()->setText("url");
   e.changeUrlValue();
   ASSERT_TRUE(waitFor([&] { return GetFocus() == e.field()->handle(); }));
-  type("b.png");
+  typeText("b.png");
   ASSERT_TRUE(waitFor([&] { return e.text() == "url(b.png)"; }));
   EXPECT_EQ(told.front(), " ");
   EXPECT_EQ(told.back(), "url(b.png)");

@@ -57,36 +57,6 @@ class EditorTest : public ::testing::Test {
     SetForegroundWindow(window->handle());
     ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
   }
-  // Gives a control the keyboard, as a click or Tab would, and waits until it has it.
-  void focus(HWND control) {
-    settle();
-    SetFocus(control);
-    ASSERT_TRUE(waitFor([&] { return GetFocus() == control; }));
-    settle();
-  }
-  // Waits until the input sent so far has been handled.
-  static void settle() {
-    waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
-  }
-  // Types the text; a character the keyboard layout has no key for goes in as a Unicode
-  // character, as an input method would give it.
-  static void type(const std::string& keys) {
-    for (char c : keys) {
-      const SHORT vk = VkKeyScanA(c);
-      if (vk != -1) {
-        typeKey(LOBYTE(vk), (HIBYTE(vk) & 1) != 0);
-        continue;
-      }
-      INPUT inputs[2]{};
-      for (INPUT& input : inputs) {
-        input.type = INPUT_KEYBOARD;
-        input.ki.wScan = static_cast<unsigned char>(c);
-        input.ki.dwFlags = KEYEVENTF_UNICODE;
-      }
-      inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-      SendInput(2, inputs, sizeof(INPUT));
-    }
-  }
   static bool undo() { return static_cast<Commander&>(*commander()).undo(); }
   static void setClipboardText(const std::string& text) {
     ASSERT_TRUE(OpenClipboard(nullptr));

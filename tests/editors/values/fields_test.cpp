@@ -25,18 +25,18 @@ TEST_F(Fields, EachKindRefusesWhatItDoesNotTake) {
   openWindow();
 
   focus(hex.handle());
-  type("f0g0A");
+  typeText("f0g0A");
   ASSERT_TRUE(waitFor([&] { return hex.text() == "f00A"; })) << hex.text();
   focus(rgb.handle());
-  type("1 0,5.%");
+  typeText("1 0,5.%");
   ASSERT_TRUE(waitFor([&] { return rgb.text() == "10,5%"; })) << rgb.text();
 
   // Typed at normal speed, a digit after the first letter goes in; a digit first does not.
   focus(id.handle());
-  type("1h1-");
+  typeText("1h1-");
   ASSERT_TRUE(waitFor([&] { return id.text() == "h1-"; })) << id.text();
   SendMessageA(id.handle(), EM_SETSEL, 0, 0);
-  type("2");
+  typeText("2");
   settle();
   EXPECT_EQ(id.text(), "h1-");
   EXPECT_EQ(told,

@@ -67,17 +67,17 @@ TEST_F(ValueEditor, TypingPutsDigitsInTheFieldAndLettersAndSignsInThePopups) {
   auto& e = editor();
   openWindow();
   focus(e.number()->handle());
-  type("1.5em");
+  typeText("1.5em");
   ASSERT_TRUE(waitFor([&] { return e.text() == "1.5em"; })) << shown(e);
   settle();
   EXPECT_EQ(told, (std::vector<std::string>{"1px", "1.px", "1.5px", "1.5em"}));
   EXPECT_EQ(e.number()->text(), "1.5");
 
   told.clear();
-  type("-");
+  typeText("-");
   ASSERT_TRUE(waitFor([&] { return e.text() == "-1.5em"; }));
-  type("qx");  // no unit: nothing chosen, the page is still told
-  type("%");
+  typeText("qx");  // no unit: nothing chosen, the page is still told
+  typeText("%");
   ASSERT_TRUE(waitFor([&] { return e.text() == "-1.5%"; }));
   settle();
   EXPECT_EQ(told, (std::vector<std::string>{"-1.5em", "-1.5em", "-1.5%"}));

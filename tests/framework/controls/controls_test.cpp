@@ -93,12 +93,6 @@ void doubleClick(HWND window, POINT at) {
   clickAt(window, at);
 }
 
-POINT rowCentre(const ScrollList& list, int row) {
-  RECT r{};
-  SendMessageA(list.handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 void holdForPicture() {
   if (const char* hold = std::getenv("QW_HOLD_MS")) {
     const DWORD until = GetTickCount() + std::strtoul(hold, nullptr, 10);
@@ -158,14 +152,14 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   EXPECT_EQ(dialog->align->value(), ItemValue(std::string("Right")));
   EXPECT_EQ(dialog->findItem("Left")->value(), ItemValue(false));
 
-  click(dialog->rows->handle(), rowCentre(*dialog->rows, 3));
+  click(dialog->rows->handle(), rowCentre(dialog->rows->handle(), 3));
   ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"c"}) && dialog->rowClicks > 0; }))
       << SendMessageA(dialog->rows->handle(), LB_GETCURSEL, 0, 0) << " clicks " << dialog->rowClicks;
   EXPECT_EQ(dialog->rowDoubleClicks, 0);
   EXPECT_EQ(target().get(), dialog->rows);
 
   dialog->rowClicks = 0;
-  doubleClick(dialog->rows->handle(), rowCentre(*dialog->rows, 2));
+  doubleClick(dialog->rows->handle(), rowCentre(dialog->rows->handle(), 2));
   ASSERT_TRUE(waitFor([&] { return dialog->rowDoubleClicks > 0; }));
   settle();
   EXPECT_EQ(dialog->rowDoubleClicks, 1) << "one double click is reported once";
@@ -195,7 +189,7 @@ TEST_F(Controls, TypingReachesFieldsAndKeysMoveTheChoices) {
   ASSERT_TRUE(waitFor([&] { return dialog->unitSeen == "em"; })) << dialog->unitSeen;
   EXPECT_EQ(dialog->unit->value(), ItemValue(std::string("em")));
 
-  click(dialog->rows->handle(), rowCentre(*dialog->rows, 1));
+  click(dialog->rows->handle(), rowCentre(dialog->rows->handle(), 1));
   ASSERT_TRUE(waitFor([&] { return target().get() == dialog->rows; }));
   typeKey(VK_DOWN);
   ASSERT_TRUE(waitFor([&] { return dialog->rows->value() == ItemValue(Rows{"b"}); }));

@@ -38,11 +38,7 @@ class DragList : public ::testing::Test {
   }
   void TearDown() override { (void)window->closeWindow(); }
 
-  POINT rowCentre(int row) const {
-    RECT r{};
-    SendMessageA(window->list->handle(), LB_GETITEMRECT, WPARAM(row - 1), LPARAM(&r));
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  }
+  POINT rowCentre(int row) const { return qw::testing::rowCentre(window->list->handle(), row); }
   // Presses on one row and lets go over another point, the way a hand would: the list's
   // own loop follows the mouse while the button is held, so the moves come from another
   // thread once the press has been taken.

@@ -64,9 +64,7 @@ class Verify : public ::testing::Test {
 
 bool clickButton(VerifyWindow& question, const char* name) {
   HWND button = question.findItem(name)->handle();
-  RECT r;
-  GetClientRect(button, &r);
-  clickAt(button, {r.right / 2, r.bottom / 2});
+  clickAt(button, centreOf(button));
   return true;
 }
 

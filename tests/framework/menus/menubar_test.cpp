@@ -17,11 +17,6 @@
 namespace qw::testing {
 namespace {
 
-// Waits until the input sent so far has been handled.
-void settle() {
-  waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
-}
-
 struct Counts {
   int newDocuments = 0, saves = 0, undos = 0, closes = 0;
 };

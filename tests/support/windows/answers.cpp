@@ -33,6 +33,7 @@ constexpr int kAnswerAgainTicks = 40;
 constexpr int kGiveUpTicks = 400;
 
 std::optional<PendingAnswer> pending;
+UINT_PTR answerTimer = 0;
 
 std::string className(HWND window) {
   char name[64] = {};
@@ -58,23 +59,21 @@ HWND modalWindow() {
   return found;
 }
 
-void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
+void CALLBACK answerTick(HWND, UINT, UINT_PTR, DWORD) {
   if (!pending) {
-    KillTimer(nullptr, timer);
+    stopAnswering();
     return;
   }
   const HWND alert = modalWindow();
   // A fault that leaves the alert unanswered must not hang the run.
   if (++pending->ticks > kGiveUpTicks) {
     if (alert) PostMessageA(alert, WM_CLOSE, 0, 0);
-    pending.reset();
-    KillTimer(nullptr, timer);
+    stopAnswering();
     return;
   }
   if (pending->answered != nullptr) {
     if (!IsWindow(pending->answered) || !IsWindowVisible(pending->answered) || alert != pending->answered) {
-      pending.reset();
-      KillTimer(nullptr, timer);
+      stopAnswering();
       return;
     }
     if (pending->ticks - pending->answeredAt < kAnswerAgainTicks) return;
@@ -97,6 +96,8 @@ void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
     typeKey(VK_RETURN);
     return;
   }
+  // What this window shows, not what one looked at before it did.
+  seen.message.clear();
   std::vector<std::pair<LONG, HWND>> buttons;
   for (HWND c : childWindows(alert)) {
     if (!IsWindowVisible(c)) continue;
@@ -126,17 +127,25 @@ void CALLBACK answerTick(HWND, UINT, UINT_PTR timer, DWORD) {
 }  // namespace
 
 std::shared_ptr<SeenAlert> answerNextAlert(std::string button) {
+  stopAnswering();
   auto seen = std::make_shared<SeenAlert>();
   pending = PendingAnswer{.button = std::move(button), .path = std::nullopt, .seen = seen};
-  SetTimer(nullptr, 0, 25, answerTick);
+  answerTimer = SetTimer(nullptr, 0, 25, answerTick);
   return seen;
 }
 
 std::shared_ptr<SeenAlert> answerNextFileDialog(std::string path) {
+  stopAnswering();
   auto seen = std::make_shared<SeenAlert>();
   pending = PendingAnswer{.button = {}, .path = std::move(path), .seen = seen};
-  SetTimer(nullptr, 0, 25, answerTick);
+  answerTimer = SetTimer(nullptr, 0, 25, answerTick);
   return seen;
+}
+
+void stopAnswering() {
+  pending.reset();
+  if (answerTimer != 0) KillTimer(nullptr, answerTimer);
+  answerTimer = 0;
 }
 
 HWND itemHandle(Window& window, std::string_view name) {

@@ -29,6 +29,8 @@ struct SeenAlert {
 std::shared_ptr<SeenAlert> answerNextAlert(std::string button);
 // Answers the next file dialog by typing the path into it and pressing Return.
 std::shared_ptr<SeenAlert> answerNextFileDialog(std::string path);
+// Forgets an answer still waiting, so that it cannot answer what a later test shows.
+void stopAnswering();
 // The native window of the named item; none when the window has no such item.
 HWND itemHandle(Window& window, std::string_view name);
 // A real click in the middle of the named item.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "framework/app/application.h"
 
 namespace qw::testing {
@@ -74,9 +76,32 @@ void typeChord(WORD modifier, WORD key) {
 void typeText(std::string_view text) {
   for (const char c : text) {
     const SHORT scan = VkKeyScanA(c);
-    if (scan == -1) continue;
-    typeKey(LOBYTE(scan), (HIBYTE(scan) & 1) != 0);
+    if (scan != -1) {
+      typeKey(LOBYTE(scan), (HIBYTE(scan) & 1) != 0);
+      continue;
+    }
+    std::vector<INPUT> inputs(2);
+    for (INPUT& input : inputs) {
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = static_cast<unsigned char>(c);
+      input.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    send(inputs);
   }
+}
+
+void focus(HWND control) {
+  settle();
+  SetFocus(control);
+  EXPECT_TRUE(waitFor([&] { return GetFocus() == control; })) << "the control has the keyboard";
+  settle();
+}
+
+void typeInto(HWND control, std::string_view text) {
+  focus(control);
+  typeText(text);
+  settle();
 }
 
 void clickAt(HWND window, POINT client, bool twice) {
@@ -115,6 +140,27 @@ POINT centreOf(HWND control) {
   RECT r{};
   GetClientRect(control, &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+POINT rowCentre(HWND list, int row) {
+  RECT r{};
+  SendMessageA(list, LB_GETITEMRECT, WPARAM(row - 1), reinterpret_cast<LPARAM>(&r));
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool chooseEntry(HWND box, std::string_view entry) {
+  const LRESULT count = SendMessageA(box, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::string text(static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXTLEN, WPARAM(i), 0)) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()))));
+    if (text != entry) continue;
+    SendMessageA(box, CB_SETCURSEL, WPARAM(i), 0);
+    SendMessageA(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(box));
+    return true;
+  }
+  return false;
 }
 
 void dragFromTo(HWND window, POINT from, POINT to) {

@@ -19,8 +19,13 @@ void settle();
 
 void typeKey(WORD key, bool shift = false);
 void typeChord(WORD modifier, WORD key);
-// Types the characters one by one, with Shift where the keyboard needs it.
+// Types the characters one by one, with Shift where the keyboard needs it; one that the
+// keyboard layout has no key for goes in as a Unicode character, as an input method gives it.
 void typeText(std::string_view text);
+// Gives a control the keyboard, as a click or Tab would, and waits until it has it; then
+// types into it and waits until the keys are handled.
+void focus(HWND control);
+void typeInto(HWND control, std::string_view text);
 // A click (or a double click) at a point of the window's client area.
 void clickAt(HWND window, POINT client, bool twice = false);
 // A click with a key held down, such as VK_CONTROL.
@@ -29,8 +34,12 @@ void rightClickAt(HWND window, POINT client);
 // One mouse event at a point of the window's client area: a move (no buttons), or a press
 // or release such as MOUSEEVENTF_LEFTDOWN.
 void mouseEvent(HWND window, POINT client, DWORD buttons);
-// The middle of a control's client area.
+// The middle of a control's client area; of a row of a list box, from 1.
 POINT centreOf(HWND control);
+POINT rowCentre(HWND list, int row);
+// Chooses the entry of a drop-down list at once, as a click in its dropped list does: the
+// selection, then the list's own report to its parent. False when it offers no such entry.
+[[nodiscard]] bool chooseEntry(HWND box, std::string_view entry);
 // Presses at one point, moves in steps and lets go at another, both in the window's client area.
 void dragFromTo(HWND window, POINT from, POINT to);
 // Puts the mouse pointer where no window of the program lies.

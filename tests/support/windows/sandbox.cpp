@@ -22,8 +22,11 @@ std::string uniqueName(const char* prefix) {
 TemporaryFolder::TemporaryFolder() {
   char base[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, base);
-  path_ = std::string(base) + uniqueName("qw-test-");
-  std::filesystem::create_directories(path_);
+  // Process numbers come round again in the next run, and a folder an earlier run could not
+  // remove (an open dialog's current folder, say) would hand its files to this one.
+  do {
+    path_ = std::string(base) + uniqueName("qw-test-");
+  } while (!CreateDirectoryA(path_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 TemporaryFolder::~TemporaryFolder() {

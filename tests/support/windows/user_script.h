@@ -1,11 +1,11 @@
-// What a user does, step by step, in the running editor, including in its modal dialogs. The
+// What a user does, step by step, in the running program, including in its modal dialogs. The
 // steps play from a timer of the thread, so they go on inside whatever loop runs: the
-// editor's own, a dialog's or an alert's. Each step waits for what it needs (false: try again
+// program's own, a dialog's or an alert's. Each step waits for what it needs (false: try again
 // at the next tick) and for the input before it to be handled, then sends real keys and
-// clicks. A step that waits too long fails the journey and the dialogs still open are closed,
+// clicks. A step that waits too long fails the test and the dialogs still open are closed,
 // so that a fault cannot hang the run.
 //
-//   play({keys(VK_CONTROL, 'M'), pick(inDialog("Selector Type Chooser", "Selector Type"), "@page Rule"),
+//   play({keys('M', VK_CONTROL), pick(inDialog("Selector Type Chooser", "Selector Type"), "@page Rule"),
 //         click(inDialog("Selector Type Chooser", "Create"))});
 #pragma once
 
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qw {
@@ -27,6 +28,39 @@ using Step = std::function<bool()>;
 // Finds a control at the moment a step needs it; null while it is not there.
 using Locator = std::function<WindowItem*()>;
 
+// Plays steps beside whatever loop runs while it lives: a modal run that the caller starts,
+// say. The last one made plays; one made while another plays holds it back until it ends.
+class StepPlayer {
+ public:
+  // Each step may have a name, for the report of one that waits too long.
+  explicit StepPlayer(std::vector<Step> steps, DWORD stepMilliseconds = 15000, std::vector<std::string> names = {});
+  ~StepPlayer();
+  StepPlayer(const StepPlayer&) = delete;
+  StepPlayer& operator=(const StepPlayer&) = delete;
+
+  // Every step is done, or one waited too long and what it left open has been closed.
+  bool ended() const { return ended_; }
+  bool failed() const { return failed_; }
+  // The step that plays next, from 0; the count of steps when all are done.
+  std::size_t next() const { return next_; }
+
+ private:
+  static void CALLBACK tick(HWND, UINT, UINT_PTR timer, DWORD);
+  void perform();
+
+  std::vector<Step> steps_;
+  std::vector<std::string> names_;
+  DWORD stepLimit_;
+  std::size_t next_ = 0;
+  DWORD stepStarted_;
+  bool failed_ = false;
+  DWORD failedAt_ = 0;
+  bool ended_ = false;
+  bool busy_ = false;
+  UINT_PTR timer_ = 0;
+  StepPlayer* heldBack_;
+};
+
 // Plays the steps and returns once all are done; false, with the step that waited too long
 // reported, when one did.
 [[nodiscard]] bool play(std::vector<Step> steps, DWORD stepMilliseconds = 15000);
@@ -40,6 +74,14 @@ Locator onSheet(std::string item);
 Locator inModal(std::string item);
 // A part of a control that another locator finds.
 Locator partOf(Locator whole, std::function<WindowItem*(WindowItem&)> part);
+
+// Whether the button may go down at the point of the screen now: the pointer goes there
+// first, as a press sent with the move may land where the pointer was, and a single press
+// waits until it cannot make a double click with the one before it at the same place.
+bool readyToPress(POINT screen, bool twice = false);
+// A click (or a double click) at a point of the window's client area once it is ready to
+// press there; false while it is not.
+bool clickWhenReady(HWND window, POINT client, bool twice = false);
 
 // A click in the middle of the control once it is there and active; a double click. A click
 // on a window behind the one in front brings it forward first, as the user's would.

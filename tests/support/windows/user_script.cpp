@@ -1,4 +1,4 @@
-#include "user_script.h"
+#include "support/windows/user_script.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,9 @@ namespace qw::testing {
 
 namespace {
 
-struct Playing {
-  std::vector<Step> steps;
-  std::size_t next = 0;
-  DWORD stepStarted = 0;
-  DWORD stepLimit = 0;
-  bool failed = false;
-  DWORD failedAt = 0;
-  bool finished = false;
-};
-
-Playing* playing = nullptr;
-// What the step in play is waiting for, for the report of one that waits too long.
+// The player whose steps play now; what it waits for, for the report of a step that waits
+// too long.
+StepPlayer* playing = nullptr;
 std::string waiting;
 
 BOOL CALLBACK closeIfDialog(HWND window, LPARAM) {
@@ -38,42 +29,64 @@ BOOL CALLBACK closeIfDialog(HWND window, LPARAM) {
   return TRUE;
 }
 
-void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
-  if (playing == nullptr || playing->finished) return;
-  Playing& p = *playing;
-  if (p.failed) {
+// How long a click may take to show its effect before it is taken as lost.
+constexpr DWORD kRetryMilliseconds = 2000;
+
+}  // namespace
+
+StepPlayer::StepPlayer(std::vector<Step> steps, DWORD stepMilliseconds, std::vector<std::string> names)
+    : steps_(std::move(steps)),
+      names_(std::move(names)),
+      stepLimit_(stepMilliseconds),
+      stepStarted_(GetTickCount()),
+      heldBack_(playing) {
+  playing = this;
+  timer_ = SetTimer(nullptr, 0, 25, tick);
+}
+
+StepPlayer::~StepPlayer() {
+  KillTimer(nullptr, timer_);
+  // The one it held back plays again; one that ends out of turn leaves the others as they are.
+  for (StepPlayer** link = &playing; *link != nullptr; link = &(*link)->heldBack_)
+    if (*link == this) {
+      *link = heldBack_;
+      break;
+    }
+}
+
+void CALLBACK StepPlayer::tick(HWND, UINT, UINT_PTR timer, DWORD) {
+  // A step that runs a loop of its own is not asked again from inside it.
+  if (playing == nullptr || playing->timer_ != timer || playing->busy_) return;
+  playing->busy_ = true;
+  playing->perform();
+  playing->busy_ = false;
+}
+
+void StepPlayer::perform() {
+  if (ended_) return;
+  if (failed_) {
     // What the faulty step left open is closed, innermost first, until the loops unwind.
     EnumThreadWindows(GetCurrentThreadId(), closeIfDialog, 0);
-    if (GetTickCount() - p.failedAt > 5000) p.finished = true;
+    if (GetTickCount() - failedAt_ > 5000) ended_ = true;
     return;
   }
-  if (p.next == p.steps.size()) {
-    p.finished = true;
+  if (next_ == steps_.size()) {
+    ended_ = true;
     return;
   }
   if (HIWORD(GetQueueStatus(QS_INPUT)) != 0 || (GetAsyncKeyState(VK_LBUTTON) & 0x8000)) return;
   waiting.clear();
-  if (p.steps[p.next]()) {
-    ++p.next;
-    p.stepStarted = GetTickCount();
-  } else if (GetTickCount() - p.stepStarted > p.stepLimit) {
-    ADD_FAILURE() << "step " << p.next + 1 << " of " << p.steps.size() << " waited too long"
+  if (steps_[next_]()) {
+    ++next_;
+    stepStarted_ = GetTickCount();
+  } else if (GetTickCount() - stepStarted_ > stepLimit_) {
+    const std::string name = next_ < names_.size() ? " (" + names_[next_] + ")" : "";
+    ADD_FAILURE() << "step " << next_ + 1 << " of " << steps_.size() << name << " waited too long"
                   << (waiting.empty() ? "" : ": ") << waiting;
-    p.failed = true;
-    p.failedAt = GetTickCount();
+    failed_ = true;
+    failedAt_ = GetTickCount();
   }
 }
-
-// How long a click may take to show its effect before it is taken as lost.
-constexpr DWORD kRetryMilliseconds = 2000;
-
-POINT middleOf(HWND window) {
-  RECT r{};
-  GetClientRect(window, &r);
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-}  // namespace
 
 bool waitingFor(std::string what) {
   waiting = std::move(what);
@@ -81,15 +94,35 @@ bool waitingFor(std::string what) {
 }
 
 bool play(std::vector<Step> steps, DWORD stepMilliseconds) {
-  Playing state{.steps = std::move(steps), .stepStarted = GetTickCount(), .stepLimit = stepMilliseconds};
-  Playing* outer = playing;
-  playing = &state;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 25, onTick);
-  const bool ended = waitFor([&] { return state.finished; }, DWORD(state.steps.size() + 2) * stepMilliseconds);
-  KillTimer(nullptr, timer);
-  playing = outer;
+  const DWORD limit = DWORD(steps.size() + 2) * stepMilliseconds;
+  StepPlayer player(std::move(steps), stepMilliseconds);
+  const bool ended = waitFor([&] { return player.ended(); }, limit);
   settle();
-  return ended && !state.failed;
+  return ended && !player.failed();
+}
+
+bool readyToPress(POINT screen, bool twice) {
+  static POINT last{-100, -100};
+  static DWORD lastTime = 0;
+  const bool samePlace = std::abs(screen.x - last.x) < 10 && std::abs(screen.y - last.y) < 10;
+  if (!twice && samePlace && GetTickCount() - lastTime < GetDoubleClickTime() + 100) return false;
+  POINT at{};
+  GetCursorPos(&at);
+  if (at.x != screen.x || at.y != screen.y) {
+    SetCursorPos(screen.x, screen.y);
+    return false;
+  }
+  last = screen;
+  lastTime = GetTickCount();
+  return true;
+}
+
+bool clickWhenReady(HWND window, POINT client, bool twice) {
+  POINT screen = client;
+  ClientToScreen(window, &screen);
+  if (!readyToPress(screen, twice)) return false;
+  clickAt(window, client, twice);
+  return true;
 }
 
 Window* frontWindow(std::string_view name) {
@@ -142,8 +175,8 @@ Step click(Locator control, bool twice) {
     WindowItem* found = control();
     if (!found) return waitingFor("the control to click");
     if (!isActive(found)) return waitingFor(found->name() + " to be active");
-    clickAt(found->handle(), middleOf(found->handle()), twice);
-    return true;
+    return clickWhenReady(found->handle(), centreOf(found->handle()), twice) ||
+           waitingFor("the pointer on " + found->name());
   };
 }
 
@@ -195,7 +228,7 @@ Step pick(Locator popup, std::string entry) {
     info.cbSize = sizeof info;
     switch (state->phase) {
       case 0:
-        clickAt(box, middleOf(box));
+        clickAt(box, centreOf(box));
         *state = {1, now};
         return false;
       case 1: {
@@ -237,8 +270,7 @@ Step clickFor(Locator control, std::function<bool()> then) {
     if (*since != 0 && GetTickCount() - *since < kRetryMilliseconds) return waitingFor("what the click does");
     WindowItem* found = control();
     if (!isActive(found)) return waitingFor("the control to click, or what its click does");
-    clickAt(found->handle(), middleOf(found->handle()));
-    *since = GetTickCount();
+    if (clickWhenReady(found->handle(), centreOf(found->handle()))) *since = GetTickCount();
     return false;
   };
 }
@@ -276,8 +308,8 @@ Step clickRowOf(Locator list, std::string row, bool twice) {
         SendMessageA(handle, LB_SETTOPINDEX, WPARAM(i), 0);
         SendMessageA(handle, LB_GETITEMRECT, WPARAM(i), reinterpret_cast<LPARAM>(&r));
       }
-      clickAt(handle, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice);
-      return true;
+      return clickWhenReady(handle, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, twice) ||
+             waitingFor("the pointer on " + row);
     }
     return waitingFor("a row " + row + " in " + found->name());
   };
