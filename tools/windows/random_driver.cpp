@@ -382,31 +382,7 @@ Driver::Context Driver::context(HWND& window) const {
 
 // Presses at `from` and lets the hand move to `to` and let go: the tick must not wait for it,
 // since a wait would run the editor's loop, and the drag's own, inside the tick.
-void Driver::drag(HWND window, POINT from, POINT to) {
-  testing::mouseEvent(window, from, 0);
-  testing::mouseEvent(window, from, MOUSEEVENTF_LEFTDOWN);
-  handDone_ = false;
-  hand_ = std::thread([this, window, from, to] {
-    const auto reach = [window](POINT at) {
-      ClientToScreen(window, &at);
-      for (int tries = 0; tries < 500; ++tries) {
-        POINT now{};
-        GetCursorPos(&now);
-        if (now.x == at.x && now.y == at.y) return;
-        Sleep(4);
-      }
-    };
-    reach(from);
-    constexpr int kSteps = 8;
-    for (int step = 1; step <= kSteps; ++step) {
-      const POINT at{from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps};
-      testing::mouseEvent(window, at, 0);
-      reach(at);
-    }
-    testing::mouseEvent(window, to, MOUSEEVENTF_LEFTUP);
-    handDone_ = true;
-  });
-}
+void Driver::drag(HWND window, POINT from, POINT to) { hand_ = testing::startDrag(window, from, to, handDone_); }
 
 // The editor's state and its windows, for a report of something modal with nothing to answer.
 std::string Driver::describeState() const {

@@ -163,15 +163,15 @@ bool chooseEntry(HWND box, std::string_view entry) {
   return false;
 }
 
-void dragFromTo(HWND window, POINT from, POINT to) {
+std::thread startDrag(HWND window, POINT from, POINT to, std::atomic<bool>& done) {
   ClientToScreen(window, &from);
   ClientToScreen(window, &to);
   std::vector<INPUT> press{mouseAt(from, 0), mouseAt(from, MOUSEEVENTF_LEFTDOWN)};
   send(press);
+  done = false;
   // A list follows a drag in a loop of its own until the button is let go, so the moves and
   // the release come from a hand of their own, each once the pointer reached the last point.
-  std::atomic<bool> done = false;
-  std::thread hand([&] {
+  return std::thread([from, to, &done] {
     auto reach = [](POINT at) {
       for (int tries = 0; tries < 500; ++tries) {
         POINT now{};
@@ -192,6 +192,11 @@ void dragFromTo(HWND window, POINT from, POINT to) {
     send(release);
     done = true;
   });
+}
+
+void dragFromTo(HWND window, POINT from, POINT to) {
+  std::atomic<bool> done = false;
+  std::thread hand = startDrag(window, from, to, done);
   (void)waitFor([&] { return done.load(); });
   hand.join();
   settle();

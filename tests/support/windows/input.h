@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace qw::testing {
@@ -42,6 +44,9 @@ POINT rowCentre(HWND list, int row);
 [[nodiscard]] bool chooseEntry(HWND box, std::string_view entry);
 // Presses at one point, moves in steps and lets go at another, both in the window's client area.
 void dragFromTo(HWND window, POINT from, POINT to);
+// The same without waiting: presses, and returns the thread that moves and lets go, which sets
+// `done` at the end. For a caller that must not run the loop meanwhile.
+std::thread startDrag(HWND window, POINT from, POINT to, std::atomic<bool>& done);
 // Puts the mouse pointer where no window of the program lies.
 void moveMouseAway();
 
