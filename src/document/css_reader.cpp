@@ -8,8 +8,6 @@ namespace qw {
 
 namespace {
 
-bool isKeywordByte(unsigned char c) { return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_' || c >= 128; }
-
 // Where a statement ends, and where its block (if any) opens and whether it was closed.
 struct StatementSpan {
   std::size_t end = 0;
@@ -63,7 +61,7 @@ std::string fontFaceText(std::string_view inside) {
 
 StatementPtr readAtRule(std::string_view text, std::size_t start, const StatementSpan& span, bool insideMedia) {
   std::size_t k = start + 1;
-  while (k < text.size() && isKeywordByte(static_cast<unsigned char>(text[k]))) ++k;
+  while (k < text.size() && isAtKeywordByte(text[k])) ++k;
   const auto keyword = lowercase(text.substr(start + 1, k - start - 1));
   const bool hasBlock = span.open != std::string_view::npos;
   if (hasBlock && keyword == "media" && !insideMedia) {

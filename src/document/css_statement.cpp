@@ -59,14 +59,10 @@ CssEarlyEnds headEnds(std::string_view indent, bool semicolon) {
   return {.semicolon = semicolon, .openingBrace = true, .strayClosingBrace = !indent.empty()};
 }
 
-bool isKeywordByte(char c) {
-  return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_' || static_cast<unsigned char>(c) >= 128;
-}
-
 // Whether a selector is read back as the selector of an @page rule: "@page", then no more of
 // a keyword.
 bool readsAsPageRule(std::string_view selector) {
-  return startsWithIgnoreCase(selector, "@page") && (selector.size() == 5 || !isKeywordByte(selector[5]));
+  return startsWithIgnoreCase(selector, "@page") && (selector.size() == 5 || !isAtKeywordByte(selector[5]));
 }
 
 // Text typed for one statement that reads as other statements is written as those, each
@@ -81,7 +77,7 @@ void writeAsRead(std::string& out, const StatementList& statements, std::string_
     }
     const auto at = out.size();
     // What follows the typed text is not known here, so a selector it ends with gets a block.
-    writeFollowed(*statement, out, indent);
+    writeInList(*statement, true, out, indent);
     if (out.size() == at + indent.size()) out.resize(before);
   }
   if (out.size() == start) out += indent;
@@ -227,7 +223,7 @@ void CssAtRule::setValue(std::string_view text) {
   block_.reset();
   if (!whole.starts_with("@")) return;
   std::size_t k = 1;
-  while (k < whole.size() && isKeywordByte(whole[k])) ++k;
+  while (k < whole.size() && isAtKeywordByte(whole[k])) ++k;
   // The head runs to the first ";" or to the block; anything after that is not one rule.
   std::size_t end = whole.size();
   std::size_t open = std::string_view::npos;
@@ -312,8 +308,12 @@ void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
 
 std::string CssAtRule::name() const {
   // Named on one line, as it was typed, whatever other statements it is written as.
-  std::string text = raw_ ? *raw_ : std::string();
-  if (!raw_) writeAsRule(text, "");
+  std::string text;
+  if (raw_) {
+    text = *raw_;
+  } else {
+    writeAsRule(text, "");
+  }
   if (text.size() > 80) text = text.substr(0, 80);
   return text;
 }
@@ -349,11 +349,7 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
     const auto start = out.size();
     if (!first) out += kReturn;
     const auto before = out.size();
-    if (statement == statements_.back()) {
-      statement->write(out, inner);
-    } else {
-      writeFollowed(*statement, out, inner);
-    }
+    writeInList(*statement, statement != statements_.back(), out, inner);
     if (out.size() == before + inner.size()) {
       out.resize(start);  // a statement with no text leaves no blank lines behind
       continue;
@@ -408,8 +404,9 @@ void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
 
 std::string CssAtFontFaceRule::explanation() const { return getMessage("At Rule Explanation"); }
 
-void writeFollowed(const CssStatement& statement, std::string& out, std::string_view indent) {
-  if (const auto* rule = dynamic_cast<const CssRuleSet*>(&statement); rule && !rule->hasBlock()) {
+void writeInList(const CssStatement& statement, bool followed, std::string& out, std::string_view indent) {
+  const auto* rule = followed ? dynamic_cast<const CssRuleSet*>(&statement) : nullptr;
+  if (rule && !rule->hasBlock()) {
     CssRuleSet closed(*rule);
     closed.setHasBlock(true);
     closed.write(out, indent);

@@ -205,9 +205,9 @@ class CssAtFontFaceRule : public CssStatement {
   bool readForm_ = true;
 };
 
-// Writes a statement that others follow. A rule whose block was never opened is written with
-// one, or it would take in the statement after it.
-void writeFollowed(const CssStatement& statement, std::string& out, std::string_view indent);
+// Writes a statement of a list. One that others follow and whose block was never opened is
+// written with one, or it would take in the statement after it.
+void writeInList(const CssStatement& statement, bool followed, std::string& out, std::string_view indent);
 
 // Whether the statement may stand inside an @media rule: rule sets and comments may; @rules
 // and the HTML comment tags, which a browser takes only at the top of a sheet, may not.

@@ -150,6 +150,10 @@ std::string closingSuffix(std::string_view text) {
   return suffix;
 }
 
+bool isAtKeywordByte(char c) {
+  return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_' || static_cast<unsigned char>(c) >= 128;
+}
+
 bool isBinaryText(std::string_view text) {
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
   return text.find('\0') != std::string_view::npos;

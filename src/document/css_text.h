@@ -20,6 +20,9 @@ std::string missingClosers(std::string_view text, std::size_t from);
 // string or a lone backslash, and the missing closing brackets.
 std::string closingSuffix(std::string_view text);
 
+// A byte of an @rule's keyword: a letter, a digit, "-", "_", or a byte of 128 and above.
+bool isAtKeywordByte(char c);
+
 // True when the text is not 8-bit text: it holds a NUL byte or opens with a UTF-16 byte
 // order mark.
 bool isBinaryText(std::string_view text);

@@ -25,11 +25,7 @@ namespace {
 void appendStatements(std::string& out, const StatementList& statements) {
   for (const auto& statement : statements) {
     const auto start = out.size();
-    if (statement == statements.back()) {
-      statement->write(out, "");
-    } else {
-      writeFollowed(*statement, out, "");
-    }
+    writeInList(*statement, statement != statements.back(), out, "");
     if (out.size() == start) continue;  // a statement with no text leaves no blank lines
     out += kReturn;
     out += kReturn;
