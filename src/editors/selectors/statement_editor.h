@@ -118,6 +118,12 @@ class StatementEditor : public Window, public SheetContext {
   StaticControl& addLabel(const Rect& frame, std::string_view text, std::string name = {});
   PushButton& addButton(std::string name, const Rect& frame, std::string_view titleKey);
   PopupMenu& addPopup(std::string name, const Rect& frame, std::vector<std::string> items, std::string value);
+  // A frame around lines of the column: what is laid out in the column beginFrame returns
+  // stands inside it; endFrame draws the frame with its title and goes on below it.
+  static Column beginFrame(Column& column);
+  void endFrame(Column& column, const Column& inside, std::string_view title);
+  // Puts the warning button here instead of on the row of OK and Cancel.
+  void placeWarningAt(Point topLeft) { warningAt_ = topLeft; }
   // The explanation, the warning button, OK and Cancel below the column; then the window
   // takes its size from its content and every item its balloon help.
   void finishLayout(Column& column, int explanationHeight = 44);
@@ -160,6 +166,7 @@ class StatementEditor : public Window, public SheetContext {
   Frame frame_;
   const EditorCatalog& catalog_;
   GsBevelButton* warning_ = nullptr;
+  std::optional<Point> warningAt_;
   CssStyleSheet* sheet_ = nullptr;
   HWND startedFrom_ = nullptr;
   bool outermost_ = true;
