@@ -69,6 +69,16 @@ inline std::vector<std::string> lineOf(View& view, const WindowItem& anchor) {
   return words;
 }
 
+// The texts of the shown labels, in the order they were added.
+inline std::vector<std::string> labelTexts(View& view) {
+  std::vector<WindowItem*> items;
+  shownItems(view, items);
+  std::vector<std::string> texts;
+  for (WindowItem* item : items)
+    if (dynamic_cast<StaticControl*>(item)) texts.push_back(item->text());
+  return texts;
+}
+
 // The titles of the shown frames, in the order they were added.
 inline std::vector<std::string> frameTitles(View& view) {
   std::vector<WindowItem*> items;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/messages.h"
 #include "editors/selectors/editor_catalog.h"
 #include "editors/values/css_notifying_edit_text.h"
 #include "framework/controls/button.h"
@@ -116,6 +117,8 @@ class StatementEditor : public Window, public SheetContext {
   static void showStored(PopupMenu& popup, const std::string& value);
   // A label in the family's font.
   StaticControl& addLabel(const Rect& frame, std::string_view text, std::string name = {});
+  // A label that shows the message of its key ("page:" shows "page").
+  StaticControl& addKeyLabel(const Rect& frame, std::string_view key) { return addLabel(frame, getMessage(key)); }
   PushButton& addButton(std::string name, const Rect& frame, std::string_view titleKey);
   PopupMenu& addPopup(std::string name, const Rect& frame, std::vector<std::string> items, std::string value);
   // A frame around lines of the column: what is laid out in the column beginFrame returns
