@@ -34,6 +34,13 @@ struct Placed {
   RECT where;
 };
 
+RECT drawnAt(const WindowItem& item, const View& view, HWND page) {
+  const Rect f = item.frame();
+  RECT r{f.left, f.top, f.right, f.bottom};
+  MapWindowPoints(view.handle(), page, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 void shownItems(const View& view, HWND page, std::vector<Placed>& out) {
   for (const auto& item : view.content()) {
     if (!item->isVisible()) continue;
@@ -43,11 +50,19 @@ void shownItems(const View& view, HWND page, std::vector<Placed>& out) {
       out.push_back({item.get(), inParent(item->handle(), page)});
     } else if (!dynamic_cast<const GroupBoxFake*>(item.get())) {
       // A frame drawn around others holds them; any other drawn item stands on its own.
-      const Rect f = item->frame();
-      RECT r{f.left, f.top, f.right, f.bottom};
-      MapWindowPoints(view.handle(), page, reinterpret_cast<POINT*>(&r), 2);
-      out.push_back({item.get(), r});
+      out.push_back({item.get(), drawnAt(*item, view, page)});
     }
+  }
+}
+
+// The frames drawn around groups of rows, in the page's coordinates.
+void shownFrames(const View& view, HWND page, std::vector<RECT>& out) {
+  for (const auto& item : view.content()) {
+    if (!item->isVisible()) continue;
+    if (const View* inner = const_cast<WindowItem&>(*item).asView())
+      shownFrames(*inner, page, out);
+    else if (dynamic_cast<const GroupBoxFake*>(item.get()))
+      out.push_back(drawnAt(*item, view, page));
   }
 }
 
@@ -69,7 +84,22 @@ void PageTest::expectPageLaidOut() {
   std::vector<Placed> shown;
   shownItems(page(), page().handle(), shown);
   ASSERT_FALSE(shown.empty());
+  std::vector<RECT> frames;
+  shownFrames(page(), page().handle(), frames);
+  // How far each question button stands from the right side of the frame that holds it, or
+  // of the page for a row in no frame: the same on every row.
   std::vector<int> infoRights;
+  const auto fromTheRight = [&](const RECT& button) {
+    LONG side = kPageSize.width - kPageMargin;
+    LONG narrowest = LONG_MAX;
+    for (const RECT& f : frames)
+      if (button.left >= f.left && button.right <= f.right && button.top >= f.top && button.bottom <= f.bottom &&
+          f.right - f.left < narrowest) {
+        narrowest = f.right - f.left;
+        side = f.right;
+      }
+    return int(side - button.right);
+  };
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const RECT& r = shown[i].where;
     const std::string& name = shown[i].item->name();
@@ -79,7 +109,7 @@ void PageTest::expectPageLaidOut() {
       RECT both;
       if (IntersectRect(&both, &r, &shown[j].where)) ADD_FAILURE() << name << " overlaps " << shown[j].item->name();
     }
-    if (name.ends_with(" Info")) infoRights.push_back(r.right);
+    if (name.ends_with(" Info")) infoRights.push_back(fromTheRight(r));
   }
   EXPECT_FALSE(infoRights.empty());
   for (int right : infoRights) EXPECT_EQ(right, infoRights.front()) << "a question button out of its column";
