@@ -252,6 +252,20 @@ TEST_F(SheetTest, StatementTasksUndoAndRedo) {
   EXPECT_EQ(view().rows.back(), "y");
 }
 
+// What was cut stays as it was cut, as a copy does, whatever happens to the sheet afterwards.
+TEST_F(SheetTest, CutStatementsAreCopiesOfTheirOwn) {
+  auto sheet = open("/a.css", "a{}b{color:red}");
+  view().selected = {2};
+  ASSERT_TRUE(sheet->cutStatement());
+  ASSERT_TRUE(commander.undo());
+  view().selected = {2};
+  sheet->changeSelectedProperties("{color:blue}");
+  ASSERT_TRUE(sheet->pasteStatement());
+  EXPECT_EQ(sheet->statementValue(2), "b {\r\n\tcolor: blue;\r\n}");
+  EXPECT_EQ(sheet->statementValue(3), "b {\r\n\tcolor: red;\r\n}");
+  EXPECT_EQ(clipboard.systemText, "b {\r\n\tcolor: red;\r\n}");
+}
+
 TEST_F(SheetTest, AStepThatCannotBeUndoneForgetsTheUndoCommand) {
   auto sheet = open("/a.css", "a{}b{}");
   view().selected = {1};
