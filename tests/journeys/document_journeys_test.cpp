@@ -186,6 +186,25 @@ TEST_F(SheetJourney, StatementCommands) {
   EXPECT_NE(std::find(rows().begin(), rows().end(), "P"), rows().end());
 }
 
+// Paste takes what was copied last, whether the editor or another program copied it.
+TEST_F(SheetJourney, PasteTakesWhatWasCopiedLast) {
+  start(folder.file("a.css", kSheet));
+  clickStatement(1);
+  chord('C');
+  EXPECT_EQ(clipboardText(), "H1 {\r\n\tcolor: red;\r\n}");
+  setClipboardText("em { color: blue }");
+  clickStatement(3);
+  chord('V');
+  EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "P", "EM", "em"}));
+  EXPECT_NE(declarations().find("color: blue"), std::string::npos) << declarations();
+
+  clickStatement(1);
+  chord('C');
+  clickStatement(4);
+  chord('V');
+  EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "P", "EM", "em", "H1"})) << "the editor's own copy again";
+}
+
 // Whatever editor is cancelled, and however it was opened, the sheet is as clean as it was.
 TEST_F(SheetJourney, ACancelledEditorLeavesTheSheetClean) {
   const std::string path = folder.file("a.css", kSheet);
