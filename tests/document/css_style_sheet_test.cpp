@@ -89,6 +89,23 @@ TEST_F(SheetTest, OnlyAChangeFromOutsideAsksToReadTheFileAgain) {
   EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 
+// A file that is gone for a while is no change; written again by another program, it is.
+TEST_F(SheetTest, AFileWrittenWhileItWasMissingAsksToBeReadAgain) {
+  auto sheet = open("/a.css", "a{}");
+  files.files.erase("/a.css");
+  files.times.erase("/a.css");
+  sheet->resume();
+  EXPECT_TRUE(dialogs.questions.empty());
+
+  files.touch("/a.css", "b{}");
+  dialogs.answerYes = false;
+  sheet->resume();
+  ASSERT_EQ(dialogs.questions.size(), 1u) << "the next activation asks";
+  EXPECT_NE(dialogs.questions.front().find("changed by another program"), std::string::npos);
+  sheet->resume();
+  EXPECT_EQ(dialogs.questions.size(), 1u) << "once for each change";
+}
+
 TEST_F(SheetTest, AnHtmlPageKeepsEveryByteOutsideItsStyleElement) {
   const std::string page =
       "<HTML><HEAD><!-- <style>x{}</style> -->\n<script>var s = '<style>';</script>\n"
