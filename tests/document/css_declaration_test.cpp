@@ -40,22 +40,8 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       // Entries without a colon stay too.
       {"color: red; /* end */", "color: red; /* end */; "},
       {"a{b:c} d: e", "a{b:c} d: e; "},
-  };
-  for (const auto& c : cases) {
-    std::string out;
-    CssDeclaration(c.in).write(out, "");
-    EXPECT_EQ(replaceString(out, " ", "\r\n"), c.out) << c.in;
-  }
-}
-
-// A repeated property replaces the earlier one only when a browser applies it. An entry it
-// drops (empty, or a value its property takes only in quirks mode) stays where it stands, as
-// written, and takes no part in merging; written again, it reads back the same.
-TEST(CssDeclaration, AnEntryABrowserDropsReplacesNothing) {
-  const struct {
-    std::string_view in;
-    std::string_view out;
-  } cases[] = {
+      // An entry a browser drops (empty, or a value its property takes only in quirks mode)
+      // stays where it stands, as written, and replaces nothing.
       {"color: red; color: ;", "color: red; color: ; "},
       {"width: 10px; width:;", "width: 10px; width: ; "},
       {"border: 1px solid red; border: ;", "border: 1px red solid; border: ; "},
