@@ -94,7 +94,7 @@ void StatementEditor::accept() {
   accepted_ = true;
   (void)closeWindow();
   // A nested editor's result goes into the outer one; the outermost OK is the change.
-  if (outermost_ && sheet_) sheet_->makeDirty();
+  if (outermost_ && sheet_ && frame_.changesSheet) sheet_->makeDirty();
 }
 
 void StatementEditor::cancel() {

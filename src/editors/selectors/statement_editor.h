@@ -53,6 +53,8 @@ class StatementEditor : public Window, public SheetContext {
     AssistantTopic topic = AssistantTopic::NoWindow;
     // The editor whose balloon texts this one shares where it has none of its own.
     std::string helpFamily{};
+    // Whether OK changes the sheet: not in the type chooser, which only asks for a kind.
+    bool changesSheet = true;
   };
 
   // Shows the editor modally over `owner` until the user closes it; true only when the

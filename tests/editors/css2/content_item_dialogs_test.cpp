@@ -140,15 +140,16 @@ TEST_F(Dialogs, ResourceLocatesRelativeToTheSheetAndQuotesAddressesThatNeedIt) {
               "url(\"a b.gif\")");
   }
   window->path = "C:\\site\\css\\a.css";
-  window->chosen = "C:\\site\\img\\logo (1).png";
+  window->chosen = "C:\\site\\C# img\\logo (1).png";
   auto dialog = std::make_shared<ResourceDialog>(window.get());
   const auto answer = run(*dialog, "img/old.gif", [&] {
     auto& locate = item<PushButton>(*dialog, "Choose URL");
     EXPECT_EQ(windowText(locate.handle()), "Locate File...");
     click(locate.handle());
-    EXPECT_TRUE(waitFor([&] { return item<CssNotifyingEditText>(*dialog, "URL").text() == "../img/logo (1).png"; }));
+    EXPECT_TRUE(
+        waitFor([&] { return item<CssNotifyingEditText>(*dialog, "URL").text() == "../C%23%20img/logo%20(1).png"; }));
   });
-  EXPECT_EQ(answer, "url(\"../img/logo (1).png\")");
+  EXPECT_EQ(answer, "url(\"../C%23%20img/logo%20(1).png\")");
   EXPECT_EQ(window->offered.size(), 4u);
   EXPECT_EQ(window->offered.front().pattern, "*.GIF");
 
