@@ -341,6 +341,16 @@ TEST_F(SelectorEditors, EscapeCancels) {
   onCancel.sees("HTML Element Selector").focus("Current Selector").type("x").focus("Cancel").key(VK_RETURN);
   EXPECT_FALSE(editSelector(*selector, onCancel));
   EXPECT_EQ(selector->value(), "p");
+  // A radio button with the keyboard is no button to press: Return presses OK.
+  auto solitary = CssSelector::fromText("p.note");
+  User onRadio;
+  onRadio.sees("Class Selector")
+      .click("Solitary")
+      .until("no element", [](Window& w) { return textOf(w, "Current Selector").empty(); })
+      .key(VK_RETURN)
+      .closes();
+  EXPECT_TRUE(editSelector(*solitary, onRadio));
+  EXPECT_EQ(solitary->value(), ".note");
 
   CssComment comment;
   comment.setValue("/* kept */");
