@@ -341,6 +341,16 @@ TEST_F(SelectorEditors, EscapeCancels) {
   onCancel.sees("HTML Element Selector").focus("Current Selector").type("x").focus("Cancel").key(VK_RETURN);
   EXPECT_FALSE(editSelector(*selector, onCancel));
   EXPECT_EQ(selector->value(), "p");
+  // A radio button with the keyboard is no button to press: Return presses OK.
+  auto solitary = CssSelector::fromText("p.note");
+  User onRadio;
+  onRadio.sees("Class Selector")
+      .click("Solitary")
+      .until("no element", [](Window& w) { return textOf(w, "Current Selector").empty(); })
+      .key(VK_RETURN)
+      .closes();
+  EXPECT_TRUE(editSelector(*solitary, onRadio));
+  EXPECT_EQ(solitary->value(), ".note");
 
   CssComment comment;
   comment.setValue("/* kept */");
@@ -445,6 +455,51 @@ TEST_F(SelectorEditors, KeyboardAlone) {
       .until("abbr", [](Window& w) { return textOf(w, "Current Selector") == "abbr"; })
       .key(VK_RETURN);
   EXPECT_EQ(makeSelector("HTML Element Selector", user), "abbr");
+}
+
+// A letter typed in an element list selects the first element it begins, and the editor takes
+// that element as it takes a click: into "Current Selector" and the explanation, or, in the
+// group and chain editors, as something Add can add.
+TEST_F(SelectorEditors, TypingInAnElementListChoosesTheElement) {
+  struct Case {
+    const char* kind;
+    const char* title;
+    bool explains;  // the element alone; the others wait for a name
+  };
+  for (const Case& c : {Case{"HTML Element Selector", "HTML Element Selector", true},
+                        Case{"Class Selector", "Class Selector", false}, Case{"ID Selector", "ID Selector", false},
+                        Case{"Pseudo Element Selector", "Pseudo Element Selector Editor", true},
+                        Case{"Dynamic Pseudo Class Selector", "Dynamic Pseudo Class Selector Editor", true},
+                        Case{"First Child Selector", "First Child Selector Editor", true},
+                        Case{"Language Pseudo Class Selector", "Language Pseudo Class Selector Editor", true},
+                        Case{"Attribute Selector", "Attribute Selector Editor", false},
+                        Case{"Row and Column Selector", "Row and Column Selector", true}}) {
+    SCOPED_TRACE(c.kind);
+    User user;
+    user.sees(c.title)
+        .focus("Selector List")
+        .type("u")
+        .until("ul", [](Window& w) { return textOf(w, "Current Selector") == "ul"; })
+        .check([explains = c.explains](Window& w) {
+          if (explains) {
+            EXPECT_NE(textOf(w, "Explanation").find("<ul>"), std::string::npos);
+          }
+        })
+        .click("Cancel");
+    EXPECT_EQ(makeSelector(c.kind, user), std::nullopt);
+  }
+  for (const char* kind : {"Selector Group", "Contextual Selector", "Child Selector", "Adjacent Selector"}) {
+    SCOPED_TRACE(kind);
+    User user;
+    user.sees(std::string(kind) + " Editor")
+        .focus("Selector List")
+        .type("u")
+        .until("Add", [](Window& w) { return isActive(w, "Add"); })
+        .click("Add")
+        .until("ul added", [](Window& w) { return w.find<ScrollList>("Group List")->items() == Rows{"ul"}; })
+        .click("Cancel");
+    EXPECT_EQ(makeSelector(kind, user), std::nullopt);
+  }
 }
 
 // A member opened again in its own editor comes back in its place.
