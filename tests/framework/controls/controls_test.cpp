@@ -137,6 +137,43 @@ TEST_F(Controls, ValuesSetWhileClosedShowWhenOpenAndSurviveClosing) {
   EXPECT_EQ(windowText(dialog->name->handle()), "h2.note");
 }
 
+// What a drop-down list shows on opening: the entry of its value, else the position it
+// keeps, else nothing; with nothing chosen its text is still its value.
+TEST(ComboBoxes, OpenWithTheirValueElseTheirStoredPosition) {
+  TestApplication app;
+  const struct {
+    const char* what;
+    std::string value;
+    std::optional<int> selection;
+    LRESULT shown;  // the native choice, from 0; CB_ERR for none
+    std::string text;
+  } cases[] = {
+      {"an entry", "url", std::nullopt, 0, "url"},
+      {"an entry and another position", "locate", 1, 1, "locate"},
+      {"no value and a position", "", 1, 0, "url"},
+      {"no value and no position", "", std::nullopt, CB_ERR, ""},
+      {"a value that is no entry and a position", "inherit", 2, 1, "locate"},
+      {"a value that is no entry", "inherit", std::nullopt, CB_ERR, "inherit"},
+  };
+  auto window = std::make_shared<Window>(
+      Window::Options{.name = "Boxes", .location = {60, 60}, .size = {300, 200}, .child = false, .hasMenubar = false});
+  std::vector<ComboBox*> boxes;
+  int top = 10;
+  for (const auto& c : cases) {
+    boxes.push_back(&window->view().add<ComboBox>(
+        c.what,
+        {.frame = {top, 10, top + 80, 150}, .items = {"url", "locate"}, .value = c.value, .selection = c.selection}));
+    top += 24;
+  }
+  ASSERT_TRUE(window->open());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(SendMessageA(boxes[i]->handle(), CB_GETCURSEL, 0, 0), cases[i].shown);
+    EXPECT_EQ(boxes[i]->text(), cases[i].text);
+  }
+  ASSERT_TRUE(window->closeWindow());
+}
+
 TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   ASSERT_TRUE(dialog->open());
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
