@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -368,6 +369,105 @@ TEST_F(MenuBarJourney, EveryMenuShowsItsEntriesAccessKeysShortcutsAndEnablingInE
   EXPECT_TRUE(app().isActive());
   EXPECT_EQ(frontSheetWindow(), nullptr);
   EXPECT_TRUE(quit());
+}
+
+// The right-click menu of the style sheet window, each of its entries as the Parts of the
+// window define them; those that do not apply are left out when it is shown, and so are the
+// separators that would then stand together or last.
+const std::vector<std::string> kRightClickEntries{
+    "Close",
+    "Save",
+    "Save As",
+    "-",
+    "Link to...",
+    "Embed in...",
+    "-",
+    "New HTML Element Selector...",
+    "New Class Selector...",
+    "New ID Selector...",
+    "New Selector Group...",
+    "New Contextual Selector...",
+    "-",
+    "New Pseudo Element Selector...",
+    "New Link Pseudo Class Selector...",
+    "New Dynamic Pseudo Class Selector...",
+    "New Language Pseudo Class Selector...",
+    "-",
+    "New Adjacent Selector...",
+    "New Child Selector...",
+    "New First Child Selector...",
+    "New Attribute Selector...",
+    "New Row and Column Selector...",
+    "-",
+    "New Any Selector...",
+    "-",
+    "Edit Statement...",
+    "Change Statement...",
+    "Remove Statement",
+};
+
+std::vector<std::string> without(std::vector<std::string> entries, const std::vector<std::string>& dropped) {
+  std::erase_if(entries,
+                [&](const std::string& e) { return std::find(dropped.begin(), dropped.end(), e) != dropped.end(); });
+  return entries;
+}
+
+class RightClickJourney : public Journey {
+ protected:
+  // A real right click on the window's empty statement area, the menu read while it is shown.
+  std::vector<ShownEntry> rightClick(std::string pictureName) {
+    expectedPopup = nullptr;
+    shownPicture = std::move(pictureName);
+    shownEntries.clear();
+    shownRead = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, readShownMenu);
+    // A busy display may drop a click; the user clicks again.
+    for (int attempt = 0; attempt < 3 && !shownRead; ++attempt) {
+      rightClickAt(sheet().handle(), {30, 200});
+      (void)waitFor([] { return shownRead; }, 3000);
+    }
+    KillTimer(nullptr, timer);
+    settle();
+    EXPECT_TRUE(shownRead) << "the menu came up";
+    return shownEntries;
+  }
+
+  void expectOffered(const std::vector<std::string>& expected, const std::string& when) {
+    const std::vector<ShownEntry> shown = rightClick("right-click-" + std::to_string(++shown_));
+    SCOPED_TRACE(when + ", shown:\n" + describe(shown));
+    std::vector<std::string> texts;
+    for (const ShownEntry& entry : shown) {
+      texts.push_back(entry.text);
+      EXPECT_FALSE(entry.greyed) << entry.text << ": what is offered can be chosen";
+    }
+    EXPECT_EQ(texts, expected);
+  }
+
+ private:
+  int shown_ = 0;
+};
+
+TEST_F(RightClickJourney, OffersEachOfItsEntriesWhenItApplies) {
+  start(folder.file("a.css", kSheet));
+  ASSERT_TRUE(waitFor([&] { return SendMessageA(list(), LB_GETSEL, 0, 0) > 0; })) << "the first statement selected";
+  expectOffered(without(kRightClickEntries, {"Save"}), "a sheet just opened");
+
+  typeChord(VK_CONTROL, 'D');
+  ASSERT_TRUE(waitFor([&] { return rows().size() == 4; }));
+  expectOffered(kRightClickEntries, "a changed sheet with a statement selected");
+
+  // A new sheet: never saved, so not to link or embed, unchanged, with nothing to select.
+  typeChord(VK_CONTROL, 'N');
+  ASSERT_TRUE(waitFor([&] { return sheetWindow() != nullptr && windowText(sheet().handle()) == "Untitled-1"; }));
+  settle();
+  std::vector<std::string> fresh =
+      without(kRightClickEntries,
+              {"Save", "Link to...", "Embed in...", "Edit Statement...", "Change Statement...", "Remove Statement"});
+  // The separator around the file's entries stands once, and none is left at the end.
+  fresh.erase(fresh.begin() + 3);
+  fresh.pop_back();
+  expectOffered(fresh, "a new sheet");
+  EXPECT_EQ(fresh.size(), 21u);
 }
 
 }  // namespace
