@@ -181,7 +181,8 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
   // An address the editor wrote before it encoded them names the same file as the encoded one.
   const auto sameSheet = [](std::string_view a, std::string_view b) {
     if (b.empty()) return false;
-    const std::string left = percentDecode(a), right = percentDecode(b);
+    const std::string left = percentDecode(a);
+    const std::string right = percentDecode(b);
     return normalisedPath(left) == normalisedPath(right) || equalsIgnoreCase(fileName(left), fileName(right));
   };
   const auto link = fillTemplate(R"(<LINK REL=STYLESHEET TYPE="text/css" HREF="^0">)", {escapeHtml(href)});

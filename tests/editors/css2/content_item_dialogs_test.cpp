@@ -183,6 +183,35 @@ TEST_F(Dialogs, StringShowsLinesAndQuotesAndAnswersTheirEscapes) {
             std::nullopt);
 }
 
+// Edits, then Alt+F4: the dialog answers nothing. (Under Wine a focused drop-down list
+// keeps Alt+F4 to itself, so the keyword is chosen and the keyboard left on OK.)
+TEST_F(Dialogs, ClosingADialogAnyWayButOkCancelsIt) {
+  struct Case {
+    std::shared_ptr<ContentItemDialog> dialog;
+    const char* field;  // typed into; none: the keyword is chosen
+  };
+  for (const Case& c :
+       {Case{std::make_shared<AttributeDialog>(), "Attribute Name"},
+        Case{std::make_shared<CounterDialog>(), "Identifier"}, Case{std::make_shared<KeywordDialog>(), nullptr},
+        Case{std::make_shared<ResourceDialog>(window.get()), "URL"},
+        Case{std::make_shared<StringDialog>(), "String"}}) {
+    auto& dialog = *c.dialog;
+    SCOPED_TRACE(dialog.title());
+    dialog.prepare("");
+    openDialog(dialog);
+    if (c.field) {
+      retype(dialog.findItem(c.field)->handle(), "chapter");
+    } else {
+      choose(item<ComboBox>(dialog, "Keyword"), "close-quote");
+      focus(item<PushButton>(dialog, "OK").handle());
+    }
+    typeChord(VK_MENU, VK_F4);
+    EXPECT_TRUE(waitFor([&] { return !dialog.isOpen(); }));
+    EXPECT_TRUE(dialog.canceled());
+    EXPECT_EQ(dialog.result(), std::nullopt);
+  }
+}
+
 // Each dialog holds its controls without clipping or covering any (QW_HOLD_MS holds them
 // on the screen for a picture).
 TEST_F(Dialogs, EveryDialogFitsItsControls) {

@@ -7,7 +7,9 @@
 #include "document/css_reader.h"
 #include "editors/css2/at_rule_text.h"
 #include "editors/css2/statement_editor_set.h"
+#include "editors/reading.h"
 #include "editors/selectors/editor_driver.h"
+#include "editors/values/css_value_editing_view.h"
 #include "framework/controls/list_rows.h"
 #include "support/windows/sandbox.h"
 
@@ -284,6 +286,58 @@ TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
             "\tunicode-range: U+0-7F;\r\n}");
 }
 
+// The @rule editors' labels, as they read beside their controls.
+TEST_F(StatementEditorsTest, TheRuleEditorsLabelsReadAsTheMessagesOfTheirKeys) {
+  using Words = std::vector<std::string>;
+  const auto line = [](Window& w, const char* item) { return lineOf(w.view(), *w.findItem(item)); };
+  User import;
+  import.sees("@import Rule Editor")
+      .check([line](Window& w) { EXPECT_EQ(line(w, "@rule Instruction"), (Words{"import", "URL:", "[@rule Instruction]"}));
+})
+      .click("Cancel");
+EXPECT_FALSE(perform(import, [&] { return sheet->newNamedStatement("@import Rule"); }));
+User page;
+page.sees("@page Rule Editor")
+    .check([line](Window& w) {
+      EXPECT_EQ(line(w, "Which Page?"), (Words{"page", "[Which Page?]"}));
+      EXPECT_EQ(line(w, "Page Name"), (Words{"Name:", "[Page Name]"}));
+    })
+    .click("Cancel");
+EXPECT_FALSE(perform(page, [&] { return sheet->newNamedStatement("@page Rule"); }));
+User fontFace;
+fontFace.sees("@font-face Rule Editor")
+    .check([](Window& w) {
+      const Words labels = labelTexts(w.view());
+      EXPECT_NE(std::find(labels.begin(), labels.end(), "@font-face"), labels.end());
+    })
+    .click("Cancel");
+EXPECT_FALSE(perform(fontFace, [&] { return sheet->newNamedStatement("@font-face Rule"); }));
+}  // namespace
+
+// The sizes of an @font-face rule: px at first, and "inherit" among the units, which adds
+// the keyword itself.
+TEST_F(StatementEditorsTest, FontFaceSizesOfferInheritAndStartInPixels) {
+  ASSERT_TRUE(sheet->readText("@font-face { font-family: Face }", false));
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@font-face Rule Editor")
+      .choose("Descriptor Chooser", "font-size")
+      .check([](Window& w) {
+        auto* size = w.find<CssValueEditingView>("font-size Descriptor Chooser");
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(popupEntries(size->unit()->handle()), (Rows{"inherit", "px", "pc", "pt", "in", "cm", "mm"}));
+        EXPECT_EQ(size->unit()->text(), "px");
+      })
+      .choose("Unit", "inherit")
+      .click("Add font-size")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Descriptor List")->items(), (Rows{"font-size: inherit", "font-family: Face"}));
+      })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_NE(current().find("font-size: inherit"), std::string::npos) << current();
+}
+
 TEST(AtRuleText, ImportAddresses) {
   struct Case {
     const char* instruction;
@@ -331,7 +385,7 @@ TEST(AtRuleText, FontFaceBlocks) {
   EXPECT_EQ(writeSources({.local = "", .url = "", .format = "truetype", .others = {}}), Rows{});
 }
 
-}  // namespace
+}  // namespace qw::testing
 }  // namespace qw::testing
 
 namespace qw::testing {

@@ -149,13 +149,22 @@ POINT rowCentre(HWND list, int row) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-bool chooseEntry(HWND box, std::string_view entry) {
+std::vector<std::string> popupEntries(HWND box) {
+  std::vector<std::string> entries;
   const LRESULT count = SendMessageA(box, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
     std::string text(static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXTLEN, WPARAM(i), 0)) + 1, '\0');
     text.resize(
         static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()))));
-    if (text != entry) continue;
+    entries.push_back(std::move(text));
+  }
+  return entries;
+}
+
+bool chooseEntry(HWND box, std::string_view entry) {
+  const std::vector<std::string> entries = popupEntries(box);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] != entry) continue;
     SendMessageA(box, CB_SETCURSEL, WPARAM(i), 0);
     SendMessageA(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box));

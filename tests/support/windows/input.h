@@ -42,6 +42,8 @@ POINT rowCentre(HWND list, int row);
 // Chooses the entry of a drop-down list at once, as a click in its dropped list does: the
 // selection, then the list's own report to its parent. False when it offers no such entry.
 [[nodiscard]] bool chooseEntry(HWND box, std::string_view entry);
+// The entries a drop-down list offers, in their order.
+std::vector<std::string> popupEntries(HWND box);
 // Presses at one point, moves in steps and lets go at another, both in the window's client area.
 void dragFromTo(HWND window, POINT from, POINT to);
 // The same without waiting: presses, and returns the thread that moves and lets go, which sets
