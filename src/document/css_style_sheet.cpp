@@ -71,7 +71,7 @@ void CssStyleSheet::newDocument() {
 
 bool CssStyleSheet::open() {
   if (view_) {
-    view_->bringToFront();
+    bringToFront();
     statementSelected();
     return true;
   }
@@ -165,9 +165,14 @@ void CssStyleSheet::resume() {
   if (time && fileTime_ && *time > *fileTime_) {
     // Asked once for each change: the new date is recorded whatever the answer.
     fileTime_ = time;
+    bringToFront();
     if (services_.dialogs->askYesNo(formatMessage("Update on Change?", {name()}), "")) (void)revert();
   }
   fileTime_ = time;
+}
+
+void CssStyleSheet::bringToFront() {
+  if (view_) view_->bringToFront();
 }
 
 void CssStyleSheet::recordFileTime() {

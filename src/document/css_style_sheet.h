@@ -54,6 +54,9 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   void close();
   // The program came to the front: a file changed by another program may be read again.
   void resume();
+  // The window comes to the front, before the document asks about itself or changes in a
+  // step the user took elsewhere (an undo). Nothing without a window.
+  void bringToFront();
   [[nodiscard]] bool save();
   [[nodiscard]] bool saveAs();
   [[nodiscard]] bool revert();

@@ -152,7 +152,14 @@ void CssApplication::openDesktop() {
   help_ = HelpLocations::resolve(settings_->read(settingKeyPath("Root Directory"), "Root Directory"),
                                  environment().theProgramFolder(), folderExists);
   Menubar::install([](std::string_view name) { return editorMenu(name); }, editorMenuNames());
-  InhouseApplication::openDesktop();
+  auto editorDesktop = std::make_shared<CssDesktop>();
+  setDesktop(editorDesktop);
+  editorDesktop->open();
+}
+
+void CssDesktop::resume() {
+  if (const std::shared_ptr<DesktopWindow> front = frontWindow()) front->resume();
+  for (const auto& window : floatingWindows()) window->resume();
 }
 
 void CssApplication::openClipboard() {

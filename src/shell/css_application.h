@@ -16,6 +16,7 @@
 #include "document/css_style_sheet.h"
 #include "document/sheet_services.h"
 #include "framework/app/clipboard.h"
+#include "framework/app/desktop.h"
 #include "inhouse/document_arrivals.h"
 #include "preferences/preferences.h"
 #include "preferences/preferences_storage.h"
@@ -40,6 +41,13 @@ class CssClipboard final : public Clipboard, public StatementClipboard {
 
  private:
   StatementList statements_;
+};
+
+// The editor's desktop. Coming back to the program, the front window resumes before the
+// palettes, so that a sheet asks about its file changed on disk before they show again.
+class CssDesktop final : public Desktop {
+ public:
+  void resume() override;
 };
 
 // Whole files as the documents read and write them.

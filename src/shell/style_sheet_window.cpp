@@ -401,6 +401,8 @@ bool StyleSheetWindow::close() {
 
 bool StyleSheetWindow::askToSave() {
   if (!sheet_ || !sheet_->isDirty()) return true;
+  // Asked while closing or quitting from any window: the sheet asked about stands in front.
+  bringToFront();
   const std::string answer = showVerifyWindow(getMessage("Save Changes"));
   if (answer == "Cancel") return false;
   if (answer == "No") return true;
@@ -421,6 +423,7 @@ void StyleSheetWindow::saveAs() {
 
 void StyleSheetWindow::revert() {
   if (!sheet_) return;
+  bringToFront();
   if (showAnAlert(getMessage("Revert?"), "", AlertKind::Question) != "Yes") return;
   (void)sheet_->revert();
 }
