@@ -154,6 +154,7 @@ void CssStyleSheet::close() {
   if (view_) {
     windowRect_ = view_->placement();
     targetedBrowsers_ = view_->targetedBrowsers();
+    view_->clearPalettes();
   }
   view_ = nullptr;
   forgetUndo();

@@ -37,6 +37,8 @@ class SheetView {
   virtual void open() = 0;
   // Closes the window; false when the user kept it open (or saving failed).
   [[nodiscard]] virtual bool close() = 0;
+  // The document has closed: the palettes that showed its content show none of it.
+  virtual void clearPalettes() = 0;
   // The statement fields show the current statement again.
   virtual void updateWindow() = 0;
   // The selected statement changed, or was changed: the property page, the palettes and

@@ -461,6 +461,12 @@ void StyleSheetWindow::showPropertyExplanation(std::string_view name, std::strin
   qw::showPropertyExplanation(name, explanation);
 }
 
+void StyleSheetWindow::clearPalettes() {
+  const std::shared_ptr<DesktopWindow> front = frontWindow();
+  if (front.get() != static_cast<DesktopWindow*>(this) && dynamic_cast<const StyleSheetWindow*>(front.get())) return;
+  updateTextPalette("");
+}
+
 void StyleSheetWindow::showTextPalette() {
   if (!sheet_) return;
   (void)toggleTextPalette(sheet_->name(), sheet_->value());

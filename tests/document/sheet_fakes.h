@@ -28,6 +28,7 @@ class FakeView : public SheetView {
   void bringToFront() override { ++broughtToFront; }
   void open() override { opened = true; }
   bool close() override { return true; }
+  void clearPalettes() override {}
   void updateWindow() override { ++updates; }
   void statementSelected(const CssStatement* current) override {
     ++selections;

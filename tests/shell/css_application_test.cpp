@@ -12,6 +12,7 @@
 #include "preferences/preferences_storage.h"
 #include "shell/command_line.h"
 #include "shell/help_locations.h"
+#include "shell/palettes.h"
 #include "shell_fixture.h"
 
 namespace qw::testing {
@@ -439,6 +440,32 @@ TEST_F(ShellTest, ASheetComesToTheFrontForItsQuestionsAndItsUndo) {
   first->resume();
   EXPECT_TRUE(update->answered);
   EXPECT_TRUE(inFront(firstWindow)) << "asked about a.css's file with a.css in front";
+}
+
+// A closed sheet leaves nothing of itself in the text palette, its discarded changes least of
+// all; while another sheet is left, the palette shows that one's text.
+TEST_F(ShellTest, TheTextPaletteLetsGoOfAClosedSheet) {
+  start(folder.file("a.css", "H1 {color: red}\r\n\r\nP {color: blue}\r\n"));
+  ASSERT_NE(app->openSheet(folder.file("b.css", "EM {color: green}\r\n")), nullptr);
+  bar().chooseItem("Show Text Palette");
+  const auto palettes = app->desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const auto palette = std::dynamic_pointer_cast<CssTextPalette>(palettes.front());
+  ASSERT_NE(palette, nullptr);
+  ASSERT_NE(palette->text().find("EM"), std::string::npos) << palette->text();
+
+  auto answer = answerNextAlert("No");
+  ASSERT_TRUE(app->allStyleSheets().back()->cutStatement());
+  ASSERT_TRUE(sheetWindow(1)->close());
+  EXPECT_TRUE(answer->answered);
+  EXPECT_EQ(palette->text().find("EM"), std::string::npos) << palette->text();
+  EXPECT_NE(palette->text().find("H1"), std::string::npos) << "the sheet left shows: " << palette->text();
+
+  answer = answerNextAlert("No");
+  ASSERT_TRUE(app->allStyleSheets().front()->cutStatement());
+  ASSERT_TRUE(sheetWindow(0)->close());
+  EXPECT_TRUE(answer->answered);
+  EXPECT_EQ(palette->text(), "") << "no sheet is left";
 }
 
 }  // namespace
