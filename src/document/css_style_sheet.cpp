@@ -115,7 +115,13 @@ bool CssStyleSheet::readText(std::string_view text, bool isHtmlPage) {
     htmlText_ = std::string(text);
     css = styleOfHtmlDocument(htmlText_).value_or(std::string_view());
   }
-  auto content = readSheet(css);
+  // A long sheet takes a while to split: the user sees that the editor is at work.
+  ReadProgress progress;
+  if (SheetDialogs* dialogs = services_.dialogs) {
+    dialogs->setBusyCursor();
+    progress = [dialogs] { dialogs->refreshCursor(); };
+  }
+  auto content = readSheet(css, progress);
   prefix_ = std::move(content.prefix);
   statements_ = std::move(content.statements);
   if (content.header) {

@@ -77,6 +77,10 @@ class SheetDialogs {
   // The style sheet window for the document.
   virtual SheetView* openView(CssStyleSheet& sheet) = 0;
   virtual bool isMainWindowMinimised() const = 0;
+  // While a sheet's text is split into statements: the busy cursor shows, and is shown again
+  // after each statement, until the mouse moves on. A program without a screen has none.
+  virtual void setBusyCursor() {}
+  virtual void refreshCursor() {}
 };
 
 // Whole files by path. A failure records its reason in the error store.

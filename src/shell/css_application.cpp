@@ -369,6 +369,17 @@ SheetView* CssApplication::openView(CssStyleSheet& sheet) {
 
 bool CssApplication::isMainWindowMinimised() const { return main_ && main_->isMinimized(); }
 
+void CssApplication::setBusyCursor() { cursors().setBusyWatch(); }
+
+void CssApplication::refreshCursor() {
+  // A refresh asks the window system, which takes far longer than reading a statement: a few
+  // a second keep the watch up through a long read without slowing it.
+  const long long now = clock().now();
+  if (now < nextCursorRefresh_) return;
+  nextCursorRefresh_ = now + kCursorRefreshMilliseconds;
+  cursors().refresh();
+}
+
 // ---- PreviewChoicesHost
 
 void CssApplication::previewFrontWindow() {

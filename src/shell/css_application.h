@@ -135,6 +135,8 @@ class CssApplication : public InhouseApplication, public SheetDialogs, public Pr
   [[nodiscard]] bool editStatement(CssStatement& statement) override;
   SheetView* openView(CssStyleSheet& sheet) override;
   bool isMainWindowMinimised() const override;
+  void setBusyCursor() override;
+  void refreshCursor() override;
 
   // ---- PreviewChoicesHost
   void previewFrontWindow() override;
@@ -156,6 +158,8 @@ class CssApplication : public InhouseApplication, public SheetDialogs, public Pr
   CssStyleSheet* frontSheet() const;
   void openingGambit();
 
+  static constexpr long long kCursorRefreshMilliseconds = 100;
+  long long nextCursorRefresh_ = 0;
   Options options_;
   std::unique_ptr<ProgramState> program_;
   std::shared_ptr<SettingStore> settings_;

@@ -468,5 +468,18 @@ TEST_F(ShellTest, TheTextPaletteLetsGoOfAClosedSheet) {
   EXPECT_EQ(palette->text(), "") << "no sheet is left";
 }
 
+// Reading a sheet shows the busy cursor, which stays until the mouse moves on.
+TEST_F(ShellTest, ReadingASheetShowsTheBusyCursor) {
+  start();
+  moveMouseAway();
+  settle();
+  const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  std::string css;
+  for (int i = 0; i < 200; ++i) css += ".rule" + std::to_string(i) + " {color: red}\r\n";
+  ASSERT_NE(app->openSheet(folder.file("long.css", css)), nullptr);
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_WAIT));
+}
+
 }  // namespace
 }  // namespace qw::testing
