@@ -242,8 +242,7 @@ void StyleSheetWindow::statementSelected(const CssStatement*) {
     page->editProperties(sheet_->selectedProperties());
   // The whole text is made only for a palette that shows it.
   if (isTextPaletteOpen()) updateTextPalette(sheet_->value());
-  // What the assistant says of the front window follows its selection.
-  if (frontWindow().get() == static_cast<DesktopWindow*>(this)) (void)showAssistantMessage(this);
+  // The assistant keeps the text it chose when the window came to the front.
 }
 
 // ---- opening

@@ -93,8 +93,9 @@ void MainToolbarWindow::onNotify(Event& event) {
   }
 }
 
-void MainToolbarWindow::updateMenus(MenuBar& bar, const Event& event, bool modal) {
-  Window::updateMenus(bar, event, modal);
+void MainToolbarWindow::updateMenus(MenuBar& bar, const Event&, bool) {
+  // The frame claims no item of its own: Close and the rest belong to the document windows,
+  // which have had their say in the pass. It only brings the buttons in line with the items.
   if (auto* windowBar = dynamic_cast<WindowMenuBar*>(&bar); windowBar && toolbar_) toolbar_->updateButtons(*windowBar);
 }
 
