@@ -118,9 +118,12 @@ class StatementEditor : public Window, public SheetContext {
   StaticControl& addLabel(const Rect& frame, std::string_view text, std::string name = {});
   PushButton& addButton(std::string name, const Rect& frame, std::string_view titleKey);
   PopupMenu& addPopup(std::string name, const Rect& frame, std::vector<std::string> items, std::string value);
+  // How the explanation shows: a label, or a read-only box that wraps and scrolls, for the
+  // editors whose explanations can grow longer than the box.
+  enum class ExplanationBox { Label, Scrolling };
   // The explanation, the warning button, OK and Cancel below the column; then the window
   // takes its size from its content and every item its balloon help.
-  void finishLayout(Column& column, int explanationHeight = 44);
+  void finishLayout(Column& column, int explanationHeight = 44, ExplanationBox box = ExplanationBox::Label);
 
   // ---- the element list
   // Fills "Selector List" with a set, keeping the rows still in it selected.
@@ -150,7 +153,7 @@ class StatementEditor : public Window, public SheetContext {
   SelectorEditText* currentSelector_ = nullptr;
   PushButton* ok_ = nullptr;
   PushButton* cancel_ = nullptr;
-  StaticControl* explanation_ = nullptr;
+  WindowItem* explanation_ = nullptr;
 
  private:
   std::vector<HWND> windowsToDisable() const override;
