@@ -266,5 +266,36 @@ TEST(AlertTest, ReturnPressesOnlyTheFocusedButton) {
   }
 }
 
+// Escape answers "Cancel" wherever the keyboard is, in the save question and in a question
+// alert alike.
+TEST(AlertTest, EscapeAnswersCancel) {
+  TestApplication app(testing::recordingOptions());
+  const std::function<std::string()> asks[] = {
+      [] { return showVerifyWindow("Save changes to the style sheet before closing it?"); },
+      [] { return showAnAlert("Revert to the saved version?", "", AlertKind::Question); }};
+  for (const auto& ask : asks) {
+    for (const char* focused : {"Yes", "No"}) {
+      answer = [focused](HWND alert) {
+        HWND button = child(alert, focused);
+        if (button == nullptr) return false;
+        SetFocus(button);
+        INPUT keys[2] = {};
+        for (INPUT& key : keys) {
+          key.type = INPUT_KEYBOARD;
+          key.ki.wVk = VK_ESCAPE;
+        }
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+        return true;
+      };
+      ticks = 0;
+      const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+      EXPECT_EQ(ask(), "Cancel") << focused;
+      KillTimer(nullptr, timer);
+      EXPECT_LT(ticks, 150) << "Escape left the alert open until it was closed for the test";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qw
