@@ -62,6 +62,12 @@ bool deleteQuietly(const std::string& path) {
   return deleted;
 }
 
+// Opened for reading only and shared, so that another program may go on reading and writing.
+FileHandle openShared(const std::string& path) {
+  return FileHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
 // A new, empty file beside the target, which no one else has opened.
 FileHandle createSibling(const std::string& target, std::string& siblingPath) {
   const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
@@ -204,6 +210,14 @@ bool File::open() {
   if (!handle) return systemError();
   handle_ = std::move(handle);
   readOnly_ = readOnly_ || locked;
+  return true;
+}
+
+bool File::openForReading() {
+  if (isOpen()) return true;
+  FileHandle handle = openShared(specification_);
+  if (!handle) return systemError();
+  handle_ = std::move(handle);
   return true;
 }
 
@@ -366,8 +380,7 @@ std::optional<std::string> File::readText() {
 bool File::writeText(std::string_view text) { return assertOpen() && writeAll(handle_.get(), text, true); }
 
 std::optional<std::string> File::readData() {
-  FileHandle handle(CreateFileA(specification_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle handle = openShared(specification_);
   LARGE_INTEGER size{};
   if (!handle || !GetFileSizeEx(handle.get(), &size)) {
     (void)systemError();

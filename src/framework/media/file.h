@@ -67,6 +67,7 @@ class File {
   File& operator=(const File&) = delete;
   File(File&&) = default;
   File& operator=(File&&) = default;
+  virtual ~File() = default;
 
   static FileFilters dataFilters();
   static FileFilters textFilters();
@@ -89,7 +90,7 @@ class File {
   DWORD permission() const;
 
   // Records, reports and closes for a non-zero code, and fails; succeeds for 0.
-  [[nodiscard]] bool error(long code);
+  [[nodiscard]] virtual bool error(long code);
 
   // Creates the file, or empties an existing one, and closes it again.
   [[nodiscard]] bool create();
@@ -107,10 +108,14 @@ class File {
   [[nodiscard]] bool getFile(HWND owner, const FileFilters& filters);
   // The save dialog with the file's own filters, starting from the path or else from the
   // default name: takes the chosen path; false when cancelled.
-  [[nodiscard]] bool putFile(HWND owner, std::string_view defaultName);
+  [[nodiscard]] virtual bool putFile(HWND owner, std::string_view defaultName);
 
   // Opens for the permission, without sharing; an open file stays as it is.
   [[nodiscard]] bool open();
+  // Opens for reading only, sharing reading and writing with other programs, so that a
+  // read-only file or one that another program has open can be read; an open file stays as
+  // it is.
+  [[nodiscard]] bool openForReading();
   [[nodiscard]] bool close();
 
   // Position and length of the open file.
