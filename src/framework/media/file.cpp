@@ -1,5 +1,6 @@
 #include "framework/media/file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/errors.h"
@@ -11,7 +12,7 @@ namespace qw {
 namespace {
 
 struct SaveFault {
-  std::optional<SaveStep> step;
+  std::vector<SaveStep> steps;
   DWORD error = 0;
 };
 
@@ -22,7 +23,8 @@ SaveFault& saveFault() {
 
 // True when a test made this step fail; the system's last error then holds its code.
 bool faultAt(SaveStep step) {
-  if (saveFault().step != step) return false;
+  const auto& steps = saveFault().steps;
+  if (std::find(steps.begin(), steps.end(), step) == steps.end()) return false;
   SetLastError(saveFault().error);
   return true;
 }
@@ -120,7 +122,7 @@ long classicFileCode(DWORD systemError) {
   }
 }
 
-void injectSaveFault(std::optional<SaveStep> step, DWORD systemError) { saveFault() = {step, systemError}; }
+void injectSaveFault(std::vector<SaveStep> steps, DWORD systemError) { saveFault() = {std::move(steps), systemError}; }
 
 void setFileErrorReporter(FileErrorReporter reporter) { theReporter = reporter ? reporter : &showReport; }
 
@@ -441,18 +443,19 @@ bool File::writeData(std::string_view bytes) {
   // Renaming over the target replaces it in one step: at every moment the file holds the old
   // text or the new one whole, even when the program is killed half way.
   SetFileAttributesA(sibling.c_str(), old.dwFileAttributes);
-  if (MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  // Where the system will not rename over it, the old content passes through a backup name,
-  // so that a failure half way can put it back.
+  if (!faultAt(SaveStep::Rename) &&
+      MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  // Where the system will not rename over the target (another program has it open, say),
+  // the old file steps aside to a backup name first, so that a failure half way can put it
+  // back.
   const std::string backup = sibling.substr(0, sibling.size() - 4) + ".bak";
-  if (!ReplaceFileA(target->c_str(), sibling.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                    nullptr)) {
+  if (!MoveFileExA(target->c_str(), backup.c_str(), MOVEFILE_WRITE_THROUGH))
+    return fail(static_cast<long>(failureCode()));
+  if (faultAt(SaveStep::MoveIn) || !MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH)) {
     const DWORD code = failureCode();
-    if (GetFileAttributesA(target->c_str()) == INVALID_FILE_ATTRIBUTES) {
-      MoveFileExA(backup.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH);
-    } else {
-      deleteQuietly(backup);
-    }
+    MoveFileExA(backup.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH);
     return fail(static_cast<long>(code));
   }
   deleteQuietly(backup);

@@ -51,10 +51,12 @@ struct PathParts {
   std::string specification;
 };
 
-// The pieces of the steps of a save, for tests that make one of them fail.
-enum class SaveStep { FullPath, CreateSibling, Write, Flush, Close, Replace };
-// Makes the given step of every save fail with the system error, until called with none.
-void injectSaveFault(std::optional<SaveStep> step, DWORD systemError = ERROR_DISK_FULL);
+// The steps of a save, for tests that make some of them fail. Replace is the new file taking
+// the target's place as a whole; within it, Rename is the one-step rename over the target
+// and MoveIn the move into the target's name once the old file has stepped aside.
+enum class SaveStep { FullPath, CreateSibling, Write, Flush, Close, Replace, Rename, MoveIn };
+// Makes the given steps of every save fail with the system error, until called with none.
+void injectSaveFault(std::vector<SaveStep> steps, DWORD systemError = ERROR_DISK_FULL);
 
 // Shows the report of a failed file operation; tests and the application install their own.
 using FileErrorReporter = void (*)(const std::string& report);
