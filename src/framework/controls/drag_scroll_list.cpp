@@ -15,7 +15,18 @@ void ScrollListDraggor::open(const Rect& list, HRGN rows, Point mouseDown) {
 
 KvDragScrollList::KvDragScrollList(std::string name) : KvDragScrollList(std::move(name), Options{}) {}
 
-KvDragScrollList::KvDragScrollList(std::string name, const Options& options) : ScrollList(std::move(name), options) {}
+namespace {
+
+// The rows are in the system font: the list has no font of its own.
+ScrollList::Options withoutFont(ScrollList::Options options) {
+  options.font.reset();
+  return options;
+}
+
+}  // namespace
+
+KvDragScrollList::KvDragScrollList(std::string name, const Options& options)
+    : ScrollList(std::move(name), withoutFont(options)) {}
 
 void KvDragScrollList::mouseDown(Point where, Event& event) {
   auto pin = shared_from_this();

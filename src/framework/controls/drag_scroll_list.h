@@ -1,7 +1,8 @@
 // A list whose rows the user reorders with the mouse: press on a row, hold the button and
 // move, and an outline of the dragged rows follows up or down; on release the first dragged
 // row is put just below the row under the mouse and becomes the selection. The list then
-// runs its move behaviour, so that its owner can store the new order at once.
+// runs its move behaviour, so that its owner can store the new order at once. The list has
+// no font of its own: its rows are in the system font.
 #pragma once
 
 #include "framework/controls/scroll_list.h"

@@ -120,8 +120,12 @@ void MainToolbarWindow::changeCursor(Event& event) {
 }
 
 void MainToolbarWindow::grow(Event& event) {
-  if (event.hwnd() == handle() && toolbar_) toolbar_->resize();
+  if (event.hwnd() != handle()) return Window::grow(event);
+  if (toolbar_) toolbar_->resize();
   Window::grow(event);
+  // The system keeps what the screen showed where the client now stands, part of the old
+  // toolbar among it: the client paints itself afresh, its scroll bars too.
+  if (view().handle()) RedrawWindow(view().handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME);
 }
 
 }  // namespace qw

@@ -84,10 +84,31 @@ TEST_F(DragList, ADraggedRowLandsBelowTheRowUnderTheMouse) {
   EXPECT_EQ(window->list->selection(), (RowNumbers{1}));
 }
 
+TEST_F(DragList, TheRowsAreInTheSystemFont) {
+  HWND list = window->list->handle();
+  EXPECT_EQ(SendMessageA(list, WM_GETFONT, 0, 0), 0) << "no font of its own";
+  const HDC dc = GetDC(list);
+  const HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA system{};
+  GetTextMetricsA(dc, &system);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  EXPECT_EQ(window->list->rowHeight(), system.tmHeight);
+}
+
 TEST_F(DragList, SmallMovesAndTheScrollBarsBandMoveNothing) {
   window->list->onClick([this] { pressed = true; });
   const POINT second = rowCentre(2);
   drag(second, {second.x, second.y + 2});
+  EXPECT_TRUE(window->moves.empty());
+  EXPECT_EQ(window->list->items(), (Rows{"a", "b", "c", "d", "e"}));
+
+  // The band along the right edge where a scroll bar would be: the press is the list's own
+  // and drags no row, however far the mouse goes.
+  RECT client{};
+  GetClientRect(window->list->handle(), &client);
+  const POINT third = rowCentre(3);
+  drag({client.right - 6, third.y}, rowCentre(5));
   EXPECT_TRUE(window->moves.empty());
   EXPECT_EQ(window->list->items(), (Rows{"a", "b", "c", "d", "e"}));
 
