@@ -97,7 +97,7 @@ void StatementEditor::accept() {
   accepted_ = true;
   (void)closeWindow();
   // A nested editor's result goes into the outer one; the outermost OK is the change.
-  if (outermost_ && sheet_) sheet_->makeDirty();
+  if (outermost_ && sheet_ && frame_.changesSheet) sheet_->makeDirty();
 }
 
 void StatementEditor::cancel() {
@@ -233,10 +233,18 @@ void StatementEditor::endFrame(Column& column, const Column& inside, std::string
   column.skip(frame.bottom - inside.top());
 }
 
-void StatementEditor::finishLayout(Column& column, int explanationHeight) {
+void StatementEditor::finishLayout(Column& column, int explanationHeight, ExplanationBox box) {
   if (explanationHeight > 0) {
     column.gap();
-    explanation_ = &view().add<StaticControl>("Explanation", {.frame = column.next(explanationHeight), .text = ""});
+    const Rect frame = column.next(explanationHeight);
+    if (box == ExplanationBox::Scrolling) {
+      auto options = ScrollText::defaults();
+      options.frame = frame;
+      options.editable = false;
+      explanation_ = &view().add<ScrollText>("Explanation", options);
+    } else {
+      explanation_ = &view().add<StaticControl>("Explanation", {.frame = frame, .text = ""});
+    }
   }
   Row buttons = column.buttonRow();
   const Rect cancelFrame = buttons.right(kButtonSize);

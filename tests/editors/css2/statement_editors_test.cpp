@@ -237,8 +237,8 @@ HWND openDialog() {
 TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
   const TemporaryFolder temporary;
   const std::string& folder = temporary.path();
-  ASSERT_TRUE(CreateDirectoryA((folder + "\\css").c_str(), nullptr));
-  const std::string chosen = temporary.file("css\\b.css", "");
+  ASSERT_TRUE(CreateDirectoryA((folder + "\\C# css").c_str(), nullptr));
+  const std::string chosen = temporary.file("C# css\\100% b.css", "");
   ASSERT_TRUE(sheet->readText("@import 'a.css';", false));
   sheet->setFile(folder + "\\main.css");
   dialogs.view.selected = {1};
@@ -250,10 +250,10 @@ TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
       .type(chosen)
       .key(VK_RETURN)
       .sees("@import Rule Editor")
-      .until("the address", [](Window& w) { return textOf(w, "@rule Instruction") == "css/b.css"; })
+      .until("the address", [](Window& w) { return textOf(w, "@rule Instruction") == "C%23%20css/100%25%20b.css"; })
       .click("OK");
   EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
-  EXPECT_EQ(current(), "@import \"css/b.css\";");
+  EXPECT_EQ(current(), "@import \"C%23%20css/100%25%20b.css\";");
 
   sheet->setFile("");
   User unsaved;

@@ -343,6 +343,16 @@ TEST_F(SelectorEditors, EscapeCancels) {
   onCancel.sees("HTML Element Selector").focus("Current Selector").type("x").focus("Cancel").key(VK_RETURN);
   EXPECT_FALSE(editSelector(*selector, onCancel));
   EXPECT_EQ(selector->value(), "p");
+  // A radio button with the keyboard is no button to press: Return presses OK.
+  auto solitary = CssSelector::fromText("p.note");
+  User onRadio;
+  onRadio.sees("Class Selector")
+      .click("Solitary")
+      .until("no element", [](Window& w) { return textOf(w, "Current Selector").empty(); })
+      .key(VK_RETURN)
+      .closes();
+  EXPECT_TRUE(editSelector(*solitary, onRadio));
+  EXPECT_EQ(solitary->value(), ".note");
 
   CssComment comment;
   comment.setValue("/* kept */");
@@ -447,6 +457,115 @@ TEST_F(SelectorEditors, KeyboardAlone) {
       .until("abbr", [](Window& w) { return textOf(w, "Current Selector") == "abbr"; })
       .key(VK_RETURN);
   EXPECT_EQ(makeSelector("HTML Element Selector", user), "abbr");
+}
+
+// A letter typed in an element list selects the first element it begins, and the editor takes
+// that element as it takes a click: into "Current Selector" and the explanation, or, in the
+// group and chain editors, as something Add can add.
+TEST_F(SelectorEditors, TypingInAnElementListChoosesTheElement) {
+  struct Case {
+    const char* kind;
+    const char* title;
+    bool explains;  // the element alone; the others wait for a name
+  };
+  for (const Case& c : {Case{"HTML Element Selector", "HTML Element Selector", true},
+                        Case{"Class Selector", "Class Selector", false}, Case{"ID Selector", "ID Selector", false},
+                        Case{"Pseudo Element Selector", "Pseudo Element Selector Editor", true},
+                        Case{"Dynamic Pseudo Class Selector", "Dynamic Pseudo Class Selector Editor", true},
+                        Case{"First Child Selector", "First Child Selector Editor", true},
+                        Case{"Language Pseudo Class Selector", "Language Pseudo Class Selector Editor", true},
+                        Case{"Attribute Selector", "Attribute Selector Editor", false},
+                        Case{"Row and Column Selector", "Row and Column Selector", true}}) {
+    SCOPED_TRACE(c.kind);
+    User user;
+    user.sees(c.title)
+        .focus("Selector List")
+        .type("u")
+        .until("ul", [](Window& w) { return textOf(w, "Current Selector") == "ul"; })
+        .check([explains = c.explains](Window& w) {
+          if (explains) {
+            EXPECT_NE(textOf(w, "Explanation").find("<ul>"), std::string::npos);
+          }
+        })
+        .click("Cancel");
+    EXPECT_EQ(makeSelector(c.kind, user), std::nullopt);
+  }
+  for (const char* kind : {"Selector Group", "Contextual Selector", "Child Selector", "Adjacent Selector"}) {
+    SCOPED_TRACE(kind);
+    User user;
+    user.sees(std::string(kind) + " Editor")
+        .focus("Selector List")
+        .type("u")
+        .until("Add", [](Window& w) { return isActive(w, "Add"); })
+        .click("Add")
+        .until("ul added", [](Window& w) { return w.find<ScrollList>("Group List")->items() == Rows{"ul"}; })
+        .click("Cancel");
+    EXPECT_EQ(makeSelector(kind, user), std::nullopt);
+  }
+}
+
+// An explanation longer than its box scrolls in it: the user can read a group of twelve
+// selectors to its last line with the box's own scroll bar.
+TEST_F(SelectorEditors, ALongExplanationScrollsToItsLastLine) {
+  // The last character's whole line lies inside the box.
+  const auto lastCharacterShows = [](Window&) {
+    HWND box = User::control("Explanation");
+    const auto length = int(GetWindowTextLengthA(box));
+    const LRESULT at = SendMessageA(box, EM_POSFROMCHAR, WPARAM(length - 1), 0);
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(box);
+    HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(box, WM_GETFONT, 0, 0)));
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    RECT client{};
+    GetClientRect(box, &client);
+    const int y = short(HIWORD(at));
+    return length > 0 && at != -1 && y >= 0 && y + metrics.tmHeight <= client.bottom;
+  };
+  const auto scrollBar = [](Window&) {
+    char name[16]{};
+    HWND box = User::control("Explanation");
+    GetClassNameA(box, name, sizeof name);
+    return std::string_view(name) == "Edit" && (GetWindowLongA(box, GWL_STYLE) & WS_VSCROLL) != 0;
+  };
+  struct Case {
+    const char* title;
+    const char* selector;
+    const char* last;  // what the explanation ends with
+  };
+  for (const Case& c :
+       {Case{"Selector Group Editor", "h1, h2, h3, h4, h5, h6, p.note, ul li, ol > li, a:hover, div#main, blockquote",
+             "<blockquote>"},
+        Case{"Attribute Selector Editor",
+             "blockquote[data-quotation-source-reference~=\"chapter-twelve-of-the-second-volume-of-the-collected-"
+             "letters-and-papers\"]",
+             "papers"}}) {
+    SCOPED_TRACE(c.title);
+    auto selector = CssSelector::fromText(c.selector);
+    User user;
+    user.sees(c.title)
+        .check([&](Window& w) {
+          EXPECT_TRUE(scrollBar(w));
+          EXPECT_NE(textOf(w, "Explanation").find(c.last), std::string::npos) << textOf(w, "Explanation");
+          EXPECT_FALSE(lastCharacterShows(w)) << "the explanation needs more lines than the box shows";
+        })
+        .then("scroll to the end",
+              [&] {
+                Window* w = frontEditor();
+                if (!w || !scrollBar(*w)) return false;
+                if (lastCharacterShows(*w)) return true;
+                // The scroll bar's lower arrow, right of the client area at its bottom.
+                HWND box = User::control("Explanation");
+                RECT client{};
+                GetClientRect(box, &client);
+                (void)User::clickOnce(box, {client.right + GetSystemMetrics(SM_CXVSCROLL) / 2, client.bottom - 4});
+                return false;
+              })
+        .then("picture", picture(std::string("long explanation in ") + c.title))
+        .click("Cancel");
+    EXPECT_FALSE(editSelector(*selector, user));
+  }
 }
 
 // A member opened again in its own editor comes back in its place.

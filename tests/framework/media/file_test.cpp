@@ -40,7 +40,7 @@ class FileTest : public testing::Test {
   }
 
   void TearDown() override {
-    injectSaveFault(std::nullopt);
+    injectSaveFault({});
     for (const auto& name : namesInFolder()) {
       const std::string path = folder_ + "\\" + name;
       SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -177,6 +177,39 @@ TEST_F(FileTest, AProgramKilledWhileItSavesLeavesOneTextWhole) {
   EXPECT_GT(interrupted, 0) << "no kill came in the middle of a save";
 }
 
+// A file that can be opened can be saved, however near its path comes to the longest the
+// system takes: what is written beside it has a path no longer than its own.
+TEST_F(FileTest, AFileWithALongPathSavesAndReplaces) {
+  // A folder of 247 characters, about the longest a folder may have; its files' paths take
+  // 249 to 259 characters.
+  std::string deep = path(std::string(246 - folder_.size(), 'd'));
+  ASSERT_EQ(deep.size(), 247u);
+  ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+  std::vector<std::string> saved;
+  for (std::size_t length = 249; length <= 259; ++length) {
+    const std::size_t name = length - deep.size() - 1;
+    const std::string target = deep + "\\" + (name > 4 ? std::string(name - 4, 's') + ".css" : std::string(name, 's'));
+    SCOPED_TRACE(target.size());
+    File file(target, FileKind::Text);
+    EXPECT_TRUE(file.writeData("first")) << lastError();
+    EXPECT_TRUE(file.writeData("second")) << lastError();
+    EXPECT_EQ(File(target, FileKind::Text).readData(), "second");
+    saved.push_back(target);
+  }
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  std::size_t left = 0;
+  WIN32_FIND_DATAA found;
+  FindHandle find(FindFirstFileA((deep + "\\*").c_str(), &found));
+  ASSERT_TRUE(find);
+  do {
+    if (found.cFileName[0] != '.') ++left;
+  } while (FindNextFileA(find.get(), &found));
+  EXPECT_EQ(left, saved.size()) << "nothing but the files saved";
+  for (const auto& target : saved) DeleteFileA(target.c_str());
+  find.reset();
+  EXPECT_TRUE(RemoveDirectoryA(deep.c_str()));
+}
+
 TEST_F(FileTest, ASaveReplacesAFileThatAnotherProgramReadsMeanwhile) {
   put("sheet.css", "old");
   FileHandle reader(CreateFileA(path("sheet.css").c_str(), GENERIC_READ,
@@ -192,25 +225,28 @@ TEST_F(FileTest, ASaveReplacesAFileThatAnotherProgramReadsMeanwhile) {
 
 TEST_F(FileTest, ASaveThatFailsAtAnyStepKeepsTheOldFileWhole) {
   const struct {
-    SaveStep step;
+    std::vector<SaveStep> steps;
     DWORD error;
     long recorded;  // text files give the classic code for a failed write
   } cases[] = {
-      {SaveStep::FullPath, ERROR_INVALID_NAME, ERROR_INVALID_NAME},
-      {SaveStep::CreateSibling, ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED},
-      {SaveStep::Write, ERROR_DISK_FULL, kDiskFull},
-      {SaveStep::Flush, ERROR_WRITE_FAULT, ERROR_WRITE_FAULT},
-      {SaveStep::Close, ERROR_DISK_FULL, ERROR_DISK_FULL},
-      {SaveStep::Replace, ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
+      {{SaveStep::FullPath}, ERROR_INVALID_NAME, ERROR_INVALID_NAME},
+      {{SaveStep::CreateSibling}, ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED},
+      {{SaveStep::Write}, ERROR_DISK_FULL, kDiskFull},
+      {{SaveStep::Flush}, ERROR_WRITE_FAULT, ERROR_WRITE_FAULT},
+      {{SaveStep::Close}, ERROR_DISK_FULL, ERROR_DISK_FULL},
+      {{SaveStep::Replace}, ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
+      // The old file has stepped aside to its backup name when the new one cannot take the
+      // name: the backup is moved back.
+      {{SaveStep::Rename, SaveStep::MoveIn}, ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.step));
+    SCOPED_TRACE(static_cast<int>(c.steps.back()));
     put("sheet.css", "old content");
     reports.clear();
-    injectSaveFault(c.step, c.error);
+    injectSaveFault(c.steps, c.error);
     File file(path("sheet.css"), FileKind::Text);
     EXPECT_FALSE(file.writeData("new content"));
-    injectSaveFault(std::nullopt);
+    injectSaveFault({});
     EXPECT_EQ(contents("sheet.css"), "old content");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"});
     EXPECT_EQ(file.lastError(), c.recorded);
@@ -219,10 +255,20 @@ TEST_F(FileTest, ASaveThatFailsAtAnyStepKeepsTheOldFileWhole) {
     EXPECT_EQ(reports[0].rfind("File : " + path("sheet.css") + "\r\nError: ", 0), 0u) << reports[0];
   }
   // A new file that cannot take its place leaves nothing behind either.
-  injectSaveFault(SaveStep::Replace, ERROR_ACCESS_DENIED);
+  injectSaveFault({SaveStep::Replace}, ERROR_ACCESS_DENIED);
   File fresh(path("new.css"));
   EXPECT_FALSE(fresh.writeData("x"));
   EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"});
+}
+
+TEST_F(FileTest, WhereTheSystemWillNotRenameOverTheTargetTheOldFileStepsAside) {
+  put("sheet.css", "old content");
+  injectSaveFault({SaveStep::Rename}, ERROR_ACCESS_DENIED);
+  File file(path("sheet.css"), FileKind::Text);
+  EXPECT_TRUE(file.writeData("new content"));
+  EXPECT_EQ(contents("sheet.css"), "new content");
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"}) << "no backup is left";
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(FileTest, SavingRefusesWhatItMayNotReplace) {

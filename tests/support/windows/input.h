@@ -53,6 +53,10 @@ std::thread startDrag(HWND window, POINT from, POINT to, std::atomic<bool>& done
 void moveMouseAway();
 
 std::string windowText(HWND window);
+// The system clipboard's text, as any program reads it; text put on it as another program
+// puts it, in place of everything it held.
+std::string clipboardText();
+void setClipboardText(std::string_view text);
 // Brings the top-level window of the handle to the front and waits until it has the
 // keyboard; false when the system did not let it come forward.
 bool bringToFront(HWND window);
