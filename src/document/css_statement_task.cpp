@@ -107,8 +107,10 @@ bool CssStatementTask::perform(Commander&) {
     case Kind::Remove: {
       if (rows.empty()) return false;
       if (kind_ == Kind::Cut) {
+        // Copies, as Copy puts there: an undo brings the statements themselves back into the
+        // sheet, where later edits must not reach what the clipboard holds.
         StatementList cut;
-        for (const auto& row : rows) cut.push_back(row.statement);
+        for (const auto& row : rows) cut.push_back(row.statement->clone());
         if (auto* clipboard = sheet->clipboard()) clipboard->putStatements(cut, writeStatements(cut));
       }
       removeRows(after_, rows);

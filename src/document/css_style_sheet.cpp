@@ -162,7 +162,10 @@ void CssStyleSheet::close() {
 void CssStyleSheet::resume() {
   if (path_.empty() || services_.dialogs->isMainWindowMinimised()) return;
   const auto time = services_.files->modificationTime(path_);
-  if (time && fileTime_ && *time > *fileTime_) {
+  // A file that cannot be read now (gone, or held by another program) keeps the time last
+  // seen, so that whatever writes it meanwhile is a change at a later activation.
+  if (!time) return;
+  if (fileTime_ && *time > *fileTime_) {
     // Asked once for each change: the new date is recorded whatever the answer.
     fileTime_ = time;
     if (services_.dialogs->askYesNo(formatMessage("Update on Change?", {name()}), "")) (void)revert();

@@ -89,7 +89,13 @@ class DeletePreviewFilesTask final : public PeriodicTask {
 
 void CssClipboard::putStatements(StatementList statements, std::string_view text) {
   statements_ = std::move(statements);
-  (void)putText(true, text);
+  putAt_.reset();
+  if (putText(true, text)) putAt_ = GetClipboardSequenceNumber();
+}
+
+StatementList CssClipboard::statements() const {
+  if (!putAt_ || *putAt_ != GetClipboardSequenceNumber()) return {};
+  return statements_;
 }
 
 namespace {

@@ -31,15 +31,18 @@ class SettingStore;
 class Window;
 
 // The application's clipboard: the statements last cut or copied, and the system clipboard's
-// text, which goes there with them.
+// text, which goes there with them. The statements stand for the clipboard only while it
+// still holds that text: once another program has copied, the clipboard's text is pasted.
 class CssClipboard final : public Clipboard, public StatementClipboard {
  public:
   void putStatements(StatementList statements, std::string_view text) override;
-  StatementList statements() const override { return statements_; }
+  StatementList statements() const override;
   std::string text() const override { return getText().value_or(""); }
 
  private:
   StatementList statements_;
+  // The system clipboard's sequence number once it took the statements' text.
+  std::optional<DWORD> putAt_;
 };
 
 // Whole files as the documents read and write them.

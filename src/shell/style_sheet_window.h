@@ -162,6 +162,9 @@ class StyleSheetWindow : public ContextualMenuWindow,
   MenuDefinition rightClickMenu();
   void layOut();
   void addPages(const PageFactories& pages);
+  // A window about to open steps down and across by the stacking offset while it would
+  // stand exactly on another sheet's window, as long as it stays on the screen.
+  void standClearOfOtherSheets();
   // Fills the fields from the document and makes them editable while a statement is
   // selected.
   void setUpWindow();

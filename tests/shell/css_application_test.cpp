@@ -287,3 +287,44 @@ TEST_F(ShellTest, AnAmpersandInAFileNameShowsInItsMenuItem) {
 
 }  // namespace
 }  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+// A sheet window never opens exactly over another: it steps down and across by the stacking
+// offset from each sheet window it would cover, as far as the screen lets it.
+TEST_F(ShellTest, ANewSheetWindowStepsOffTheSheetWindowsItWouldCover) {
+  start();
+  ASSERT_NE(app->newDocument(), nullptr);
+  ASSERT_NE(app->newDocument(), nullptr);
+  const auto windows = app->styleSheetWindows();
+  ASSERT_EQ(windows.size(), 3u);
+  const Point first = windows[0]->location();
+  EXPECT_EQ(windows[1]->location(), (Point{first.v + 19, first.h + 16}));
+  EXPECT_EQ(windows[2]->location(), (Point{first.v + 38, first.h + 32}));
+
+  // Stored places count the same way: two files kept at one place open one below the other.
+  const std::string header =
+      "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: 100 120 558 719 */\r\n";
+  ASSERT_NE(app->openSheet(folder.file("a.css", header + "a {color: red}\r\n")), nullptr);
+  ASSERT_NE(app->openSheet(folder.file("b.css", header + "b {color: red}\r\n")), nullptr);
+  ASSERT_EQ(app->styleSheetWindows().size(), 5u);
+  EXPECT_EQ(app->styleSheetWindows()[3]->location(), (Point{100, 120}));
+  EXPECT_EQ(app->styleSheetWindows()[4]->location(), (Point{119, 136}));
+
+  // A window that a step would take off the screen stays where it was kept.
+  RECT screen{};
+  GetWindowRect(GetDesktopWindow(), &screen);
+  const Size size = app->styleSheetWindows()[4]->size();
+  const int top = screen.bottom - size.height - 10, left = screen.right - size.width - 10;
+  const std::string low =
+      "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: " + std::to_string(top) + " " +
+      std::to_string(left) + " " + std::to_string(top + size.height) + " " + std::to_string(left + size.width) +
+      " */\r\n";
+  ASSERT_NE(app->openSheet(folder.file("c.css", low + "c {color: red}\r\n")), nullptr);
+  ASSERT_NE(app->openSheet(folder.file("d.css", low + "d {color: red}\r\n")), nullptr);
+  EXPECT_EQ(app->styleSheetWindows()[6]->location(), (Point{top, left}));
+}
+
+}  // namespace
+}  // namespace qw::testing

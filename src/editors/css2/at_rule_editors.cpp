@@ -46,7 +46,7 @@ class MediaEditor : public StatementEditor {
       setUpControls();
     });
     auto line = column.labeled(50, kLabelHeight);
-    addLabel(line.label, "media");
+    addKeyLabel(line.label, "media");
     line_ = &addLabel(line.control, "", "Media");
   }
 
@@ -88,8 +88,11 @@ class ImportRuleEditor : public MediaEditor {
                      .helpFamily = "@media Rule Editor"},
                     catalog, true, false) {
     Column column = Column::inside(kWidth);
+    // The address reads as the rule begins: import URL: [a.css].
     auto url = column.labeled(60);
-    addLabel(url.label, "URL:");
+    Row words(url.label);
+    addKeyLabel(words.left(30), "import");
+    addKeyLabel(words.rest(), "URL:");
     address_ = &view().add<CssNotifyingEditText>("@rule Instruction", {.frame = url.control});
     address_->onChange([this] { fieldHasChanged(); });
     Row locate = column.row(kButtonSize.height);
@@ -189,11 +192,11 @@ class PageRuleEditor : public StatementEditor {
                         catalog) {
     Column column = Column::inside(260);
     auto page = column.labeled(60);
-    addLabel(page.label, "page:");
+    addKeyLabel(page.label, "page:");
     page_ = &addPopup("Which Page?", page.control, {"all", "left", "right"}, "all");
     page_->onClick([this] { setUpControls(); });
     auto name = column.labeled(60);
-    addLabel(name.label, "Name:");
+    addKeyLabel(name.label, "Name:");
     name_ = &view().add<CssNotifyingEditText>("Page Name", {.frame = name.control});
     name_->onChange([this] { fieldHasChanged(); });
     setTabOrder({"Which Page?", "Page Name", "OK", "Cancel"});

@@ -206,6 +206,27 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   ASSERT_TRUE(waitFor([&] { return dialog->okClicks == 1; }));
 }
 
+// Return presses a push button that has the keyboard; with a check box or a radio button
+// it presses the default item, and the box's own behaviour does not run again.
+TEST_F(Controls, ReturnOnACheckBoxOrRadioButtonPressesTheDefaultItem) {
+  ASSERT_TRUE(dialog->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
+  click(dialog->important->handle(), {8, 10});
+  ASSERT_TRUE(waitFor([&] { return dialog->importantClicks == 1 && target().get() == dialog->important; }));
+  typeKey(VK_RETURN);
+  ASSERT_TRUE(waitFor([&] { return dialog->okClicks == 1; }));
+  EXPECT_EQ(dialog->importantClicks, 1);
+  EXPECT_EQ(dialog->important->value(), ItemValue(true));
+
+  click(dialog->findItem("Right")->handle(), {8, 10});
+  ASSERT_TRUE(waitFor([&] { return dialog->alignSeen == "Right"; }));
+  dialog->alignSeen.clear();
+  typeKey(VK_RETURN);
+  ASSERT_TRUE(waitFor([&] { return dialog->okClicks == 2; }));
+  settle();
+  EXPECT_EQ(dialog->alignSeen, "") << "the radio set heard nothing more";
+}
+
 TEST_F(Controls, TypingReachesFieldsAndKeysMoveTheChoices) {
   ASSERT_TRUE(dialog->open());
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));

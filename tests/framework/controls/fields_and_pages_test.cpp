@@ -45,26 +45,6 @@ class Fields : public ::testing::Test {
   // The commander's undo, which the Edit menu's Undo item performs.
   static bool undo() { return static_cast<Commander&>(*commander()).undo(); }
 
-  std::string clipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-      if (const char* chars = static_cast<const char*>(GlobalLock(data))) text = chars;
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-  }
-  void setClipboardText(const std::string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-  }
-
   TestApplication app;
   std::shared_ptr<Page> window = std::make_shared<Page>();
 };
