@@ -147,12 +147,19 @@ bool CssStatementTask::perform(Commander&) {
   return true;
 }
 
+// Undone and redone from wherever the user is: the sheet comes up to show what changes.
 void CssStatementTask::undo(Commander&) {
-  if (const auto sheet = sheet_.lock()) sheet->setTree(before_, selectionBefore_);
+  if (const auto sheet = sheet_.lock()) {
+    sheet->bringToFront();
+    sheet->setTree(before_, selectionBefore_);
+  }
 }
 
 void CssStatementTask::redo(Commander&) {
-  if (const auto sheet = sheet_.lock()) sheet->setTree(after_, selectionAfter_);
+  if (const auto sheet = sheet_.lock()) {
+    sheet->bringToFront();
+    sheet->setTree(after_, selectionAfter_);
+  }
 }
 
 }  // namespace qw

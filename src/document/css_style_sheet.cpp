@@ -71,7 +71,7 @@ void CssStyleSheet::newDocument() {
 
 bool CssStyleSheet::open() {
   if (view_) {
-    view_->bringToFront();
+    bringToFront();
     statementSelected();
     return true;
   }
@@ -115,7 +115,13 @@ bool CssStyleSheet::readText(std::string_view text, bool isHtmlPage) {
     htmlText_ = std::string(text);
     css = styleOfHtmlDocument(htmlText_).value_or(std::string_view());
   }
-  auto content = readSheet(css);
+  // A long sheet takes a while to split: the user sees that the editor is at work.
+  ReadProgress progress;
+  if (SheetDialogs* dialogs = services_.dialogs) {
+    dialogs->setBusyCursor();
+    progress = [dialogs] { dialogs->refreshCursor(); };
+  }
+  auto content = readSheet(css, progress);
   prefix_ = std::move(content.prefix);
   statements_ = std::move(content.statements);
   if (content.header) {
@@ -154,6 +160,7 @@ void CssStyleSheet::close() {
   if (view_) {
     windowRect_ = view_->placement();
     targetedBrowsers_ = view_->targetedBrowsers();
+    view_->clearPalettes();
   }
   view_ = nullptr;
   forgetUndo();
@@ -168,9 +175,14 @@ void CssStyleSheet::resume() {
   if (fileTime_ && *time > *fileTime_) {
     // Asked once for each change: the new date is recorded whatever the answer.
     fileTime_ = time;
+    bringToFront();
     if (services_.dialogs->askYesNo(formatMessage("Update on Change?", {name()}), "")) (void)revert();
   }
   fileTime_ = time;
+}
+
+void CssStyleSheet::bringToFront() {
+  if (view_) view_->bringToFront();
 }
 
 void CssStyleSheet::recordFileTime() {

@@ -6,11 +6,11 @@
 
 namespace qw {
 
-SheetContent readSheet(std::string_view text) {
+SheetContent readSheet(std::string_view text, const ReadProgress& progress) {
   SheetContent content;
   const auto split = splitSheetPrefix(text);
   content.prefix = split.prefix;
-  content.statements = readStatements(collapseCssWhitespace(split.rest));
+  content.statements = readStatements(collapseCssWhitespace(split.rest), false, progress);
   if (!content.statements.empty()) {
     if (const auto* comment = dynamic_cast<const CssComment*>(content.statements.front().get())) {
       content.header = readSheetHeader(comment->comment());

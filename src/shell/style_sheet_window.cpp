@@ -400,6 +400,8 @@ bool StyleSheetWindow::close() {
 
 bool StyleSheetWindow::askToSave() {
   if (!sheet_ || !sheet_->isDirty()) return true;
+  // Asked while closing or quitting from any window: the sheet asked about stands in front.
+  bringToFront();
   const std::string answer = showVerifyWindow(getMessage("Save Changes"));
   if (answer == "Cancel") return false;
   if (answer == "No") return true;
@@ -420,6 +422,7 @@ void StyleSheetWindow::saveAs() {
 
 void StyleSheetWindow::revert() {
   if (!sheet_) return;
+  bringToFront();
   if (showAnAlert(getMessage("Revert?"), "", AlertKind::Question) != "Yes") return;
   (void)sheet_->revert();
 }
@@ -455,6 +458,12 @@ void StyleSheetWindow::showCompatibilityWarnings(const std::vector<Compatibility
 
 void StyleSheetWindow::showPropertyExplanation(std::string_view name, std::string_view explanation) {
   qw::showPropertyExplanation(name, explanation);
+}
+
+void StyleSheetWindow::clearPalettes() {
+  const std::shared_ptr<DesktopWindow> front = frontWindow();
+  if (front.get() != static_cast<DesktopWindow*>(this) && dynamic_cast<const StyleSheetWindow*>(front.get())) return;
+  updateTextPalette("");
 }
 
 void StyleSheetWindow::showTextPalette() {

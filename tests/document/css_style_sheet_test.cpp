@@ -31,6 +31,17 @@ TEST_F(SheetTest, OpensAndSavesAFileWithItsHeader) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// Reading sets the busy cursor and refreshes it after every statement it reads, those inside
+// an @media block too, so that the cursor stays busy through a long sheet.
+TEST_F(SheetTest, ReadingKeepsTheBusyCursorUpStatementByStatement) {
+  auto sheet = open("/a.css", "/* a */ h1 {} @media print { p {} em {} } <!-- -->");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(dialogs.cursor, "Brrrrrrr") << "a comment, h1, p, em, the @media rule and two comment tags";
+  dialogs.cursor.clear();
+  ASSERT_TRUE(sheet->revert());
+  EXPECT_EQ(dialogs.cursor, "Brrrrrrr") << "read again";
+}
+
 TEST_F(SheetTest, AFailedOpenAlwaysSaysWhy) {
   auto missing = make();
   missing->setFile("/missing.css");

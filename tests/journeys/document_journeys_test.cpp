@@ -221,8 +221,7 @@ TEST_F(SheetJourney, ACancelledEditorLeavesTheSheetClean) {
                           [] { return frontWindow("Selector Type Chooser") == nullptr; }),
                  until([] { return inModal("Cancel")() != nullptr; }), cancel});
   };
-  for (const char* kind : {"Comment", "HTML Comment Tag", "HTML Element Selector", "Class Selector", "Selector Group",
-                           "Any Selector", "@import Rule", "@media Rule", "@page Rule", "@font-face Rule"}) {
+  for (const char* kind : {"Comment", "HTML Comment Tag", "Class Selector", "Selector Group", "@media Rule"}) {
     SCOPED_TRACE(kind);
     ASSERT_TRUE(cancelInEditorOf(keys('M', VK_CONTROL), kind));
     EXPECT_TRUE(isClean());

@@ -8,7 +8,9 @@
 #include "document/html_document.h"
 #include "editors/css2/at_rule_text.h"
 #include "editors/selectors/statement_editor.h"
+#include "framework/windows/graphic_item.h"
 #include "inhouse/alert_window.h"
+#include "inhouse/grey_scale.h"
 #include "properties/keywords.h"
 
 namespace qw {
@@ -98,6 +100,12 @@ class ImportRuleEditor : public MediaEditor {
     Row locate = column.row(kButtonSize.height);
     locate_ = &addButton("Choose URL", locate.right({kButtonSize.height, 100}), "Locate File...");
     locate_->onClick([this] { locateFile(); });
+    // A line parts the address from the media it applies to.
+    column.gap();
+    const Rect separator = column.next(2);
+    view().add<GraphicItem>("Graphic Item", {.frame = separator,
+                                             .graphic = std::make_shared<EtchedLine>(
+                                                 separator.topLeft(), Point{separator.top, separator.right})});
     column.gap();
     addMediaLists(column);
     setTabOrder({"@rule Instruction", "Choose URL", "Choose Media", "Add", "Remove", "Current Media", "OK", "Cancel"});

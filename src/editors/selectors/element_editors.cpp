@@ -316,7 +316,7 @@ class SuffixSelectorEditor : public ElementEditor {
     }
     addOtherButton(column.row(kButtonSize.height).left(120), kind.otherKinds);
     setTabOrder({"Selector List", "Add Other", "Current Selector", kind.popup, "Create", "Cancel", "Use HTML Set"});
-    finishLayout(column);
+    finishLayout(column, 44, ExplanationBox::Scrolling);
   }
 
   // An element and its suffix.
@@ -396,7 +396,7 @@ class AttributeSelectorEditor : public ElementEditor {
     value_->onChange([this] { fieldHasChanged(); });
     setTabOrder({"Selector List", "Current Selector", "Attribute Name", "Attribute Kind", "Attribute Value", "Create",
                  "Cancel", "Use HTML Set"});
-    finishLayout(column);
+    finishLayout(column, 44, ExplanationBox::Scrolling);
   }
 
   bool edit(const EditorContext& context, CssAttributeSelector& selector) {
@@ -513,7 +513,7 @@ class RowColumnSelectorEditor : public ElementEditor {
                    {"Class Selector", "ID Selector", "Current Selectors", "Attribute Selector"});
     setTabOrder({"Selector List", "Add Other", "Every nth", "Element Chooser", "Current Selector", "Starting At",
                  "Create", "Cancel", "Use HTML Set"});
-    finishLayout(column);
+    finishLayout(column, 44, ExplanationBox::Scrolling);
   }
 
   bool edit(const EditorContext& context, CssRowAndColumnSelector& selector) {

@@ -233,10 +233,18 @@ void StatementEditor::endFrame(Column& column, const Column& inside, std::string
   column.skip(frame.bottom - inside.top());
 }
 
-void StatementEditor::finishLayout(Column& column, int explanationHeight) {
+void StatementEditor::finishLayout(Column& column, int explanationHeight, ExplanationBox box) {
   if (explanationHeight > 0) {
     column.gap();
-    explanation_ = &view().add<StaticControl>("Explanation", {.frame = column.next(explanationHeight), .text = ""});
+    const Rect frame = column.next(explanationHeight);
+    if (box == ExplanationBox::Scrolling) {
+      auto options = ScrollText::defaults();
+      options.frame = frame;
+      options.editable = false;
+      explanation_ = &view().add<ScrollText>("Explanation", options);
+    } else {
+      explanation_ = &view().add<StaticControl>("Explanation", {.frame = frame, .text = ""});
+    }
   }
   Row buttons = column.buttonRow();
   const Rect cancelFrame = buttons.right(kButtonSize);

@@ -129,9 +129,12 @@ class StatementEditor : public Window, public SheetContext {
   void endFrame(Column& column, const Column& inside, std::string_view title);
   // Puts the warning button here instead of on the row of OK and Cancel.
   void placeWarningAt(Point topLeft) { warningAt_ = topLeft; }
+  // How the explanation shows: a label, or a read-only box that wraps and scrolls, for the
+  // editors whose explanations can grow longer than the box.
+  enum class ExplanationBox { Label, Scrolling };
   // The explanation, the warning button, OK and Cancel below the column; then the window
   // takes its size from its content and every item its balloon help.
-  void finishLayout(Column& column, int explanationHeight = 44);
+  void finishLayout(Column& column, int explanationHeight = 44, ExplanationBox box = ExplanationBox::Label);
 
   // ---- the element list
   // Fills "Selector List" with a set, keeping the rows still in it selected.
@@ -161,7 +164,7 @@ class StatementEditor : public Window, public SheetContext {
   SelectorEditText* currentSelector_ = nullptr;
   PushButton* ok_ = nullptr;
   PushButton* cancel_ = nullptr;
-  StaticControl* explanation_ = nullptr;
+  WindowItem* explanation_ = nullptr;
 
  private:
   std::vector<HWND> windowsToDisable() const override;

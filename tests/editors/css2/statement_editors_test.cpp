@@ -292,7 +292,13 @@ TEST_F(StatementEditorsTest, TheRuleEditorsLabelsReadAsTheMessagesOfTheirKeys) {
   const auto line = [](Window& w, const char* item) { return lineOf(w.view(), *w.findItem(item)); };
   User import;
   import.sees("@import Rule Editor")
-      .check([line](Window& w) { EXPECT_EQ(line(w, "@rule Instruction"), (Words{"import", "URL:", "[@rule Instruction]"}));
+      .check([line](Window& w) {
+        EXPECT_EQ(line(w, "@rule Instruction"), (Words{"import", "URL:", "[@rule Instruction]"}));
+  // A line parts the address from the media.
+  const WindowItem* separator = w.findItem("Graphic Item");
+  ASSERT_NE(separator, nullptr);
+  EXPECT_GT(screenRect(*separator).top, screenRect(*w.findItem("Choose URL")).bottom);
+  EXPECT_LT(screenRect(*separator).bottom, screenRect(*w.findItem("Choose Media")).top);
 })
       .click("Cancel");
 EXPECT_FALSE(perform(import, [&] { return sheet->newNamedStatement("@import Rule"); }));

@@ -504,6 +504,70 @@ TEST_F(SelectorEditors, TypingInAnElementListChoosesTheElement) {
   }
 }
 
+// An explanation longer than its box scrolls in it: the user can read a group of twelve
+// selectors to its last line with the box's own scroll bar.
+TEST_F(SelectorEditors, ALongExplanationScrollsToItsLastLine) {
+  // The last character's whole line lies inside the box.
+  const auto lastCharacterShows = [](Window&) {
+    HWND box = User::control("Explanation");
+    const auto length = int(GetWindowTextLengthA(box));
+    const LRESULT at = SendMessageA(box, EM_POSFROMCHAR, WPARAM(length - 1), 0);
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(box);
+    HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(box, WM_GETFONT, 0, 0)));
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    RECT client{};
+    GetClientRect(box, &client);
+    const int y = short(HIWORD(at));
+    return length > 0 && at != -1 && y >= 0 && y + metrics.tmHeight <= client.bottom;
+  };
+  const auto scrollBar = [](Window&) {
+    char name[16]{};
+    HWND box = User::control("Explanation");
+    GetClassNameA(box, name, sizeof name);
+    return std::string_view(name) == "Edit" && (GetWindowLongA(box, GWL_STYLE) & WS_VSCROLL) != 0;
+  };
+  struct Case {
+    const char* title;
+    const char* selector;
+    const char* last;  // what the explanation ends with
+  };
+  for (const Case& c :
+       {Case{"Selector Group Editor", "h1, h2, h3, h4, h5, h6, p.note, ul li, ol > li, a:hover, div#main, blockquote",
+             "<blockquote>"},
+        Case{"Attribute Selector Editor",
+             "blockquote[data-quotation-source-reference~=\"chapter-twelve-of-the-second-volume-of-the-collected-"
+             "letters-and-papers\"]",
+             "papers"}}) {
+    SCOPED_TRACE(c.title);
+    auto selector = CssSelector::fromText(c.selector);
+    User user;
+    user.sees(c.title)
+        .check([&](Window& w) {
+          EXPECT_TRUE(scrollBar(w));
+          EXPECT_NE(textOf(w, "Explanation").find(c.last), std::string::npos) << textOf(w, "Explanation");
+          EXPECT_FALSE(lastCharacterShows(w)) << "the explanation needs more lines than the box shows";
+        })
+        .then("scroll to the end",
+              [&] {
+                Window* w = frontEditor();
+                if (!w || !scrollBar(*w)) return false;
+                if (lastCharacterShows(*w)) return true;
+                // The scroll bar's lower arrow, right of the client area at its bottom.
+                HWND box = User::control("Explanation");
+                RECT client{};
+                GetClientRect(box, &client);
+                (void)User::clickOnce(box, {client.right + GetSystemMetrics(SM_CXVSCROLL) / 2, client.bottom - 4});
+                return false;
+              })
+        .then("picture", picture(std::string("long explanation in ") + c.title))
+        .click("Cancel");
+    EXPECT_FALSE(editSelector(*selector, user));
+  }
+}
+
 // A member opened again in its own editor comes back in its place.
 TEST_F(SelectorEditors, AMemberIsEditedInItsOwnEditor) {
   auto group = CssSelector::fromText("h1, p.note, a:hover");
