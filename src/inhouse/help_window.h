@@ -1,8 +1,8 @@
 // The help window: a small floating window without caption, on a pale yellow ground, that
 // shows one help message and goes at the first click in it. There is at most one current
-// one; this program opens none itself, but "What's This?" on an item without help closes any
-// that is open. Also the flag that tells whether contextual help is being shown, which the palettes
-// clear when the program comes back to the front.
+// one; this program opens none itself, but "What's This?" on an item without help closes
+// any that is open. Also the flag that tells whether contextual help is being shown, which
+// the palettes clear when the program comes back to the front.
 #pragma once
 
 #include <memory>
