@@ -188,12 +188,20 @@ std::vector<Row> propertiesMenu() {
 std::vector<Row> previewMenu() {
   return {
       {"Preview Style", "++.."},
-      // No browsers and no preview documents are listed yet: each submenu holds its own item.
-      {"Preview in Browser", "++.+", false, {{"Edit Preview Browser List", "++.+"}}},
+      // The listed browsers and documents, the last listed first, are for the sheet in front;
+      // each submenu's own item is there whatever is in front.
+      {"Preview in Browser",
+       "++.+",
+       false,
+       {{"beta", "++.."}, {"alpha", "++..", true}, {"Edit Preview Browser List", "++.+"}}},
       separatorRow(),
       {"Current Properties", "++.+"},
       {"All Properties", "++.+", true},
-      {"Preview Using Document", "++.+", false, {{"Edit Preview Document List", "++.+"}}},
+      // No document is checked: the preview shows all properties, not a document.
+      {"Preview Using Document",
+       "++.+",
+       false,
+       {{"notes", "++.."}, {"page", "++.."}, {"Edit Preview Document List", "++.+"}}},
       separatorRow(),
       {"Preview Now", "++.."},
   };
@@ -333,6 +341,14 @@ TEST_F(MenuBarJourney, EveryMenuShowsItsEntriesAccessKeysShortcutsAndEnablingInE
   }
   start(folder.file("a.css", kSheet));
   ASSERT_NE(sheetWindow(), nullptr);
+  // Two browsers, the first of them chosen, and two preview documents, as the preferences
+  // may hold them at start.
+  Preferences& preferences = app().preferences();
+  preferences.setPreviewBrowsers({FileReference("C:\\Browsers\\alpha.exe"), FileReference("C:\\Browsers\\beta.exe")});
+  preferences.setCurrentPreviewBrowsers({"alpha"});
+  preferences.setPreviewDocuments(
+      {FileReference(folder.file("page.html", "<p>")), FileReference(folder.file("notes.html", "<p>"))});
+  app().setUpPreviewMenu();
   EXPECT_EQ(barTitles(),
             (std::vector<std::string>{"&File", "&Edit", "&Statement", "&Properties", "P&review", "&Windows", "&Help"}));
   // The sheet opens with its first statement selected and the statement list holding the keyboard.
