@@ -2,6 +2,7 @@
 // through unchanged, and case folds in ASCII only.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,28 @@ constexpr bool isAsciiHex(unsigned char c) {
 constexpr bool isWhitespace(unsigned char c) { return c == 9 || c == 10 || c == 13 || c == 20 || c == 32; }
 constexpr char toLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 constexpr char toUpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// A set of bytes that a scan tests with one look-up a byte, where find_first_of would search
+// the set for every byte of the text.
+class ByteSet {
+ public:
+  constexpr explicit ByteSet(std::string_view bytes) {
+    for (const char c : bytes) members_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool contains(char c) const { return members_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> members_{};
+};
+
+// The place of the first byte of the text at or after `from` that the set holds; npos when
+// there is none.
+inline std::size_t findFirstOf(std::string_view text, const ByteSet& set, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (set.contains(text[i])) return i;
+  }
+  return std::string_view::npos;
+}
 
 std::string lowercase(std::string_view text);
 std::string uppercase(std::string_view text);

@@ -128,8 +128,10 @@ void CssDeclaration::setText(std::string_view text) {
   std::vector<PropertyPtr> read;
   for (auto piece : splitCss(text, ';')) {
     // Held as it is written, so that a "}" typed into the value field reads back the same.
-    const auto escaped = escapeEarlyEnds(trim(piece), kEntryEnds);
-    const std::string_view entry = escaped;
+    const auto trimmed = trim(piece);
+    const bool escape = mayEndEarly(trimmed);
+    const auto escaped = escape ? escapeEarlyEnds(trimmed, kEntryEnds) : std::string();
+    const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
     if (entry.empty()) continue;
     auto property = readEntry(entry);
     if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
@@ -176,7 +178,8 @@ std::string entryText(const CssProperty& property) {
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     out += indent;
-    const auto text = escapeEarlyEnds(entryText(*property), kEntryEnds);
+    auto text = entryText(*property);
+    if (mayEndEarly(text)) text = escapeEarlyEnds(text, kEntryEnds);
     out += text;
     out += closingSuffix(text);
     out += ';';

@@ -160,7 +160,7 @@ void CssRuleSet::write(std::string& out, std::string_view indent) const {
                 (indent.empty() && (selector.starts_with("<!--") || selector.starts_with("-->"))))) {
     selector = collapseCssWhitespace("\\" + selector);
   }
-  selector = escapeEarlyEnds(selector, headEnds(indent, page));
+  if (mayEndEarly(selector)) selector = escapeEarlyEnds(selector, headEnds(indent, page));
   out += selector;
   out += closingSuffix(selector);
   if (!hasBlock_) return;

@@ -25,9 +25,9 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
   return text.size();
 }
 
-bool isPlainByte(char c) {
-  return !isWhitespace(static_cast<unsigned char>(c)) && c != '"' && c != '\'' && c != '/' && c != '\\' && c != '(';
-}
+// Every byte but the whitespace, the quotes, "/", "\\" and "(".
+constexpr ByteSet kNotPlain("\t\n\r\x14 \"'/\\(");
+bool isPlainByte(char c) { return !kNotPlain.contains(c); }
 
 }  // namespace
 
@@ -143,7 +143,8 @@ std::string missingClosers(std::string_view text, std::size_t from) {
 }
 
 std::string closingSuffix(std::string_view text) {
-  if (text.find_first_of("\"'\\/([{") == std::string_view::npos) return {};
+  static constexpr ByteSet kOpeners("\"'\\/([{");
+  if (findFirstOf(text, kOpeners) == std::string_view::npos) return {};
   const auto open = findOpenUnits(text, 0);
   std::string suffix(open.end);
   suffix.append(open.brackets.rbegin(), open.brackets.rend());

@@ -1,5 +1,7 @@
 #include "properties/css_property.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "properties/content_properties.h"
 #include "properties/font_properties.h"
@@ -72,11 +74,22 @@ bool isSameClass(const CssProperty& a, const CssProperty& b) { return a.id() == 
 std::string_view propertyName(PropertyId id) { return propertyRow(id).name; }
 
 std::optional<PropertyId> propertyIdOfName(std::string_view name) {
-  for (int i = 0; i < kNamedPropertyCount; ++i) {
-    const auto id = PropertyId(i);
-    if (propertyRow(id).name == name) return id;
-  }
-  return std::nullopt;
+  struct Named {
+    std::string_view name;
+    PropertyId id;
+  };
+  // The rows' names in order, searched by halves; where two rows shared a name the first
+  // would be found, as a search from the top finds it.
+  static const auto sorted = [] {
+    std::vector<Named> names;
+    for (int i = 0; i < kNamedPropertyCount; ++i) names.push_back({propertyRow(PropertyId(i)).name, PropertyId(i)});
+    std::stable_sort(names.begin(), names.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
+    return names;
+  }();
+  const auto at = std::lower_bound(sorted.begin(), sorted.end(), name,
+                                   [](const Named& entry, std::string_view key) { return entry.name < key; });
+  if (at == sorted.end() || at->name != name) return std::nullopt;
+  return at->id;
 }
 
 PropertyPtr newProperty(PropertyId id) {
