@@ -124,6 +124,7 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
     if (start != std::string_view::npos) pieces.push_back(text.substr(start));
     return pieces;
   }
+  pieces.reserve(8);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
     if (text[i] == separator) {

@@ -115,6 +115,7 @@ bool CssStyleSheet::readText(std::string_view text, bool isHtmlPage) {
     htmlText_ = std::string(text);
     css = styleOfHtmlDocument(htmlText_).value_or(std::string_view());
   }
+  readSize_ = css.size();
   auto content = readSheet(css);
   prefix_ = std::move(content.prefix);
   statements_ = std::move(content.statements);
@@ -187,18 +188,15 @@ std::optional<std::string> CssStyleSheet::fileText() const {
 
 bool CssStyleSheet::writeTo(const std::string& path, bool html) {
   clearLastError();
-  std::optional<std::string> text;
-  if (html) {
-    text = putStyleIntoHtmlDocument(htmlText_, value());
-  } else {
-    text = value();
-  }
-  if (!text || !services_.files->write(path, *text)) {
+  // A sheet is written from its text as it stands, without a copy.
+  std::optional<std::string> page;
+  if (html) page = putStyleIntoHtmlDocument(htmlText_, value());
+  if ((html && !page) || !services_.files->write(path, html ? std::string_view(*page) : value())) {
     if (lastError().empty()) setLastErrorMessage(getMessage("File Not Written"));
     showFailure("Can't Save Style Sheet");
     return false;
   }
-  if (html) htmlText_ = std::move(*text);
+  if (html) htmlText_ = std::move(*page);
   return true;
 }
 
@@ -290,7 +288,7 @@ void CssStyleSheet::makeDirty() {
 const std::string& CssStyleSheet::value() const {
   if (!text_) {
     SheetHeader header{targetedBrowsers(), view_ ? view_->placement() : windowRect_.value_or(Rect{})};
-    text_ = writeSheet(prefix_, header, statements_);
+    text_ = writeSheet(prefix_, header, statements_, readSize_);
   }
   return *text_;
 }

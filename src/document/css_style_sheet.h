@@ -153,6 +153,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   SheetView* view_ = nullptr;
   StatementList statements_;
   std::string prefix_;
+  std::size_t readSize_ = 0;  // of the text last read, which the saved text is near
   std::vector<std::string> targetedBrowsers_{"CSS1"};
   std::optional<Rect> windowRect_;
   bool dirty_ = false;

@@ -34,8 +34,13 @@ void appendStatements(std::string& out, const StatementList& statements) {
 
 }  // namespace
 
-std::string writeSheet(std::string_view prefix, const SheetHeader& header, const StatementList& statements) {
-  std::string out(prefix);
+std::string writeSheet(std::string_view prefix, const SheetHeader& header, const StatementList& statements,
+                       std::size_t sizeHint) {
+  std::string out;
+  // Room for a sheet written as it was read, which grows by a little: its line ends and the
+  // blanks and semicolons of its entries.
+  out.reserve(sizeHint + sizeHint / 8 + 256);
+  out += prefix;
   if (!prefix.empty() && !prefix.ends_with("\xEF\xBB\xBF")) out += kReturn;
   out += writeSheetHeader(header);
   out += kReturn;

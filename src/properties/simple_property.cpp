@@ -28,16 +28,33 @@ SimpleProperty::SimpleProperty(PropertyId id) : CssProperty(id), row_(propertyRo
   units_.push_back(initialOf(row_));
 }
 
+namespace {
+
+// The units' texts, a blank between each two, appended to `out`.
+void appendUnits(std::string& out, const std::vector<CssUnit>& units) {
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += units[i].text;
+  }
+}
+
+}  // namespace
+
 std::string SimpleProperty::valueText() const {
-  std::vector<std::string> texts;
-  for (const auto& unit : units_) texts.push_back(unit.text);
-  return listToString(texts, " ");
+  std::string text;
+  appendUnits(text, units_);
+  return text;
 }
 
 std::string SimpleProperty::getValue() const {
-  const std::string value = valueText();
-  if (value.empty() && row_.omitWhenEmpty) return {};
-  return std::string(row_.name) + ": " + value;
+  std::string text;
+  text.reserve(row_.name.size() + 2 + (units_.size() == 1 ? units_.front().text.size() : 32));
+  text += row_.name;
+  text += ": ";
+  const auto start = text.size();
+  appendUnits(text, units_);
+  if (text.size() == start && row_.omitWhenEmpty) return {};
+  return text;
 }
 
 bool SimpleProperty::setValue(std::string_view value) {
