@@ -136,13 +136,20 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
   return pieces;
 }
 
-bool mayEndEarly(std::string_view text) {
+bool mayEndEarly(std::string_view text, CssEarlyEnds ends) {
   static constexpr ByteSet kEnds(";,{}");
-  return findFirstOf(text, kEnds) != std::string_view::npos;
+  for (std::size_t i = findFirstOf(text, kEnds); i != std::string_view::npos; i = findFirstOf(text, kEnds, i + 1)) {
+    const char c = text[i];
+    if ((c == ';' && ends.semicolon) || (c == ',' && ends.comma) || (c == '{' && ends.openingBrace) ||
+        (c == '}' && ends.strayClosingBrace)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
-  if (!mayEndEarly(text)) return std::string(text);
+  if (!mayEndEarly(text, ends)) return std::string(text);
   std::string out;
   out.reserve(text.size() + 4);
   // Copies a unit's strings, comments and escapes as they are, and escapes its brackets and

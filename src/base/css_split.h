@@ -49,9 +49,9 @@ struct CssEarlyEnds {
   bool strayClosingBrace = false;
 };
 
-// False when the text holds none of ";", ",", "{" and "}", so that escapeEarlyEnds leaves it
-// as it is whatever the ends.
-bool mayEndEarly(std::string_view text);
+// False when the text holds none of the bytes that `ends` names, so that escapeEarlyEnds
+// leaves it as it is.
+bool mayEndEarly(std::string_view text, CssEarlyEnds ends);
 
 // The text with a backslash in front of each of those bytes, so that it reads back whole.
 std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends);

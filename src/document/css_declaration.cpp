@@ -129,7 +129,7 @@ void CssDeclaration::setText(std::string_view text) {
   for (auto piece : splitCss(text, ';')) {
     // Held as it is written, so that a "}" typed into the value field reads back the same.
     const auto trimmed = trim(piece);
-    const bool escape = mayEndEarly(trimmed);
+    const bool escape = mayEndEarly(trimmed, kEntryEnds);
     const auto escaped = escape ? escapeEarlyEnds(trimmed, kEntryEnds) : std::string();
     const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
     if (entry.empty()) continue;
@@ -179,7 +179,7 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     out += indent;
     auto text = entryText(*property);
-    if (mayEndEarly(text)) text = escapeEarlyEnds(text, kEntryEnds);
+    if (mayEndEarly(text, kEntryEnds)) text = escapeEarlyEnds(text, kEntryEnds);
     out += text;
     out += closingSuffix(text);
     out += ';';

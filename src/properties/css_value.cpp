@@ -22,18 +22,18 @@ bool isListLiteral(std::string_view text) { return text.size() >= 2 && text.fron
 
 }  // namespace
 
-Coerced coerce(const CssUnit& unit, const ValueSet& set, const CssUnit& fallback) {
-  if (unit.isEmpty() || set.open) return {unit};
+Coerced coerce(CssUnit unit, const ValueSet& set, const CssUnit& fallback) {
+  if (unit.isEmpty() || set.open) return {std::move(unit)};
   if (unit.kind != ValueKind::Text) {
-    if (set.allowsKind(unit.kind)) return {unit};
+    if (set.allowsKind(unit.kind)) return {std::move(unit)};
     return {fallback, false};
   }
   for (const std::string_view keyword : set.keywords) {
     if (!keyword.empty() && equalsIgnoreCase(keyword, unit.text)) return {{ValueKind::Text, std::string(keyword)}};
   }
   if (readsAsNumber(unit.text)) {
-    if (set.integer) return {unit};
-    if (set.allowsKind(ValueKind::Length) && isZero(unit.text)) return {unit};
+    if (set.integer) return {std::move(unit)};
+    if (set.allowsKind(ValueKind::Length) && isZero(unit.text)) return {std::move(unit)};
   }
   return {fallback, false};
 }
