@@ -125,8 +125,10 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
 }
 
 void CssDeclaration::setText(std::string_view text) {
+  const auto pieces = splitCss(text, ';');
   std::vector<PropertyPtr> read;
-  for (auto piece : splitCss(text, ';')) {
+  read.reserve(pieces.size());
+  for (auto piece : pieces) {
     // Held as it is written, so that a "}" typed into the value field reads back the same.
     const auto trimmed = trim(piece);
     const bool escape = mayEndEarly(trimmed, kEntryEnds);
@@ -144,9 +146,10 @@ void CssDeclaration::setText(std::string_view text) {
   // A repeated property stands once, at the place of its last occurrence, as the last
   // one wins in a browser. Generic properties are never merged: each is its own text.
   std::vector<bool> dropped(read.size(), false);
+  std::vector<CssProperty*> group;
   for (std::size_t i = read.size(); i-- > 0;) {
     if (dropped[i] || read[i]->isGeneric()) continue;
-    std::vector<CssProperty*> group;
+    group.clear();
     for (std::size_t j = 0; j <= i; ++j) {
       if (dropped[j] || !isSameClass(*read[j], *read[i])) continue;
       group.push_back(read[j].get());
@@ -155,6 +158,7 @@ void CssDeclaration::setText(std::string_view text) {
     if (group.size() > 1 && read[i]->isBorderEdge()) mergeEdges(group);
   }
   properties_.clear();
+  properties_.reserve(std::size_t(std::count(dropped.begin(), dropped.end(), false)));
   for (std::size_t i = 0; i < read.size(); ++i) {
     if (!dropped[i]) properties_.push_back(std::move(read[i]));
   }

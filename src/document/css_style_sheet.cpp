@@ -100,23 +100,22 @@ bool CssStyleSheet::readData() {
     html = true;
   }
   clearLastError();
-  return readText(*text, html);
+  return readText(std::move(*text), html);
 }
 
-bool CssStyleSheet::readText(std::string_view text, bool isHtmlPage) {
+bool CssStyleSheet::readText(std::string text, bool isHtmlPage) {
   if (isBinaryText(text)) {
     setLastErrorMessage(getMessage("Not Eight Bit Text"));
     return false;
   }
-  std::string_view css = text;
   htmlText_.clear();
   embedded_ = isHtmlPage;
   if (isHtmlPage) {
-    htmlText_ = std::string(text);
-    css = styleOfHtmlDocument(htmlText_).value_or(std::string_view());
+    htmlText_ = std::move(text);
+    text = std::string(styleOfHtmlDocument(htmlText_).value_or(std::string_view()));
   }
-  readSize_ = css.size();
-  auto content = readSheet(css);
+  readSize_ = text.size();
+  auto content = readSheet(std::move(text));
   prefix_ = std::move(content.prefix);
   statements_ = std::move(content.statements);
   if (content.header) {

@@ -47,7 +47,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   // failure shows its reason.
   [[nodiscard]] bool open();
   // Reads a text as the document's content, as open() does with the file's; for tools.
-  [[nodiscard]] bool readText(std::string_view text, bool isHtmlPage);
+  [[nodiscard]] bool readText(std::string text, bool isHtmlPage);
   // Closes the window; false when the user kept it open.
   [[nodiscard]] bool dismiss();
   // The window has closed: the document lets go of it and of its undo command.

@@ -19,7 +19,7 @@ struct SheetContent {
 };
 
 // Reads CSS text: the prefix, the header when the first comment is one, the statements.
-SheetContent readSheet(std::string_view text);
+SheetContent readSheet(std::string text);
 
 // The sheet's text: the prefix, the header, then the statements, a blank line between
 // each two, with CR LF line ends and a line end at the close. `sizeHint` is the length of

@@ -14,10 +14,10 @@ namespace {
 const SheetHeader kHeader{{"CSS1"}, {1, 2, 3, 4}};
 
 // The statements of a sheet as the editor writes them, line ends shown as "\n".
-std::string resave(std::string_view css) { return writeStatements(readSheet(css).statements); }
+std::string resave(std::string_view css) { return writeStatements(readSheet(std::string(css)).statements); }
 
 std::string save(std::string_view css) {
-  const auto content = readSheet(css);
+  const auto content = readSheet(std::string(css));
   return writeSheet(content.prefix, content.header.value_or(kHeader), content.statements);
 }
 
