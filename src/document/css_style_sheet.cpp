@@ -92,7 +92,8 @@ bool CssStyleSheet::readData() {
   auto text = services_.files->read(path_);
   if (!text) return false;
   bool html = false;
-  if (isHtmlDocument(*text)) {
+  // Asked quietly: a sheet that is no page is no fault.
+  if (hasHtmlAndHeadTags(*text)) {
     if (!services_.dialogs->askYesNo(formatMessage("Open HTML Document?", {name()}), getMessage("Open HTML Title"))) {
       declined_ = true;
       return false;

@@ -24,35 +24,29 @@ std::optional<PropertyId> sideOfWidth(PropertyId id) {
 
 }  // namespace
 
-SimpleProperty::SimpleProperty(PropertyId id) : CssProperty(id), row_(propertyRow(id)) {
-  units_.push_back(initialOf(row_));
-}
+SimpleProperty::SimpleProperty(PropertyId id) : CssProperty(id), row_(propertyRow(id)), first_(initialOf(row_)) {}
 
-namespace {
-
-// The units' texts, a blank between each two, appended to `out`.
-void appendUnits(std::string& out, const std::vector<CssUnit>& units) {
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += units[i].text;
+void SimpleProperty::appendUnits(std::string& out) const {
+  out += first_.text;
+  for (const auto& unit : rest_) {
+    out += ' ';
+    out += unit.text;
   }
 }
 
-}  // namespace
-
 std::string SimpleProperty::valueText() const {
   std::string text;
-  appendUnits(text, units_);
+  appendUnits(text);
   return text;
 }
 
 std::string SimpleProperty::getValue() const {
   std::string text;
-  text.reserve(row_.name.size() + 2 + (units_.size() == 1 ? units_.front().text.size() : 32));
+  text.reserve(row_.name.size() + 2 + (rest_.empty() ? first_.text.size() : 32));
   text += row_.name;
   text += ": ";
   const auto start = text.size();
-  appendUnits(text, units_);
+  appendUnits(text);
   if (text.size() == start && row_.omitWhenEmpty) return {};
   return text;
 }
@@ -66,13 +60,13 @@ bool SimpleProperty::setValue(std::string_view value) {
     words.push_back(value);
   }
   bool whole = true;
-  units_.clear();
-  for (const auto word : words) {
-    auto held = coerce(convertFor(row_, word, &whole), row_.set, fallbackOf(row_));
+  first_ = {};
+  rest_.clear();
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    auto held = coerce(convertFor(row_, words[i], &whole), row_.set, fallbackOf(row_));
     whole = whole && held.kept;
-    units_.push_back(std::move(held.unit));
+    (i == 0 ? first_ : rest_.emplace_back()) = std::move(held.unit);
   }
-  if (units_.empty()) units_.emplace_back();
   return whole;
 }
 
