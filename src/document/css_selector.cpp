@@ -58,20 +58,17 @@ std::size_t findTop(std::string_view text, char c, std::size_t from = 0) { retur
 
 // A selector chain cut into its simple selectors and the combinators between them:
 // "ul > li a" gives {"ul", "li", "a"} and {'>', ' '}.
-// The parts are views of the text.
-struct Chain {
-  std::vector<std::string_view> parts;
-  std::vector<char> combinators;
-};
-
-Chain splitChain(std::string_view text) {
-  Chain chain;
+// Calls visit(part, combinator) for each simple selector of a chain, in order, with the
+// combinator in front of it ('\0' for the first); the parts are views of the text.
+template <class Visit>
+void forEachChainPart(std::string_view text, Visit visit) {
   std::size_t start = 0;  // where the current part began
   char pending = 0;
+  bool first = true;
   auto flush = [&](std::size_t end) {
     if (end == start) return;
-    if (!chain.parts.empty()) chain.combinators.push_back(pending ? pending : ' ');
-    chain.parts.push_back(text.substr(start, end - start));
+    visit(text.substr(start, end - start), first ? '\0' : pending ? pending : ' ');
+    first = false;
     pending = 0;
   };
   for (std::size_t i = 0; i < text.size();) {
@@ -85,6 +82,19 @@ Chain splitChain(std::string_view text) {
     i = skipCssUnit(text, i);
   }
   flush(text.size());
+}
+
+struct Chain {
+  std::vector<std::string_view> parts;
+  std::vector<char> combinators;
+};
+
+Chain splitChain(std::string_view text) {
+  Chain chain;
+  forEachChainPart(text, [&](std::string_view part, char combinator) {
+    if (combinator) chain.combinators.push_back(combinator);
+    chain.parts.push_back(part);
+  });
   return chain;
 }
 
@@ -257,22 +267,24 @@ std::unique_ptr<CssSelector> CssSelector::fromText(std::string_view text) {
   const std::string_view plain = isPlainAlready(text) ? text : std::string_view(made = plainText(text));
   if (startsWithIgnoreCase(plain, "@page")) return CssAtPageSelector::fromText(text);
   if (findTop(plain, ',') != std::string_view::npos) return std::make_unique<CssGroupSelector>(text);
-  const auto chain = splitChain(plain);
-  if (chain.parts.size() > 1) {
-    bool child = false;
-    bool adjacent = false;
-    bool sibling = false;
-    for (char c : chain.combinators) {
-      child |= c == '>';
-      adjacent |= c == '+';
-      sibling |= c == '~';
-    }
+  std::size_t parts = 0;
+  std::string_view first;
+  bool child = false;
+  bool adjacent = false;
+  bool sibling = false;
+  forEachChainPart(plain, [&](std::string_view part, char combinator) {
+    if (parts++ == 0) first = part;
+    child |= combinator == '>';
+    adjacent |= combinator == '+';
+    sibling |= combinator == '~';
+  });
+  if (parts > 1) {
     if (sibling) return std::make_unique<CssGenericSelector>(text);
     if (child) return std::make_unique<CssChildSelector>(text);
     if (adjacent) return std::make_unique<CssAdjacentSelector>(text);
     return std::make_unique<CssContextualSelector>(text);
   }
-  if (chain.parts.size() == 1 && chain.parts.front() != plain) {
+  if (parts == 1 && first != plain) {
     // A lone combinator such as "> p" is not a simple selector.
     return std::make_unique<CssGenericSelector>(text);
   }

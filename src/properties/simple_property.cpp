@@ -53,20 +53,20 @@ std::string SimpleProperty::getValue() const {
 
 bool SimpleProperty::setValue(std::string_view value) {
   value = trim(value);
-  std::vector<std::string_view> words;
-  if (row_.family == Family::Words) {
-    words = splitCss(value, ' ');
-  } else if (!value.empty()) {
-    words.push_back(value);
-  }
   bool whole = true;
   first_ = {};
   rest_.clear();
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    auto held = coerce(convertFor(row_, words[i], &whole), row_.set, fallbackOf(row_));
+  const auto hold = [&](std::string_view word, CssUnit& unit) {
+    auto held = coerce(convertFor(row_, word, &whole), row_.set, fallbackOf(row_));
     whole = whole && held.kept;
-    (i == 0 ? first_ : rest_.emplace_back()) = std::move(held.unit);
+    unit = std::move(held.unit);
+  };
+  if (row_.family != Family::Words) {
+    if (!value.empty()) hold(value, first_);
+    return whole;
   }
+  const auto words = splitCss(value, ' ');
+  for (std::size_t i = 0; i < words.size(); ++i) hold(words[i], i == 0 ? first_ : rest_.emplace_back());
   return whole;
 }
 
