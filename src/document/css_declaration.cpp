@@ -157,8 +157,13 @@ void CssDeclaration::setText(std::string_view text) {
     }
     if (group.size() > 1 && read[i]->isBorderEdge()) mergeEdges(group);
   }
+  const auto kept = std::size_t(std::count(dropped.begin(), dropped.end(), false));
+  if (kept == read.size()) {
+    properties_ = std::move(read);
+    return;
+  }
   properties_.clear();
-  properties_.reserve(std::size_t(std::count(dropped.begin(), dropped.end(), false)));
+  properties_.reserve(kept);
   for (std::size_t i = 0; i < read.size(); ++i) {
     if (!dropped[i]) properties_.push_back(std::move(read[i]));
   }
@@ -182,10 +187,19 @@ std::string entryText(const CssProperty& property) {
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     out += indent;
-    auto text = entryText(*property);
-    if (mayEndEarly(text, kEntryEnds)) text = escapeEarlyEnds(text, kEntryEnds);
-    out += text;
-    out += closingSuffix(text);
+    // The entry is written in its place, and escaped there when it must be.
+    const auto start = out.size();
+    if (property->isGeneric() && property->name().empty()) {
+      out += entryText(*property);
+    } else {
+      property->appendValue(out);
+    }
+    if (const std::string_view text = std::string_view(out).substr(start); mayEndEarly(text, kEntryEnds)) {
+      auto escaped = escapeEarlyEnds(text, kEntryEnds);
+      out.resize(start);
+      out += escaped;
+    }
+    out += closingSuffix(std::string_view(out).substr(start));
     out += ';';
     out += kReturn;
   }

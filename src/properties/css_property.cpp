@@ -22,6 +22,11 @@ class GenericProperty : public CssProperty {
 
   std::string name() const override { return name_; }
   std::string getValue() const override { return name_ + ": " + value_; }
+  void appendValue(std::string& out) const override {
+    out += name_;
+    out += ": ";
+    out += value_;
+  }
   bool setValue(std::string_view value) override {
     value_ = value;
     return true;

@@ -42,13 +42,17 @@ std::string SimpleProperty::valueText() const {
 
 std::string SimpleProperty::getValue() const {
   std::string text;
-  text.reserve(row_.name.size() + 2 + (rest_.empty() ? first_.text.size() : 32));
-  text += row_.name;
-  text += ": ";
-  const auto start = text.size();
-  appendUnits(text);
-  if (text.size() == start && row_.omitWhenEmpty) return {};
+  appendValue(text);
   return text;
+}
+
+void SimpleProperty::appendValue(std::string& out) const {
+  const auto start = out.size();
+  out += row_.name;
+  out += ": ";
+  const auto value = out.size();
+  appendUnits(out);
+  if (out.size() == value && row_.omitWhenEmpty) out.resize(start);
 }
 
 bool SimpleProperty::setValue(std::string_view value) {

@@ -14,6 +14,7 @@ class SimpleProperty : public CssProperty {
   explicit SimpleProperty(PropertyId id);
 
   std::string getValue() const override;
+  void appendValue(std::string& out) const override;
   bool setValue(std::string_view value) override;
   PropertyPtr clone() const override;
   // A side width becomes the side it belongs to, holding only that width.
