@@ -60,9 +60,18 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
 std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 bool containsIgnoreCase(std::string_view text, std::string_view needle);
 
-std::string_view stripLeadingWhitespace(std::string_view text);
-std::string_view stripTrailingWhitespace(std::string_view text);
-std::string_view trim(std::string_view text);
+// Defined here, since reading a sheet trims every piece it takes.
+inline std::string_view stripLeadingWhitespace(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
+  return text.substr(i);
+}
+inline std::string_view stripTrailingWhitespace(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && isWhitespace(static_cast<unsigned char>(text[n - 1]))) --n;
+  return text.substr(0, n);
+}
+inline std::string_view trim(std::string_view text) { return stripTrailingWhitespace(stripLeadingWhitespace(text)); }
 // The lines of one printed page of a text whose lines end with CR LF: after `skip` line
 // breaks, up to and including the `count`-th that follows, or else to the end but at most
 // `limit` characters. Nothing when the text has fewer than `skip` line breaks.

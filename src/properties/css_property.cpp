@@ -1,6 +1,6 @@
 #include "properties/css_property.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "properties/content_properties.h"
@@ -79,22 +79,16 @@ bool isSameClass(const CssProperty& a, const CssProperty& b) { return a.id() == 
 std::string_view propertyName(PropertyId id) { return propertyRow(id).name; }
 
 std::optional<PropertyId> propertyIdOfName(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    PropertyId id;
-  };
-  // The rows' names in order, searched by halves; where two rows shared a name the first
-  // would be found, as a search from the top finds it.
-  static const auto sorted = [] {
-    std::vector<Named> names;
-    for (int i = 0; i < kNamedPropertyCount; ++i) names.push_back({propertyRow(PropertyId(i)).name, PropertyId(i)});
-    std::stable_sort(names.begin(), names.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
-    return names;
+  // The rows by name; where two rows shared a name the first is kept, as a search from the
+  // top finds it.
+  static const auto rows = [] {
+    std::unordered_map<std::string_view, PropertyId> byName;
+    for (int i = 0; i < kNamedPropertyCount; ++i) byName.emplace(propertyRow(PropertyId(i)).name, PropertyId(i));
+    return byName;
   }();
-  const auto at = std::lower_bound(sorted.begin(), sorted.end(), name,
-                                   [](const Named& entry, std::string_view key) { return entry.name < key; });
-  if (at == sorted.end() || at->name != name) return std::nullopt;
-  return at->id;
+  const auto at = rows.find(name);
+  if (at == rows.end()) return std::nullopt;
+  return at->second;
 }
 
 PropertyPtr newProperty(PropertyId id) {

@@ -102,9 +102,9 @@ std::string sizeText(std::string_view text, bool* whole) {
 
 CssUnit stringToUnit(std::string_view text, bool* whole) {
   if (text.empty() || readsAsNumber(text) || isListLiteral(text)) return {ValueKind::Text, std::string(text)};
-  if (isColor(text)) {
-    return {ValueKind::Color, isColorKeyword(text) ? lowercase(text) : std::string(text)};
-  }
+  // A colour: a keyword, written in lower case, or a hexadecimal or rgb() colour as it was.
+  if (isColorKeyword(text)) return {ValueKind::Color, lowercase(text)};
+  if (isHashColor(text) || isRgbColor(text)) return {ValueKind::Color, std::string(text)};
   if (isShape(text)) return {ValueKind::Rectangle, rectangleText(text, whole)};
   // Before percentages, so that an escaped address such as url(a%20b.gif) stays a URL.
   if (isUrl(text)) return {ValueKind::Url, lowercase(text.substr(0, 3)) + std::string(text.substr(3))};
