@@ -41,11 +41,12 @@ function lightningRound(text) {
   return lightningcss.transform({ filename: 'sheet.css', code, minify: false }).code.length;
 }
 
-// Our open plus save in process: bench-document's OpenAndSave on the sheet, once and ten times.
-function ours(times) {
+// Our open plus save in process: bench-document's OpenAndSave on the sheet, once and ten times,
+// the mean of as many rounds as fill `least` seconds.
+function ours(times, least) {
   const out = execFileSync(
     benchDocument,
-    [`--benchmark_filter=OpenAndSave/${times}$`, '--benchmark_min_time=0.3', '--benchmark_format=json'],
+    [`--benchmark_filter=OpenAndSave/${times}$`, `--benchmark_min_time=${least}`, '--benchmark_format=json'],
     { env: { ...process.env, QW_BENCH_CSS: sheet }, encoding: 'utf8' },
   );
   const run = JSON.parse(out).benchmarks[0];
@@ -66,11 +67,11 @@ const keep = (key, value) => (best[key] = Math.min(best[key] ?? Infinity, value)
 for (let turn = 0; turn < turns; ++turn) {
   for (const times of [1, 10]) {
     const least = times === 1 ? 0.3 : 1;
-    keep(`ours${times}`, ours(times));
+    keep(`ours${times}`, ours(times, least));
     keep(`postcss${times}`, batchMean(() => postcssRound(inputs[times]), least));
     keep(`lightningcss${times}`, batchMean(() => lightningRound(inputs[times]), least));
   }
-  for (let i = 0; i < 5; ++i) keep('process', wholeProcess());
+  for (let i = 0; i < 10; ++i) keep('process', wholeProcess());
 }
 
 // Peak memory of the whole process, from GNU time, for the sheet and for an empty one.
