@@ -1,6 +1,7 @@
 #include "document/css_declaration.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "base/css_split.h"
 #include "base/text.h"
@@ -112,6 +113,18 @@ bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<Proper
   });
 }
 
+// Whether two properties of one class stand in the list: only then is there anything to merge.
+bool hasRepeatedClass(const std::vector<PropertyPtr>& properties) {
+  std::bitset<256> seen;
+  for (const auto& property : properties) {
+    if (property->isGeneric()) continue;
+    const auto id = std::size_t(property->id());
+    if (seen[id]) return true;
+    seen[id] = true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CssDeclaration::CssDeclaration(const CssDeclaration& other) {
@@ -145,6 +158,10 @@ void CssDeclaration::setText(std::string_view text) {
   }
   // A repeated property stands once, at the place of its last occurrence, as the last
   // one wins in a browser. Generic properties are never merged: each is its own text.
+  if (!hasRepeatedClass(read)) {
+    properties_ = std::move(read);
+    return;
+  }
   std::vector<bool> dropped(read.size(), false);
   std::vector<CssProperty*> group;
   for (std::size_t i = read.size(); i-- > 0;) {
@@ -157,13 +174,8 @@ void CssDeclaration::setText(std::string_view text) {
     }
     if (group.size() > 1 && read[i]->isBorderEdge()) mergeEdges(group);
   }
-  const auto kept = std::size_t(std::count(dropped.begin(), dropped.end(), false));
-  if (kept == read.size()) {
-    properties_ = std::move(read);
-    return;
-  }
   properties_.clear();
-  properties_.reserve(kept);
+  properties_.reserve(std::size_t(std::count(dropped.begin(), dropped.end(), false)));
   for (std::size_t i = 0; i < read.size(); ++i) {
     if (!dropped[i]) properties_.push_back(std::move(read[i]));
   }

@@ -1,5 +1,6 @@
 #include "properties/css_property.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -129,8 +130,13 @@ std::optional<ParsedProperty> parseProperty(std::string_view entry) {
   if (colon == std::string_view::npos || colon == 0) return std::nullopt;
   const auto writtenName = trim(entry.substr(0, colon));
   const auto value = trim(entry.substr(colon + 1));
-  // Custom properties are case-sensitive: var(--Main) does not find --main.
-  const std::string name = writtenName.starts_with("--") ? std::string(writtenName) : lowercase(writtenName);
+  // Custom properties are case-sensitive: var(--Main) does not find --main. A name written in
+  // lower case, as nearly all are, is taken as it stands.
+  std::string lowered;
+  std::string_view name = writtenName;
+  if (!name.starts_with("--") && std::ranges::any_of(name, [](char c) { return c >= 'A' && c <= 'Z'; })) {
+    name = lowered = lowercase(name);
+  }
   if (const auto id = propertyIdOfName(name)) {
     auto property = newProperty(*id);
     const bool whole = property->setValue(value);
