@@ -137,15 +137,10 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
 }
 
 bool mayEndEarly(std::string_view text, CssEarlyEnds ends) {
-  static constexpr ByteSet kEnds(";,{}");
-  for (std::size_t i = findFirstOf(text, kEnds); i != std::string_view::npos; i = findFirstOf(text, kEnds, i + 1)) {
-    const char c = text[i];
-    if ((c == ';' && ends.semicolon) || (c == ',' && ends.comma) || (c == '{' && ends.openingBrace) ||
-        (c == '}' && ends.strayClosingBrace)) {
-      return true;
-    }
-  }
-  return false;
+  // One search for each byte asked about: the library's search for one byte takes many at a time.
+  const auto holds = [text](char c) { return text.find(c) != std::string_view::npos; };
+  return (ends.semicolon && holds(';')) || (ends.comma && holds(',')) || (ends.openingBrace && holds('{')) ||
+         (ends.strayClosingBrace && holds('}'));
 }
 
 std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {

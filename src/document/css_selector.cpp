@@ -45,8 +45,10 @@ std::string plainText(std::string_view text) {
 bool isPlainAlready(std::string_view text) {
   if (text.empty()) return true;
   if (text.front() == ' ' || text.back() == ' ') return false;
+  static constexpr ByteSet kLooked("/\t\n\r\x14 ");  // the bytes that may make a difference
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
+    if (!kLooked.contains(c)) continue;
     if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') return false;
     if (isWhitespace(static_cast<unsigned char>(c)) && (c != ' ' || text[i + 1] == ' ')) return false;
   }
