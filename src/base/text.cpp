@@ -172,20 +172,55 @@ std::string replaceString(std::string_view text, std::string_view replacement, s
   return result;
 }
 
-std::string percentEncode(std::string_view text, std::string_view characters) {
+namespace {
+
+template <typename Escaped>
+std::string encodeWhere(std::string_view text, Escaped escaped) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string encoded;
+  encoded.reserve(text.size());
   for (const char c : text) {
-    if (characters.find(c) == std::string_view::npos) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!escaped(byte)) {
       encoded += c;
       continue;
     }
-    const auto byte = static_cast<unsigned char>(c);
     encoded += '%';
     encoded += kHex[byte >> 4];
     encoded += kHex[byte & 0xF];
   }
   return encoded;
+}
+
+int hexDigitValue(unsigned char c) {
+  if (isAsciiDigit(c)) return c - '0';
+  return (c | 0x20) - 'a' + 10;
+}
+
+}  // namespace
+
+std::string percentEncode(std::string_view text, std::string_view characters) {
+  return encodeWhere(text,
+                     [characters](unsigned char c) { return characters.find(char(c)) != std::string_view::npos; });
+}
+
+std::string encodeAddress(std::string_view path) {
+  return encodeWhere(path, [](unsigned char c) { return c >= 128 || c == ' ' || c == '#' || c == '%'; });
+}
+
+std::string percentDecode(std::string_view text) {
+  std::string decoded;
+  decoded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (text[i] == '%' && i + 2 < text.size() && isAsciiHex(at(i + 1)) && isAsciiHex(at(i + 2))) {
+      decoded += static_cast<char>(hexDigitValue(at(i + 1)) * 16 + hexDigitValue(at(i + 2)));
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
 }
 
 }  // namespace qw

@@ -102,5 +102,10 @@ std::string listToString(const std::vector<std::string>& items, std::string_view
 std::string replaceString(std::string_view text, std::string_view replacement, std::string_view search);
 // The text with each of the characters written as "%" and two capital hex digits.
 std::string percentEncode(std::string_view text, std::string_view characters);
+// A path as an address carries it: the blank, "#", "%" and every byte of 128 and above
+// percent-encoded, so that a browser finds the file however its folders are named.
+std::string encodeAddress(std::string_view path);
+// The text with every "%" followed by two hex digits written as the byte they stand for.
+std::string percentDecode(std::string_view text);
 
 }  // namespace qw

@@ -71,6 +71,9 @@ PropertyPtr readEntry(std::string_view entry) {
   auto parsed = parseProperty(entry);
   if (!parsed) return asWritten(entry);
   if (!parsed->tookWhole) return asWritten(entry);
+  // An entry a browser drops stays where it stands, as written, and replaces no other.
+  if (!parsed->property->isGeneric() && browsersDrop(parsed->property->id(), entry.substr(entry.find(':') + 1)))
+    return asWritten(entry);
   return std::move(parsed->property);
 }
 

@@ -59,7 +59,8 @@ std::string fontFaceText(std::string_view inside) {
   return text;
 }
 
-StatementPtr readAtRule(std::string_view text, std::size_t start, const StatementSpan& span, bool insideMedia) {
+StatementPtr readAtRule(std::string_view text, std::size_t start, const StatementSpan& span, bool insideMedia,
+                        const ReadProgress& progress) {
   std::size_t k = start + 1;
   while (k < text.size() && isAtKeywordByte(text[k])) ++k;
   const auto keyword = lowercase(text.substr(start + 1, k - start - 1));
@@ -67,7 +68,7 @@ StatementPtr readAtRule(std::string_view text, std::size_t start, const Statemen
   if (hasBlock && keyword == "media" && !insideMedia) {
     auto media = std::make_shared<CssAtMediaRule>();
     media->setMedia(trim(text.substr(k, span.open - k)));
-    media->statements() = readStatements(blockInside(text, span), true);
+    media->statements() = readStatements(blockInside(text, span), true, progress);
     return media;
   }
   if (hasBlock && keyword == "page") {
@@ -96,8 +97,12 @@ StatementPtr readRuleSet(std::string_view text, std::size_t start, const Stateme
 
 }  // namespace
 
-StatementList readStatements(std::string_view text, bool insideMedia) {
+StatementList readStatements(std::string_view text, bool insideMedia, const ReadProgress& progress) {
   StatementList statements;
+  auto add = [&](StatementPtr statement) {
+    statements.push_back(std::move(statement));
+    if (progress) progress();
+  };
   std::size_t i = 0;
   while (i < text.size()) {
     if (isWhitespace(static_cast<unsigned char>(text[i]))) {
@@ -107,19 +112,19 @@ StatementList readStatements(std::string_view text, bool insideMedia) {
     const auto rest = text.substr(i);
     if (!insideMedia && (rest.starts_with("<!--") || rest.starts_with("-->"))) {
       const std::size_t length = rest.starts_with("<!--") ? 4 : 3;
-      statements.push_back(std::make_shared<CssHtmlCommentToken>(rest.substr(0, length)));
+      add(std::make_shared<CssHtmlCommentToken>(rest.substr(0, length)));
       i += length;
       continue;
     }
     if (rest.starts_with("/*")) {
       const auto end = skipCssUnit(text, i);
-      statements.push_back(std::make_shared<CssComment>(text.substr(i, end - i)));
+      add(std::make_shared<CssComment>(text.substr(i, end - i)));
       i = end;
       continue;
     }
     const bool atRule = text[i] == '@';
     const auto span = measureStatement(text, i, atRule);
-    statements.push_back(atRule ? readAtRule(text, i, span, insideMedia) : readRuleSet(text, i, span));
+    add(atRule ? readAtRule(text, i, span, insideMedia, progress) : readRuleSet(text, i, span));
     i = span.end;
   }
   return statements;

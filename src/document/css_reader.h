@@ -5,6 +5,7 @@
 // as a statement of its own.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,13 @@
 
 namespace qw {
 
+// Told after each statement read, those inside an @media block too, so that a long read can
+// show that it is still at work.
+using ReadProgress = std::function<void()>;
+
 // The statements of a text that has been through collapseCssWhitespace. Inside an
 // @media block an @media is kept as an @rule with its block, so rules nest one deep.
-StatementList readStatements(std::string_view text, bool insideMedia = false);
+StatementList readStatements(std::string_view text, bool insideMedia = false, const ReadProgress& progress = {});
 
 // One statement from any text: the first that the text holds, a bare selector giving a
 // rule set with an empty declaration; nullptr for a text that holds none.

@@ -107,8 +107,10 @@ bool CssStatementTask::perform(Commander&) {
     case Kind::Remove: {
       if (rows.empty()) return false;
       if (kind_ == Kind::Cut) {
+        // Copies, as Copy puts there: an undo brings the statements themselves back into the
+        // sheet, where later edits must not reach what the clipboard holds.
         StatementList cut;
-        for (const auto& row : rows) cut.push_back(row.statement);
+        for (const auto& row : rows) cut.push_back(row.statement->clone());
         if (auto* clipboard = sheet->clipboard()) clipboard->putStatements(cut, writeStatements(cut));
       }
       removeRows(after_, rows);
@@ -145,12 +147,19 @@ bool CssStatementTask::perform(Commander&) {
   return true;
 }
 
+// Undone and redone from wherever the user is: the sheet comes up to show what changes.
 void CssStatementTask::undo(Commander&) {
-  if (const auto sheet = sheet_.lock()) sheet->setTree(before_, selectionBefore_);
+  if (const auto sheet = sheet_.lock()) {
+    sheet->bringToFront();
+    sheet->setTree(before_, selectionBefore_);
+  }
 }
 
 void CssStatementTask::redo(Commander&) {
-  if (const auto sheet = sheet_.lock()) sheet->setTree(after_, selectionAfter_);
+  if (const auto sheet = sheet_.lock()) {
+    sheet->bringToFront();
+    sheet->setTree(after_, selectionAfter_);
+  }
 }
 
 }  // namespace qw

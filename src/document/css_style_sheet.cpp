@@ -71,7 +71,7 @@ void CssStyleSheet::newDocument() {
 
 bool CssStyleSheet::open() {
   if (view_) {
-    view_->bringToFront();
+    bringToFront();
     statementSelected();
     return true;
   }
@@ -116,7 +116,13 @@ bool CssStyleSheet::readText(std::string text, bool isHtmlPage) {
     text = std::string(styleOfHtmlDocument(htmlText_).value_or(std::string_view()));
   }
   readSize_ = text.size();
-  auto content = readSheet(std::move(text));
+  // A long sheet takes a while to split: the user sees that the editor is at work.
+  ReadProgress progress;
+  if (SheetDialogs* dialogs = services_.dialogs) {
+    dialogs->setBusyCursor();
+    progress = [dialogs] { dialogs->refreshCursor(); };
+  }
+  auto content = readSheet(std::move(text), progress);
   prefix_ = std::move(content.prefix);
   statements_ = std::move(content.statements);
   if (content.header) {
@@ -155,6 +161,7 @@ void CssStyleSheet::close() {
   if (view_) {
     windowRect_ = view_->placement();
     targetedBrowsers_ = view_->targetedBrowsers();
+    view_->clearPalettes();
   }
   view_ = nullptr;
   forgetUndo();
@@ -163,12 +170,20 @@ void CssStyleSheet::close() {
 void CssStyleSheet::resume() {
   if (path_.empty() || services_.dialogs->isMainWindowMinimised()) return;
   const auto time = services_.files->modificationTime(path_);
-  if (time && fileTime_ && *time > *fileTime_) {
+  // A file that cannot be read now (gone, or held by another program) keeps the time last
+  // seen, so that whatever writes it meanwhile is a change at a later activation.
+  if (!time) return;
+  if (fileTime_ && *time > *fileTime_) {
     // Asked once for each change: the new date is recorded whatever the answer.
     fileTime_ = time;
+    bringToFront();
     if (services_.dialogs->askYesNo(formatMessage("Update on Change?", {name()}), "")) (void)revert();
   }
   fileTime_ = time;
+}
+
+void CssStyleSheet::bringToFront() {
+  if (view_) view_->bringToFront();
 }
 
 void CssStyleSheet::recordFileTime() {

@@ -50,10 +50,14 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   [[nodiscard]] bool readText(std::string text, bool isHtmlPage);
   // Closes the window; false when the user kept it open.
   [[nodiscard]] bool dismiss();
-  // The window has closed: the document lets go of it and of its undo command.
+  // The window has closed: the document clears the palettes of its content and lets go of
+  // its window and its undo command.
   void close();
   // The program came to the front: a file changed by another program may be read again.
   void resume();
+  // The window comes to the front, before the document asks about itself or changes in a
+  // step the user took elsewhere (an undo). Nothing without a window.
+  void bringToFront();
   [[nodiscard]] bool save();
   [[nodiscard]] bool saveAs();
   [[nodiscard]] bool revert();

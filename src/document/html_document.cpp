@@ -182,8 +182,12 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
 }
 
 std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href, std::string_view replacing) {
+  // An address the editor wrote before it encoded them names the same file as the encoded one.
   const auto sameSheet = [](std::string_view a, std::string_view b) {
-    return !b.empty() && (normalisedPath(a) == normalisedPath(b) || equalsIgnoreCase(fileName(a), fileName(b)));
+    if (b.empty()) return false;
+    const std::string left = percentDecode(a);
+    const std::string right = percentDecode(b);
+    return normalisedPath(left) == normalisedPath(right) || equalsIgnoreCase(fileName(left), fileName(right));
   };
   const auto link = fillTemplate(R"(<LINK REL=STYLESHEET TYPE="text/css" HREF="^0">)", {escapeHtml(href)});
   std::optional<std::pair<std::size_t, std::size_t>> existing;
@@ -219,7 +223,7 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
 }
 
 std::string fileUrl(std::string_view path) {
-  const std::string forward = percentEncode(replaceString(path, "/", "\\"), "%# ");
+  const std::string forward = encodeAddress(replaceString(path, "/", "\\"));
   // A network path already starts with the two slashes that precede the server.
   if (forward.starts_with("//")) return "file:" + forward;
   return forward.starts_with('/') ? "file://" + forward : "file:///" + forward;
@@ -256,7 +260,7 @@ std::string relativePath(std::string_view from, std::string_view to) {
   // The last component of `from` is its file, which climbs no folder.
   for (std::size_t up = fromParts.size() - common; up > 1; --up) result += "../";
   const std::vector<std::string> tail(toParts.begin() + static_cast<std::ptrdiff_t>(common), toParts.end());
-  return result + listToString(tail, "/");
+  return result + encodeAddress(listToString(tail, "/"));
 }
 
 std::string escapeHtml(std::string_view text) {

@@ -36,12 +36,13 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
 std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href,
                                             std::string_view replacing = {});
 
-// How the file at `from` refers to the file at `to`, relative to the folder of `from`:
-// components are compared without regard to case, and "/" joins the result. Two paths on
-// different drives or shares have no relative form; the result is then the URL of `to`.
+// How the file at `from` refers to the file at `to`, relative to the folder of `from`, as an
+// address: components are compared without regard to case, "/" joins the result and what an
+// address cannot carry is percent-encoded (`encodeAddress`). Two paths on different drives or
+// shares have no relative form; the result is then the URL of `to`.
 std::string relativePath(std::string_view from, std::string_view to);
 // The absolute URL of a file: file:///D:/css/y.css, or file://server/share/y.css for a
-// network path. "%", "#" and blanks are percent-encoded.
+// network path, encoded as `relativePath` is.
 std::string fileUrl(std::string_view path);
 
 // The text with &, <, > and " written as entities, for HTML text and attribute values.

@@ -6,13 +6,13 @@
 
 namespace qw {
 
-SheetContent readSheet(std::string text) {
+SheetContent readSheet(std::string text, const ReadProgress& progress) {
   SheetContent content;
   const auto split = splitSheetPrefix(text);
   content.prefix = split.prefix;
   // The rest is collapsed where it stands: a sheet is read without a copy of its text.
   collapseCssWhitespaceInPlace(text, content.prefix.size());
-  content.statements = readStatements(text);
+  content.statements = readStatements(text, false, progress);
   if (!content.statements.empty()) {
     if (const auto* comment = dynamic_cast<const CssComment*>(content.statements.front().get())) {
       content.header = readSheetHeader(comment->comment());

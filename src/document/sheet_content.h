@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/css_reader.h"
 #include "document/css_statement.h"
 #include "document/sheet_header.h"
 
@@ -19,7 +20,7 @@ struct SheetContent {
 };
 
 // Reads CSS text: the prefix, the header when the first comment is one, the statements.
-SheetContent readSheet(std::string text);
+SheetContent readSheet(std::string text, const ReadProgress& progress = {});
 
 // The sheet's text: the prefix, the header, then the statements, a blank line between
 // each two, with CR LF line ends and a line end at the close. `sizeHint` is the length of

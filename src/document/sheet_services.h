@@ -37,6 +37,8 @@ class SheetView {
   virtual void open() = 0;
   // Closes the window; false when the user kept it open (or saving failed).
   [[nodiscard]] virtual bool close() = 0;
+  // The document has closed: the palettes that showed its content show none of it.
+  virtual void clearPalettes() = 0;
   // The statement fields show the current statement again.
   virtual void updateWindow() = 0;
   // The selected statement changed, or was changed: the property page, the palettes and
@@ -75,6 +77,10 @@ class SheetDialogs {
   // The style sheet window for the document.
   virtual SheetView* openView(CssStyleSheet& sheet) = 0;
   virtual bool isMainWindowMinimised() const = 0;
+  // While a sheet's text is split into statements: the busy cursor shows, and is shown again
+  // after each statement, until the mouse moves on. A program without a screen has none.
+  virtual void setBusyCursor() {}
+  virtual void refreshCursor() {}
 };
 
 // Whole files by path. A failure records its reason in the error store.

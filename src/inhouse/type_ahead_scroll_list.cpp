@@ -11,7 +11,9 @@ void TypeAheadScrollList::keyDown(Key key, Event& event) {
     return;
   }
   buffer_ += static_cast<char>(key.code & 0xFF);
-  (void)selectTypedAhead();
+  // A row chosen by typing is a change of the selection like any other: the list's owner
+  // hears of it as it hears of a click or an arrow key.
+  if (selectTypedAhead()) (void)postClick(event);
 }
 
 void TypeAheadScrollList::idle(Event& event) {

@@ -1,6 +1,6 @@
 // A list that jumps to a row as the user types the first characters of its text. Characters
 // typed in quick succession add up; the next idle moment starts a new search. Rows match
-// without regard to case.
+// without regard to case. A row chosen so runs the list's click behaviour, as a click does.
 #pragma once
 
 #include <string>

@@ -74,6 +74,7 @@ ListEditor::ListEditor(const ListEditorKind& kind, std::vector<FileReference> en
     cancel();
   });
   view().add<PushButton>("OK", {.frame = buttons.right(kButtonSize), .title = "OK"}).onClick([this] {
+    accepted_ = true;
     (void)closeWindow();
   });
   sizeToContent();
@@ -82,11 +83,12 @@ ListEditor::ListEditor(const ListEditorKind& kind, std::vector<FileReference> en
 }
 
 std::optional<std::vector<FileReference>> ListEditor::edit() {
+  accepted_ = false;
   {
     const ModalScope modal(desktop());
     (void)runModal();
   }
-  if (canceled_) return std::nullopt;
+  if (!accepted_) return std::nullopt;
   return entries_;
 }
 
@@ -114,10 +116,7 @@ void ListEditor::remove() {
   updateControls();
 }
 
-void ListEditor::cancel() {
-  canceled_ = true;
-  (void)closeWindow();
-}
+void ListEditor::cancel() { (void)closeWindow(); }
 
 void ListEditor::updateControls() { remove_->setActive(!list_->selection().empty()); }
 

@@ -44,7 +44,8 @@ class ListEditor : public Window {
   std::optional<std::vector<FileReference>> edit();
 
   const std::vector<FileReference>& entries() const { return entries_; }
-  bool canceled() const { return canceled_; }
+  // Closed any way but by OK: Cancel, Alt+F4 or a quit.
+  bool canceled() const { return !accepted_; }
 
   // The buttons' actions.
   void add();
@@ -58,7 +59,7 @@ class ListEditor : public Window {
   const ListEditorKind& kind_;
   std::vector<FileReference> entries_;
   FileChooser choose_;
-  bool canceled_ = false;
+  bool accepted_ = false;
   ScrollList* list_;
   PushButton* remove_;
 };

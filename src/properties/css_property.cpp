@@ -1,8 +1,10 @@
 #include "properties/css_property.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
+#include "base/css_split.h"
 #include "base/text.h"
 #include "properties/content_properties.h"
 #include "properties/font_properties.h"
@@ -10,6 +12,7 @@
 #include "properties/shorthand_properties.h"
 #include "properties/simple_property.h"
 #include "properties/text_shadow.h"
+#include "properties/value_recognisers.h"
 
 namespace qw {
 
@@ -143,6 +146,20 @@ std::optional<ParsedProperty> parseProperty(std::string_view entry) {
     return ParsedProperty{std::move(property), whole};
   }
   return ParsedProperty{makeGenericProperty(name, value), true};
+}
+
+bool browsersDrop(PropertyId id, std::string_view value) {
+  value = trim(value);
+  if (value.empty()) return true;
+  // Line heights and the font size's adjustment are plain numbers of any kind.
+  if (id == PropertyId::Generic || id == PropertyId::LineHeight || id == PropertyId::FontSizeAdjust) return false;
+  const PropertyRow& row = propertyRow(id);
+  const bool lengths = row.set.allowsKind(ValueKind::Length) || row.family == Family::BorderEdge;
+  if (!lengths && !row.set.integer) return false;
+  return std::ranges::any_of(splitCss(value, ' '), [lengths](std::string_view word) {
+    const auto number = readNumber(word);
+    return number && (lengths ? *number != 0 : *number != std::floor(*number));
+  });
 }
 
 PropertyPtr makeProperty(std::string_view entry) {

@@ -89,7 +89,13 @@ class DeletePreviewFilesTask final : public PeriodicTask {
 
 void CssClipboard::putStatements(StatementList statements, std::string_view text) {
   statements_ = std::move(statements);
-  (void)putText(true, text);
+  putAt_.reset();
+  if (putText(true, text)) putAt_ = GetClipboardSequenceNumber();
+}
+
+StatementList CssClipboard::statements() const {
+  if (!putAt_ || *putAt_ != GetClipboardSequenceNumber()) return {};
+  return statements_;
 }
 
 namespace {
@@ -152,7 +158,14 @@ void CssApplication::openDesktop() {
   help_ = HelpLocations::resolve(settings_->read(settingKeyPath("Root Directory"), "Root Directory"),
                                  environment().theProgramFolder(), folderExists);
   Menubar::install([](std::string_view name) { return editorMenu(name); }, editorMenuNames());
-  InhouseApplication::openDesktop();
+  auto editorDesktop = std::make_shared<CssDesktop>();
+  setDesktop(editorDesktop);
+  editorDesktop->open();
+}
+
+void CssDesktop::resume() {
+  if (const std::shared_ptr<DesktopWindow> front = frontWindow()) front->resume();
+  for (const auto& window : floatingWindows()) window->resume();
 }
 
 void CssApplication::openClipboard() {
@@ -361,6 +374,17 @@ SheetView* CssApplication::openView(CssStyleSheet& sheet) {
 }
 
 bool CssApplication::isMainWindowMinimised() const { return main_ && main_->isMinimized(); }
+
+void CssApplication::setBusyCursor() { cursors().setBusyWatch(); }
+
+void CssApplication::refreshCursor() {
+  // A refresh asks the window system, which takes far longer than reading a statement: a few
+  // a second keep the watch up through a long read without slowing it.
+  const long long now = clock().now();
+  if (now < nextCursorRefresh_) return;
+  nextCursorRefresh_ = now + kCursorRefreshMilliseconds;
+  cursors().refresh();
+}
 
 // ---- PreviewChoicesHost
 

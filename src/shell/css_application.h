@@ -16,6 +16,7 @@
 #include "document/css_style_sheet.h"
 #include "document/sheet_services.h"
 #include "framework/app/clipboard.h"
+#include "framework/app/desktop.h"
 #include "inhouse/document_arrivals.h"
 #include "preferences/preferences.h"
 #include "preferences/preferences_storage.h"
@@ -31,15 +32,25 @@ class SettingStore;
 class Window;
 
 // The application's clipboard: the statements last cut or copied, and the system clipboard's
-// text, which goes there with them.
+// text, which goes there with them. The statements stand for the clipboard only while it
+// still holds that text: once another program has copied, the clipboard's text is pasted.
 class CssClipboard final : public Clipboard, public StatementClipboard {
  public:
   void putStatements(StatementList statements, std::string_view text) override;
-  StatementList statements() const override { return statements_; }
+  StatementList statements() const override;
   std::string text() const override { return getText().value_or(""); }
 
  private:
   StatementList statements_;
+  // The system clipboard's sequence number once it took the statements' text.
+  std::optional<DWORD> putAt_;
+};
+
+// The editor's desktop. Coming back to the program, the front window resumes before the
+// palettes, so that a sheet asks about its file changed on disk before they show again.
+class CssDesktop final : public Desktop {
+ public:
+  void resume() override;
 };
 
 // Whole files as the documents read and write them.
@@ -127,6 +138,8 @@ class CssApplication : public InhouseApplication, public SheetDialogs, public Pr
   [[nodiscard]] bool editStatement(CssStatement& statement) override;
   SheetView* openView(CssStyleSheet& sheet) override;
   bool isMainWindowMinimised() const override;
+  void setBusyCursor() override;
+  void refreshCursor() override;
 
   // ---- PreviewChoicesHost
   void previewFrontWindow() override;
@@ -148,6 +161,8 @@ class CssApplication : public InhouseApplication, public SheetDialogs, public Pr
   CssStyleSheet* frontSheet() const;
   void openingGambit();
 
+  static constexpr long long kCursorRefreshMilliseconds = 100;
+  long long nextCursorRefresh_ = 0;
   Options options_;
   std::unique_ptr<ProgramState> program_;
   std::shared_ptr<SettingStore> settings_;

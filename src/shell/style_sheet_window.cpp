@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "document/css_style_sheet.h"
 #include "framework/app/application.h"
+#include "framework/app/desktop.h"
 #include "framework/controls/combo_box.h"
 #include "framework/controls/tab_control.h"
 #include "framework/windows/graphic_item.h"
@@ -241,8 +242,7 @@ void StyleSheetWindow::statementSelected(const CssStatement*) {
     page->editProperties(sheet_->selectedProperties());
   // The whole text is made only for a palette that shows it.
   if (isTextPaletteOpen()) updateTextPalette(sheet_->value());
-  // What the assistant says of the front window follows its selection.
-  if (frontWindow().get() == static_cast<DesktopWindow*>(this)) (void)showAssistantMessage(this);
+  // The assistant keeps the text it chose when the window came to the front.
 }
 
 // ---- opening
@@ -251,12 +251,28 @@ void StyleSheetWindow::open() { (void)open(nullptr); }
 
 bool StyleSheetWindow::open(std::shared_ptr<Window> owner) {
   const bool first = !isOpen();
+  if (first) standClearOfOtherSheets();
   if (!ContextualMenuWindow::open(std::move(owner))) return false;
   if (first) {
     list_->setSelection({1});
     setUpWindow();
   }
   return true;
+}
+
+void StyleSheetWindow::standClearOfOtherSheets() {
+  std::vector<Point> taken;
+  for (const std::shared_ptr<DesktopWindow>& other : desktop()->windows()) {
+    const auto* sheet = dynamic_cast<const StyleSheetWindow*>(other.get());
+    if (sheet != nullptr && sheet != this && sheet->isOpen()) taken.push_back(sheet->location());
+  }
+  Point at = location();
+  while (std::find(taken.begin(), taken.end(), at) != taken.end()) {
+    const std::optional<Point> next = stack(at);
+    if (!next) break;
+    at = *next;
+  }
+  if (at != location()) setLocation(at);
 }
 
 // ---- the selection and the fields
@@ -384,6 +400,8 @@ bool StyleSheetWindow::close() {
 
 bool StyleSheetWindow::askToSave() {
   if (!sheet_ || !sheet_->isDirty()) return true;
+  // Asked while closing or quitting from any window: the sheet asked about stands in front.
+  bringToFront();
   const std::string answer = showVerifyWindow(getMessage("Save Changes"));
   if (answer == "Cancel") return false;
   if (answer == "No") return true;
@@ -404,6 +422,7 @@ void StyleSheetWindow::saveAs() {
 
 void StyleSheetWindow::revert() {
   if (!sheet_) return;
+  bringToFront();
   if (showAnAlert(getMessage("Revert?"), "", AlertKind::Question) != "Yes") return;
   (void)sheet_->revert();
 }
@@ -439,6 +458,12 @@ void StyleSheetWindow::showCompatibilityWarnings(const std::vector<Compatibility
 
 void StyleSheetWindow::showPropertyExplanation(std::string_view name, std::string_view explanation) {
   qw::showPropertyExplanation(name, explanation);
+}
+
+void StyleSheetWindow::clearPalettes() {
+  const std::shared_ptr<DesktopWindow> front = frontWindow();
+  if (front.get() != static_cast<DesktopWindow*>(this) && dynamic_cast<const StyleSheetWindow*>(front.get())) return;
+  updateTextPalette("");
 }
 
 void StyleSheetWindow::showTextPalette() {

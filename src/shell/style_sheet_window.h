@@ -65,6 +65,9 @@ class StyleSheetWindow : public ContextualMenuWindow,
   // Hands a pending edit to the document, asks whether to save a changed sheet, closes the
   // window and then the document; false when the user keeps it open or the save fails.
   [[nodiscard]] bool close() override;
+  // The text palette lets go of the closed sheet's text, unless another sheet has come to
+  // the front meanwhile and shows its own there.
+  void clearPalettes() override;
   void updateWindow() override;
   void statementSelected(const CssStatement* current) override;
   void showCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings) override;
@@ -162,6 +165,9 @@ class StyleSheetWindow : public ContextualMenuWindow,
   MenuDefinition rightClickMenu();
   void layOut();
   void addPages(const PageFactories& pages);
+  // A window about to open steps down and across by the stacking offset while it would
+  // stand exactly on another sheet's window, as long as it stays on the screen.
+  void standClearOfOtherSheets();
   // Fills the fields from the document and makes them editable while a statement is
   // selected.
   void setUpWindow();

@@ -40,11 +40,32 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       // Entries without a colon stay too.
       {"color: red; /* end */", "color: red; /* end */; "},
       {"a{b:c} d: e", "a{b:c} d: e; "},
+      // An entry a browser drops (empty, or a value its property takes only in quirks mode)
+      // stays where it stands, as written, and replaces nothing.
+      {"color: red; color: ;", "color: red; color: ; "},
+      {"width: 10px; width:;", "width: 10px; width: ; "},
+      {"border: 1px solid red; border: ;", "border: 1px red solid; border: ; "},
+      {"background: red; background-color: ;", "background-color: red; background-color: ; "},
+      {"background-color: ;", "background-color: ; "},
+      {"margin-top: 1px; margin-top: 5", "margin-top: 1px; margin-top: 5; "},
+      {"margin: 1px; margin: 1px 5", "margin: 1px; margin: 1px 5; "},
+      {"border-top-width: 2px; border-top-width: 3", "border-top-width: 2px; border-top-width: 3; "},
+      {"z-index: 2; z-index: 1.5", "z-index: 2; z-index: 1.5; "},
+      {"orphans: 2; orphans: 2.5", "orphans: 2; orphans: 2.5; "},
+      // A later entry that a browser applies still wins, past the dropped one.
+      {"color: red; color: ; color: blue", "color: ; color: blue; "},
+      // What a browser takes: a bare 0 for a length, a number of any kind for a line height.
+      {"margin-top: 1px; margin-top: 0", "margin-top: 0; "},
+      {"line-height: 2; line-height: 1.5", "line-height: 1.5; "},
+      {"z-index: 2; z-index: -3", "z-index: -3; "},
   };
   for (const auto& c : cases) {
     std::string out;
     CssDeclaration(c.in).write(out, "");
     EXPECT_EQ(replaceString(out, " ", "\r\n"), c.out) << c.in;
+    std::string again;
+    CssDeclaration(out).write(again, "");
+    EXPECT_EQ(again, out) << "a second save of " << c.in;
   }
 }
 

@@ -31,6 +31,17 @@ TEST_F(SheetTest, OpensAndSavesAFileWithItsHeader) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// Reading sets the busy cursor and refreshes it after every statement it reads, those inside
+// an @media block too, so that the cursor stays busy through a long sheet.
+TEST_F(SheetTest, ReadingKeepsTheBusyCursorUpStatementByStatement) {
+  auto sheet = open("/a.css", "/* a */ h1 {} @media print { p {} em {} } <!-- -->");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(dialogs.cursor, "Brrrrrrr") << "a comment, h1, p, em, the @media rule and two comment tags";
+  dialogs.cursor.clear();
+  ASSERT_TRUE(sheet->revert());
+  EXPECT_EQ(dialogs.cursor, "Brrrrrrr") << "read again";
+}
+
 TEST_F(SheetTest, AFailedOpenAlwaysSaysWhy) {
   auto missing = make();
   missing->setFile("/missing.css");
@@ -87,6 +98,23 @@ TEST_F(SheetTest, OnlyAChangeFromOutsideAsksToReadTheFileAgain) {
   EXPECT_EQ(view().rows, std::vector<std::string>{"b"});
   sheet->resume();
   EXPECT_EQ(dialogs.questions.size(), 1u);
+}
+
+// A file that is gone for a while is no change; written again by another program, it is.
+TEST_F(SheetTest, AFileWrittenWhileItWasMissingAsksToBeReadAgain) {
+  auto sheet = open("/a.css", "a{}");
+  files.files.erase("/a.css");
+  files.times.erase("/a.css");
+  sheet->resume();
+  EXPECT_TRUE(dialogs.questions.empty());
+
+  files.touch("/a.css", "b{}");
+  dialogs.answerYes = false;
+  sheet->resume();
+  ASSERT_EQ(dialogs.questions.size(), 1u) << "the next activation asks";
+  EXPECT_NE(dialogs.questions.front().find("changed by another program"), std::string::npos);
+  sheet->resume();
+  EXPECT_EQ(dialogs.questions.size(), 1u) << "once for each change";
 }
 
 TEST_F(SheetTest, AnHtmlPageKeepsEveryByteOutsideItsStyleElement) {
@@ -250,6 +278,20 @@ TEST_F(SheetTest, StatementTasksUndoAndRedo) {
   view().selected = {5};
   ASSERT_TRUE(sheet->pasteStatement());
   EXPECT_EQ(view().rows.back(), "y");
+}
+
+// What was cut stays as it was cut, as a copy does, whatever happens to the sheet afterwards.
+TEST_F(SheetTest, CutStatementsAreCopiesOfTheirOwn) {
+  auto sheet = open("/a.css", "a{}b{color:red}");
+  view().selected = {2};
+  ASSERT_TRUE(sheet->cutStatement());
+  ASSERT_TRUE(commander.undo());
+  view().selected = {2};
+  sheet->changeSelectedProperties("{color:blue}");
+  ASSERT_TRUE(sheet->pasteStatement());
+  EXPECT_EQ(sheet->statementValue(2), "b {\r\n\tcolor: blue;\r\n}");
+  EXPECT_EQ(sheet->statementValue(3), "b {\r\n\tcolor: red;\r\n}");
+  EXPECT_EQ(clipboard.systemText, "b {\r\n\tcolor: red;\r\n}");
 }
 
 TEST_F(SheetTest, AStepThatCannotBeUndoneForgetsTheUndoCommand) {

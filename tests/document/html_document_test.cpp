@@ -34,6 +34,27 @@ TEST(HtmlDocument, RelativePathsFromAPageToASheet) {
             "<html><head>\r\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"a&amp;b.css\"></head></html>");
 }
 
+// A browser cuts an address at "#" and reads "%" as an escape: what an address cannot carry
+// as it stands is percent-encoded, in the folders climbed into and in the file's name.
+TEST(HtmlDocument, RelativePathsAreAddresses) {
+  const struct {
+    const char *from, *to, *address;
+  } cases[] = {
+      {"C:\\C# Projects\\page.html", "C:\\C# Projects\\css\\a.css", "css/a.css"},
+      {"C:\\site\\page.html", "C:\\site\\C# Projects\\site.css", "C%23%20Projects/site.css"},
+      {"C:\\site\\docs\\page.html", "C:\\site\\100%\\a b.css", "../100%25/a%20b.css"},
+      {"C:\\site\\page.html", "C:\\site\\caf\xE9\\\xA9.css", "caf%E9/%A9.css"},
+      {"C:\\site\\page.html", "D:\\C# \xE9\\a.css", "file:///D:/C%23%20%E9/a.css"},
+      {"C:\\site\\page.html", "C:\\site\\a-b_c.~!$&'()+,;=@.css", "a-b_c.~!$&'()+,;=@.css"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(relativePath(c.from, c.to), c.address) << c.to;
+
+  // A link written before its address was encoded is the same sheet's.
+  EXPECT_EQ(linkHtmlDocument("<html><head><link rel=stylesheet href=\"C# Projects/site.css\"></head></html>",
+                             relativePath("C:\\site\\page.html", "C:\\site\\C# Projects\\site.css")),
+            "<html><head><LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"C%23%20Projects/site.css\"></head></html>");
+}
+
 TEST(SelectorMarkup, BuildsSafeMarkupForEachSimpleSelector) {
   const struct {
     std::string_view selector, opening, closing;

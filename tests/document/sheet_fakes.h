@@ -28,6 +28,7 @@ class FakeView : public SheetView {
   void bringToFront() override { ++broughtToFront; }
   void open() override { opened = true; }
   bool close() override { return true; }
+  void clearPalettes() override {}
   void updateWindow() override { ++updates; }
   void statementSelected(const CssStatement* current) override {
     ++selections;
@@ -74,8 +75,11 @@ class FakeDialogs : public SheetDialogs {
   }
   SheetView* openView(CssStyleSheet&) override { return &view; }
   bool isMainWindowMinimised() const override { return false; }
+  void setBusyCursor() override { cursor += 'B'; }
+  void refreshCursor() override { cursor += 'r'; }
 
   FakeView view;
+  std::string cursor;  // 'B' each time the busy cursor is set, 'r' each time it is refreshed
   bool answerYes = true;
   bool cancelEdit = false;
   std::optional<std::string> savePath;

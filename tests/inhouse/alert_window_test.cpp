@@ -85,6 +85,17 @@ HWND child(HWND alert, const std::string& title) {
 
 void click(HWND control) { testing::clickAt(control, testing::centreOf(control)); }
 
+// An answer: the keyboard to the button of that title, then the key.
+std::function<bool(HWND)> keyOn(const char* focused, WORD vk) {
+  return [focused, vk](HWND alert) {
+    HWND button = child(alert, focused);
+    if (button == nullptr) return false;
+    SetFocus(button);
+    testing::typeKey(vk);
+    return true;
+  };
+}
+
 // What the alert showed: the titles of its visible buttons, left to right.
 struct Seen {
   std::vector<std::string> buttons;
@@ -246,23 +257,30 @@ TEST(AlertTest, TheSaveQuestionAsksWithAStopSignAndShowsALongQuestionWhole) {
 TEST(AlertTest, ReturnPressesOnlyTheFocusedButton) {
   TestApplication app(testing::recordingOptions());
   for (const char* focused : {"No", "Cancel"}) {
-    answer = [focused](HWND alert) {
-      HWND button = child(alert, focused);
-      if (button == nullptr) return false;
-      SetFocus(button);
-      INPUT keys[2] = {};
-      for (INPUT& key : keys) {
-        key.type = INPUT_KEYBOARD;
-        key.ki.wVk = VK_RETURN;
-      }
-      keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-      SendInput(2, keys, sizeof(INPUT));
-      return true;
-    };
+    answer = keyOn(focused, VK_RETURN);
     ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
     EXPECT_EQ(showVerifyWindow("Save changes to the style sheet before closing it?"), focused);
     KillTimer(nullptr, timer);
+  }
+}
+
+// Escape answers "Cancel" wherever the keyboard is, in the save question and in a question
+// alert alike.
+TEST(AlertTest, EscapeAnswersCancel) {
+  TestApplication app(testing::recordingOptions());
+  const std::function<std::string()> asks[] = {
+      [] { return showVerifyWindow("Save changes to the style sheet before closing it?"); },
+      [] { return showAnAlert("Revert to the saved version?", "", AlertKind::Question); }};
+  for (const auto& ask : asks) {
+    for (const char* focused : {"Yes", "No"}) {
+      answer = keyOn(focused, VK_ESCAPE);
+      ticks = 0;
+      const UINT_PTR timer = SetTimer(nullptr, 0, 30, onTick);
+      EXPECT_EQ(ask(), "Cancel") << focused;
+      KillTimer(nullptr, timer);
+      EXPECT_LT(ticks, 150) << "Escape left the alert open until it was closed for the test";
+    }
   }
 }
 

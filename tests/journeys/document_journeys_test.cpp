@@ -12,6 +12,7 @@
 #include "journey.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
@@ -183,6 +184,63 @@ TEST_F(SheetJourney, StatementCommands) {
   chord('V');
   EXPECT_EQ(rows().size(), 3u);
   EXPECT_NE(std::find(rows().begin(), rows().end(), "P"), rows().end());
+}
+
+// Paste takes what was copied last, whether the editor or another program copied it.
+TEST_F(SheetJourney, PasteTakesWhatWasCopiedLast) {
+  start(folder.file("a.css", kSheet));
+  clickStatement(1);
+  chord('C');
+  EXPECT_EQ(clipboardText(), "H1 {\r\n\tcolor: red;\r\n}");
+  setClipboardText("em { color: blue }");
+  clickStatement(3);
+  chord('V');
+  EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "P", "EM", "em"}));
+  EXPECT_NE(declarations().find("color: blue"), std::string::npos) << declarations();
+
+  clickStatement(1);
+  chord('C');
+  clickStatement(4);
+  chord('V');
+  EXPECT_EQ(rows(), (std::vector<std::string>{"H1", "P", "EM", "em", "H1"})) << "the editor's own copy again";
+}
+
+// Whatever editor is cancelled, and however it was opened, the sheet is as clean as it was.
+TEST_F(SheetJourney, ACancelledEditorLeavesTheSheetClean) {
+  const std::string path = folder.file("a.css", kSheet);
+  start(path);
+  clickStatement(2);
+  auto isClean = [&] { return !app().allStyleSheets().front()->isDirty() && !enabled("Save") && !enabled("Revert"); };
+  ASSERT_TRUE(isClean());
+  const std::vector<std::string> rowsAtStart = rows();
+  const Step cancel = clickFor(inModal("Cancel"), [] { return inModal("Cancel")() == nullptr; });
+  // The chooser opened by `opening`: the kind chosen, Create, then Cancel in the kind's editor.
+  auto cancelInEditorOf = [&](Step opening, std::string kind) {
+    return play({std::move(opening), pick(inDialog("Selector Type Chooser", "Selector Type"), std::move(kind)),
+                 clickFor(inDialog("Selector Type Chooser", "Create"),
+                          [] { return frontWindow("Selector Type Chooser") == nullptr; }),
+                 until([] { return inModal("Cancel")() != nullptr; }), cancel});
+  };
+  for (const char* kind : {"Comment", "HTML Comment Tag", "Class Selector", "Selector Group", "@media Rule"}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(cancelInEditorOf(keys('M', VK_CONTROL), kind));
+    EXPECT_TRUE(isClean());
+    EXPECT_EQ(rows(), rowsAtStart);
+    EXPECT_EQ(selector(), "P");
+  }
+  // Edit Statement opens the statement's editor; Change Statement the chooser, then the editor.
+  ASSERT_TRUE(play({keys('E', VK_CONTROL), until([] { return inModal("Cancel")() != nullptr; }), cancel}));
+  EXPECT_TRUE(isClean());
+  const Step changeStatement = [&] {
+    bar().updateMenus(Event());
+    const auto [menu, entry] = bar().findMenuItem("Change Statement\xC9");
+    PostMessageA(mainWindow().handle(), WM_COMMAND, WPARAM(entry->id()), 0);
+    return true;
+  };
+  ASSERT_TRUE(cancelInEditorOf(changeStatement, "Class Selector"));
+  EXPECT_TRUE(isClean());
+  EXPECT_EQ(selector(), "P");
+  EXPECT_EQ(folder.read("a.css"), kSheet);
 }
 
 TEST_F(SheetJourney, DragReorderSaveAndRemove) {

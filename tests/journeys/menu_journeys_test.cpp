@@ -431,6 +431,49 @@ TEST_F(MenuJourney, EveryToolbarButtonDoesWhatItsItemDoes) {
   }
 }
 
+// The toolbar follows what keys and clicks change at once, without a menu being opened or an
+// update asked for: a page's check box, Ctrl+S and Ctrl+R each leave the buttons as the menus
+// would enable them.
+TEST_F(MenuJourney, TheToolbarFollowsEveryKeyAndClick) {
+  Toolbar& toolbar = *mainWindow().toolbar();
+  auto shows = [&](std::string_view item) {
+    for (const ToolbarButton& button : toolbar.buttons())
+      if (button.menuItem == item)
+        return SendMessageA(toolbar.handle(), TB_ISBUTTONENABLED, static_cast<WPARAM>(button.number), 0) != 0;
+    ADD_FAILURE() << "no button for " << item;
+    return false;
+  };
+  auto showsOnly = [&](std::vector<std::pair<std::string_view, bool>> states) {
+    return waitFor(
+        [&] {
+          return std::all_of(states.begin(), states.end(),
+                             [&](const auto& each) { return shows(each.first) == each.second; });
+        },
+        3000);
+  };
+  settle();
+  ASSERT_TRUE(showsOnly({{"Save", false}, {"Undo", false}})) << "a sheet just opened";
+
+  const HWND underline = findChild(sheet().handle(), "Button", "underline");
+  ASSERT_NE(underline, nullptr);
+  clickAt(underline, centreOf(underline));
+  ASSERT_TRUE(waitFor([&] { return SendMessageA(underline, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  EXPECT_TRUE(showsOnly({{"Save", true}})) << "the tick can be saved";
+
+  typeChord(VK_CONTROL, 'S');
+  ASSERT_TRUE(waitFor([&] { return folder.read("a.css").find("underline") != std::string::npos; }));
+  EXPECT_TRUE(showsOnly({{"Save", false}})) << "saved by Ctrl+S";
+
+  focusFirstRow();
+  for (std::size_t left = rows().size(); left > 0; --left) {
+    typeChord(VK_CONTROL, 'R');
+    ASSERT_TRUE(waitFor([&] { return rows().size() == left - 1; }));
+  }
+  EXPECT_TRUE(showsOnly({{"Save", true}, {"Cut", false}, {"Copy", false}, {"Clear", false}}))
+      << "every statement removed by Ctrl+R";
+  holdForPicture();
+}
+
 // While a right-click menu is up: what it offers, then Escape.
 ContextualMenu* shownMenu = nullptr;
 std::vector<std::string> shownEntries;

@@ -11,7 +11,7 @@ namespace qw::testing {
 namespace {
 
 TEST_F(PreviewTest, AStatementPreviewLinksItsPageToTheSheetBesideTheSheet) {
-  const auto sheets = subfolder(temp, "My Sheets");
+  const auto sheets = subfolder(temp, "C# Sheets");
   auto sheet = sheetIn(sheets, "div p {color: red}\r\n\r\nh1 {color: blue}");
   chooseBrowsers({"C:\\Browsers\\missing.exe", "C:\\Browsers\\viewer.exe"});
   sheet->previewNow();
@@ -26,7 +26,7 @@ TEST_F(PreviewTest, AStatementPreviewLinksItsPageToTheSheetBesideTheSheet) {
   EXPECT_NE(html.find("<TITLE>Preview of div p Selector of Style Sheet a.css</TITLE>"), std::string::npos);
   EXPECT_NE(html.find("<BODY> <div> <p>Various browsers"), std::string::npos);
   EXPECT_EQ(html.find("<LINK"), html.rfind("<LINK")) << "one link:\n" << html;
-  EXPECT_NE(html.find("HREF=\"../My Sheets/qk-preview745.css\""), std::string::npos) << html;
+  EXPECT_NE(html.find("HREF=\"../C%23%20Sheets/qk-preview745.css\""), std::string::npos) << html;
   EXPECT_EQ(html.find('\n'), html.find("\r\n\r\nTo learn") + 1) << "the template's line breaks are bare CRs";
 
   // Each browser once with the page as one argument; the one that fails does not stop the other.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/value_text.h"
+#include "document/css_reader.h"
 #include "framework/controls/button.h"
 #include "palette_app.h"
 #include "preferences/preferences_storage.h"
@@ -120,6 +121,35 @@ TEST_F(ShellTest, TheAssistantOpensAtStartOnlyWhenThePreferencesSaySo) {
   updatePass();
   bar().chooseItem("Open Assistant");
   EXPECT_EQ(theAssistant(), assistant) << "the Help menu brings up the one assistant";
+}
+
+// The text is chosen when the window comes to the front; selecting a statement in it later
+// does not change it.
+TEST_F(ShellTest, SelectingAStatementLeavesTheAssistantsText) {
+  ASSERT_TRUE(settings->write(settingKeyPath("Show Assistant?"), "Show Assistant?", StoredValue(true).toText()));
+  start();
+  auto assistant = theAssistant();
+  ASSERT_TRUE(assistant);
+  auto window = sheetWindow(0);
+  ASSERT_TRUE(window);
+  // The program in front, as the user sees it.
+  ASSERT_TRUE(testing::bringToFront(app->mainWindow()->handle()));
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::StyleSheet));
+
+  CssStyleSheet& sheet = *window->styleSheet();
+  for (const auto& statement : readStatements("p {color: red} h1 {}")) sheet.insertStatement(statement);
+  ASSERT_EQ(testing::listRows(window->statementList().handle()).size(), 2u);
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::StyleSheet));
+  // The palette floats over the list; out of the way, it leaves the rows to the mouse.
+  SetWindowPos(assistant->handle(), nullptr, 900, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  testing::clickAt(window->statementList().handle(), testing::rowCentre(window->statementList().handle(), 1));
+  ASSERT_TRUE(
+      testing::waitFor([&] { return sheet.currentStatement() && sheet.currentStatement()->value().starts_with("p"); }));
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::StyleSheet));
+
+  // Told of the window again, it chooses anew.
+  EXPECT_TRUE(showAssistantMessage(window.get()));
+  EXPECT_EQ(assistant->message(), assistantMessage(AssistantTopic::StyleSheetSelected));
 }
 
 }  // namespace

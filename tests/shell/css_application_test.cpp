@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "framework/app/application_commander.h"
 #include "preferences/preferences_storage.h"
 #include "shell/command_line.h"
 #include "shell/help_locations.h"
+#include "shell/palettes.h"
 #include "shell_fixture.h"
 
 namespace qw::testing {
@@ -283,6 +285,200 @@ TEST_F(ShellTest, AnAmpersandInAFileNameShowsInItsMenuItem) {
   ASSERT_FALSE(windows.empty());
   ASSERT_NE(windows.back(), nullptr);
   EXPECT_EQ(windows.back()->nativeText(), "R&&D.css");
+}
+
+}  // namespace
+}  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+// A sheet window never opens exactly over another: it steps down and across by the stacking
+// offset from each sheet window it would cover, as far as the screen lets it.
+TEST_F(ShellTest, ANewSheetWindowStepsOffTheSheetWindowsItWouldCover) {
+  start();
+  ASSERT_NE(app->newDocument(), nullptr);
+  ASSERT_NE(app->newDocument(), nullptr);
+  const auto windows = app->styleSheetWindows();
+  ASSERT_EQ(windows.size(), 3u);
+  const Point first = windows[0]->location();
+  EXPECT_EQ(windows[1]->location(), (Point{first.v + 19, first.h + 16}));
+  EXPECT_EQ(windows[2]->location(), (Point{first.v + 38, first.h + 32}));
+
+  // Stored places count the same way: two files kept at one place open one below the other.
+  const std::string header =
+      "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: 100 120 558 719 */\r\n";
+  ASSERT_NE(app->openSheet(folder.file("a.css", header + "a {color: red}\r\n")), nullptr);
+  ASSERT_NE(app->openSheet(folder.file("b.css", header + "b {color: red}\r\n")), nullptr);
+  ASSERT_EQ(app->styleSheetWindows().size(), 5u);
+  EXPECT_EQ(app->styleSheetWindows()[3]->location(), (Point{100, 120}));
+  EXPECT_EQ(app->styleSheetWindows()[4]->location(), (Point{119, 136}));
+
+  // A window that a step would take off the screen stays where it was kept.
+  RECT screen{};
+  GetWindowRect(GetDesktopWindow(), &screen);
+  const Size size = app->styleSheetWindows()[4]->size();
+  const int top = screen.bottom - size.height - 10, left = screen.right - size.width - 10;
+  const std::string low =
+      "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: " + std::to_string(top) + " " +
+      std::to_string(left) + " " + std::to_string(top + size.height) + " " + std::to_string(left + size.width) +
+      " */\r\n";
+  ASSERT_NE(app->openSheet(folder.file("c.css", low + "c {color: red}\r\n")), nullptr);
+  ASSERT_NE(app->openSheet(folder.file("d.css", low + "d {color: red}\r\n")), nullptr);
+  EXPECT_EQ(app->styleSheetWindows()[6]->location(), (Point{top, left}));
+}
+
+// Writes the file as another program would, a minute after now, so that its time is later
+// than any the editor recorded.
+bool writeAsAnotherProgram(const std::string& path, const std::string& text) {
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER ticks{};
+  ticks.LowPart = now.dwLowDateTime;
+  ticks.HighPart = now.dwHighDateTime;
+  ticks.QuadPart += 60ull * 10'000'000;
+  const FILETIME later{ticks.LowPart, ticks.HighPart};
+  const bool done = WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() &&
+                    SetFileTime(file, nullptr, nullptr, &later);
+  return CloseHandle(file) && done;
+}
+
+// The times a window is shown by ShowWindow, from hidden, while the counter lives.
+class ShowCounter {
+ public:
+  explicit ShowCounter(HWND window) : window_(window) {
+    counter_ = this;
+    hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &ShowCounter::seen, nullptr, GetCurrentThreadId());
+  }
+  ~ShowCounter() {
+    UnhookWindowsHookEx(hook_);
+    counter_ = nullptr;
+  }
+  int shows() const { return shows_; }
+
+ private:
+  static LRESULT CALLBACK seen(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && counter_ != nullptr && message->hwnd == counter_->window_ &&
+        message->message == WM_SHOWWINDOW && message->wParam == TRUE)
+      ++counter_->shows_;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline ShowCounter* counter_ = nullptr;
+  HWND window_;
+  HHOOK hook_ = nullptr;
+  int shows_ = 0;
+};
+
+// Coming back to the editor, the front sheet asks about its file changed on disk before the
+// palettes come back: they show once, after the question, instead of showing, hiding behind
+// it and showing again.
+TEST_F(ShellTest, ComingBackTheFrontSheetAsksBeforeThePalettesShow) {
+  const std::string path = folder.file("a.css", "H1 {color: red}\r\n");
+  start(path);
+  bar().chooseItem("Show Text Palette");
+  const auto palettes = app->desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  Event event;
+  app->suspend(event);
+  ASSERT_FALSE(IsWindowVisible(palette));
+
+  // Another program writes the file while the editor is in the background.
+  ASSERT_TRUE(writeAsAnotherProgram(path, "H2 {color: blue}\r\n"));
+
+  const ShowCounter counter(palette);
+  auto seen = answerNextAlert("Yes");
+  app->resume(event);
+  EXPECT_TRUE(seen->answered) << "the sheet asks whether to read its file again";
+  EXPECT_EQ(listRows(sheetWindow(0)->statementList().handle()), (std::vector<std::string>{"H2"}));
+  EXPECT_TRUE(IsWindowVisible(palette));
+  EXPECT_EQ(counter.shows(), 1) << "the palette comes back once, after the question";
+}
+
+// A sheet's own question comes with that sheet in front, whichever was in front before; and
+// undoing or redoing a change brings up the sheet it changes.
+TEST_F(ShellTest, ASheetComesToTheFrontForItsQuestionsAndItsUndo) {
+  const std::string a = folder.file("a.css", "H1 {color: red}\r\n\r\nP {color: blue}\r\n");
+  start(a);
+  const auto first = app->allStyleSheets().front();
+  const auto firstWindow = sheetWindow(0);
+  ASSERT_TRUE(first->cutStatement());
+  ASSERT_EQ(first->statements().size(), 1u);
+  ASSERT_NE(app->openSheet(folder.file("b.css", "EM {color: green}\r\n")), nullptr);
+  auto inFront = [&](const std::shared_ptr<StyleSheetWindow>& window) {
+    return waitFor([&] { return app->desktop()->frontWindow() == window; }, 3000);
+  };
+  const auto secondWindow = sheetWindow(1);
+  ASSERT_TRUE(inFront(secondWindow));
+
+  app->commander()->undo();
+  EXPECT_TRUE(inFront(firstWindow)) << "the sheet whose cut was undone";
+  EXPECT_EQ(first->statements().size(), 2u);
+  secondWindow->bringToFront();
+  ASSERT_TRUE(inFront(secondWindow));
+  app->commander()->undo();
+  EXPECT_TRUE(inFront(firstWindow)) << "the sheet whose cut was redone";
+  EXPECT_EQ(first->statements().size(), 1u);
+
+  // Quitting asks the changed sheet behind first; cancelled, it stays in front.
+  secondWindow->bringToFront();
+  ASSERT_TRUE(inFront(secondWindow));
+  auto save = answerNextAlert("Cancel");
+  EXPECT_FALSE(app->quit());
+  EXPECT_TRUE(save->answered);
+  EXPECT_TRUE(inFront(firstWindow)) << "asked about a.css with a.css in front";
+
+  // So does its file changed on disk while another sheet is in front.
+  secondWindow->bringToFront();
+  ASSERT_TRUE(inFront(secondWindow));
+  ASSERT_TRUE(writeAsAnotherProgram(a, "H2 {color: blue}\r\n"));
+  auto update = answerNextAlert("No");
+  first->resume();
+  EXPECT_TRUE(update->answered);
+  EXPECT_TRUE(inFront(firstWindow)) << "asked about a.css's file with a.css in front";
+}
+
+// A closed sheet leaves nothing of itself in the text palette, its discarded changes least of
+// all; while another sheet is left, the palette shows that one's text.
+TEST_F(ShellTest, TheTextPaletteLetsGoOfAClosedSheet) {
+  start(folder.file("a.css", "H1 {color: red}\r\n\r\nP {color: blue}\r\n"));
+  ASSERT_NE(app->openSheet(folder.file("b.css", "EM {color: green}\r\n")), nullptr);
+  bar().chooseItem("Show Text Palette");
+  const auto palettes = app->desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const auto palette = std::dynamic_pointer_cast<CssTextPalette>(palettes.front());
+  ASSERT_NE(palette, nullptr);
+  ASSERT_NE(palette->text().find("EM"), std::string::npos) << palette->text();
+
+  auto answer = answerNextAlert("No");
+  ASSERT_TRUE(app->allStyleSheets().back()->cutStatement());
+  ASSERT_TRUE(sheetWindow(1)->close());
+  EXPECT_TRUE(answer->answered);
+  EXPECT_EQ(palette->text().find("EM"), std::string::npos) << palette->text();
+  EXPECT_NE(palette->text().find("H1"), std::string::npos) << "the sheet left shows: " << palette->text();
+
+  answer = answerNextAlert("No");
+  ASSERT_TRUE(app->allStyleSheets().front()->cutStatement());
+  ASSERT_TRUE(sheetWindow(0)->close());
+  EXPECT_TRUE(answer->answered);
+  EXPECT_EQ(palette->text(), "") << "no sheet is left";
+}
+
+// Reading a sheet shows the busy cursor, which stays until the mouse moves on.
+TEST_F(ShellTest, ReadingASheetShowsTheBusyCursor) {
+  start();
+  moveMouseAway();
+  settle();
+  const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  std::string css;
+  for (int i = 0; i < 200; ++i) css += ".rule" + std::to_string(i) + " {color: red}\r\n";
+  ASSERT_NE(app->openSheet(folder.file("long.css", css)), nullptr);
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_WAIT));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace qw {
 namespace {
 
+using testing::clipboardText;
 using testing::clippedItems;
 using testing::PaletteApplication;
 using testing::typeChord;
@@ -119,17 +120,6 @@ TEST(PalettesTest, TheTextPaletteKeepsSelectionAndScrollAcrossANewText) {
   EXPECT_FALSE(toggleTextPalette("site.css", css));
   EXPECT_TRUE(closed);
   EXPECT_FALSE(isTextPaletteOpen());
-}
-
-std::string clipboardText() {
-  std::string text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) text = bytes;
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
 }
 
 TEST(PalettesTest, ControlCCopiesWhatIsSelectedInTheTextPalette) {

@@ -58,6 +58,7 @@ class FirstRule : public qw::SheetView {
   void bringToFront() override {}
   void open() override {}
   bool close() override { return true; }
+  void clearPalettes() override {}
   void updateWindow() override {}
   void statementSelected(const qw::CssStatement*) override {}
   void showCompatibilityWarnings(const std::vector<qw::CompatibilityWarning>&) override {}

@@ -8,7 +8,9 @@
 #include "document/html_document.h"
 #include "editors/css2/at_rule_text.h"
 #include "editors/selectors/statement_editor.h"
+#include "framework/windows/graphic_item.h"
 #include "inhouse/alert_window.h"
+#include "inhouse/grey_scale.h"
 #include "properties/keywords.h"
 
 namespace qw {
@@ -46,7 +48,7 @@ class MediaEditor : public StatementEditor {
       setUpControls();
     });
     auto line = column.labeled(50, kLabelHeight);
-    addLabel(line.label, "media");
+    addKeyLabel(line.label, "media");
     line_ = &addLabel(line.control, "", "Media");
   }
 
@@ -88,13 +90,22 @@ class ImportRuleEditor : public MediaEditor {
                      .helpFamily = "@media Rule Editor"},
                     catalog, true, false) {
     Column column = Column::inside(kWidth);
+    // The address reads as the rule begins: import URL: [a.css].
     auto url = column.labeled(60);
-    addLabel(url.label, "URL:");
+    Row words(url.label);
+    addKeyLabel(words.left(30), "import");
+    addKeyLabel(words.rest(), "URL:");
     address_ = &view().add<CssNotifyingEditText>("@rule Instruction", {.frame = url.control});
     address_->onChange([this] { fieldHasChanged(); });
     Row locate = column.row(kButtonSize.height);
     locate_ = &addButton("Choose URL", locate.right({kButtonSize.height, 100}), "Locate File...");
     locate_->onClick([this] { locateFile(); });
+    // A line parts the address from the media it applies to.
+    column.gap();
+    const Rect separator = column.next(2);
+    view().add<GraphicItem>("Graphic Item", {.frame = separator,
+                                             .graphic = std::make_shared<EtchedLine>(
+                                                 separator.topLeft(), Point{separator.top, separator.right})});
     column.gap();
     addMediaLists(column);
     setTabOrder({"@rule Instruction", "Choose URL", "Choose Media", "Add", "Remove", "Current Media", "OK", "Cancel"});
@@ -189,11 +200,11 @@ class PageRuleEditor : public StatementEditor {
                         catalog) {
     Column column = Column::inside(260);
     auto page = column.labeled(60);
-    addLabel(page.label, "page:");
+    addKeyLabel(page.label, "page:");
     page_ = &addPopup("Which Page?", page.control, {"all", "left", "right"}, "all");
     page_->onClick([this] { setUpControls(); });
     auto name = column.labeled(60);
-    addLabel(name.label, "Name:");
+    addKeyLabel(name.label, "Name:");
     name_ = &view().add<CssNotifyingEditText>("Page Name", {.frame = name.control});
     name_->onChange([this] { fieldHasChanged(); });
     setTabOrder({"Which Page?", "Page Name", "OK", "Cancel"});

@@ -83,10 +83,7 @@ bool ContentItemDialog::open(std::shared_ptr<Window> owner) {
   return Window::open(std::move(owner));
 }
 
-void ContentItemDialog::cancel() {
-  canceled_ = true;
-  (void)closeWindow();
-}
+void ContentItemDialog::cancel() { (void)closeWindow(); }
 
 void ContentItemDialog::label(Column& column, std::string name, std::string text) {
   view().add<StaticControl>(std::move(name), {.frame = column.next(kLabelHeight), .text = std::move(text)});
@@ -99,7 +96,10 @@ void ContentItemDialog::finish(Column& column) {
     cancel();
   });
   ok_ = &view().add<PushButton>("OK", {.frame = buttons.right(kButtonSize), .title = "OK"});
-  ok_->onClick([this] { (void)closeWindow(); });
+  ok_->onClick([this] {
+    accepted_ = true;
+    (void)closeWindow();
+  });
   sizeToContent();
 }
 

@@ -22,8 +22,8 @@ class CssStringEditText;
 class PushButton;
 class SheetContext;
 
-// OK closes the dialog and Cancel closes it as cancelled; the subclasses lay out what lies
-// above the two buttons.
+// OK closes the dialog with its answer; closing it any other way (Cancel, Alt+F4, a quit)
+// cancels it. The subclasses lay out what lies above the two buttons.
 class ContentItemDialog : public Window {
  public:
   // Shows the starting text, runs the dialog modally and answers what it holds.
@@ -31,7 +31,7 @@ class ContentItemDialog : public Window {
   // The parts of edit, for a caller that opens the dialog itself: a fresh start on the
   // starting text, and the answer once the dialog has closed.
   void prepare(std::string_view start) {
-    canceled_ = false;
+    accepted_ = false;
     load(start);
   }
   virtual std::optional<std::string> result() const = 0;
@@ -39,7 +39,7 @@ class ContentItemDialog : public Window {
   // Opens with its controls active as what they hold allows.
   bool open(std::shared_ptr<Window> owner = nullptr) override;
   void cancel();
-  bool canceled() const { return canceled_; }
+  bool canceled() const { return !accepted_; }
 
  protected:
   ContentItemDialog(std::string name, std::string title);
@@ -55,7 +55,7 @@ class ContentItemDialog : public Window {
 
  private:
   PushButton* ok_ = nullptr;
-  bool canceled_ = false;
+  bool accepted_ = false;
 };
 
 class AttributeDialog : public ContentItemDialog {

@@ -51,6 +51,8 @@ class FontFaceRuleEditor : public StatementEditor {
                          .okName = "OK"},
                         catalog) {
     Column column = Column::inside(kWidth);
+    addLabel(column.next(kLabelHeight), "@font-face");
+    column.gap();
     addLabel(column.next(kLabelHeight), "Source");
     Row source = column.row();
     addLabel(source.left(40), "local");
@@ -144,11 +146,12 @@ class FontFaceRuleEditor : public StatementEditor {
                               {.frame = {0, 0, 200, kListWidth}, .items = *keywords, .value = keywords->front()});
       editor.chosen = [&popup] { return popup.text(); };
     } else {
-      auto& size =
-          page.add<CssValueEditingView>(name + " Descriptor Chooser", {.frame = {0, 0, kLineHeight, kListWidth + 20},
-                                                                       .units = {"px", "pc", "pt", "in", "cm", "mm"},
-                                                                       .signs = std::nullopt,
-                                                                       .offersInherit = false});
+      auto& size = page.add<CssValueEditingView>(name + " Descriptor Chooser",
+                                                 {.frame = {0, 0, kLineHeight, kListWidth + 20},
+                                                  // px at first; "inherit" is added as a word
+                                                  .units = {"inherit", "px", "pc", "pt", "in", "cm", "mm"},
+                                                  .signs = std::nullopt,
+                                                  .offersInherit = false});
       editor.chosen = [&size] { return size.text(); };
     }
     editor.list = &page.add<ScrollList>(
@@ -223,11 +226,10 @@ class FontFaceRuleEditor : public StatementEditor {
   void addDescriptor(const std::string& name) {
     auto& editor = editors_[name];
     const std::string value(trim(editor.chosen()));
-    // A size without a number is no value.
-    if (!value.empty() && (name != "font-size" || std::any_of(value.begin(), value.end(), [](char c) {
-                             return isAsciiDigit(static_cast<unsigned char>(c));
-                           })))
-      editor.list->appendRow(value);
+    // A size without a number is no value, unless it is the keyword.
+    const bool hasNumber =
+        std::any_of(value.begin(), value.end(), [](char c) { return isAsciiDigit(static_cast<unsigned char>(c)); });
+    if (!value.empty() && (name != "font-size" || hasNumber || value == "inherit")) editor.list->appendRow(value);
     updateDescriptors();
   }
 

@@ -147,12 +147,13 @@ class PrintingPage : public CssPropertyEditingView {
     const CssStyleSheet* sheet = styleSheet();
     return sheet && dynamic_cast<const CssAtPageRule*>(sheet->currentStatement().get());
   }
-  // A keyword, or both lengths; "absolute" leaves the size as it is until both are given.
+  // A keyword, or both lengths; "absolute" leaves the size as it is until both fields hold
+  // a length (a unit's "auto" or "inherit" is no page width).
   void writeSize() {
     const std::string choice = size_->text();
     if (choice != kAbsolute) return writeProperty(PropertyId::Size, choice);
     const std::string width = width_->text(), height = height_->text();
-    if (width.empty() || height.empty()) return updateControls();
+    if (!isLength(width) || !isLength(height)) return updateControls();
     writeProperty(PropertyId::Size, width + " " + height);
   }
 

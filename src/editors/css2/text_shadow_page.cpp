@@ -48,8 +48,10 @@ class TextShadowPage : public CssPropertyEditingView {
     auto& addButton = add<PushButton>("Add", {.frame = buttonColumn.next(kButtonSize.height), .title = "Add"});
     auto& change = add<PushButton>("Change", {.frame = buttonColumn.next(kButtonSize.height), .title = "Change"});
     auto& remove = add<PushButton>("Remove", {.frame = buttonColumn.next(kButtonSize.height), .title = "Remove"});
+    // The fields' popups are plain ones: they offer no "inherit" of their own.
     CssValueEditingView::Options length;
     length.units = kLengthUnits;
+    length.offersInherit = false;
     for (auto [field, item, label] :
          {std::tuple{&top_, "Text Shadow Top Property", "Top"}, std::tuple{&left_, "Text Shadow Left Property", "Left"},
           std::tuple{&blur_, "Text Shadow Blur Property", "Blur"}}) {
@@ -66,7 +68,8 @@ class TextShadowPage : public CssPropertyEditingView {
     color_ = &add<CssColorEditingView>("Text Shadow Color Property",
                                        {.frame = {colorLine.control.top, colorLine.control.left,
                                                   colorLine.control.bottom, colorLine.control.left + kColorWidth},
-                                        .chooser = "Text Shadow Color Type Chooser"});
+                                        .chooser = "Text Shadow Color Type Chooser",
+                                        .offersInherit = false});
     color_->setBalloonHelp(helpOf(getMessage("ShadowColorHelp")));
 
     editor_ = std::make_unique<ListValueEditor>(

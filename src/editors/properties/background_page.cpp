@@ -35,11 +35,15 @@ class CssBackgroundEditingView : public CssPropertyEditingView {
                                           "Color", getMessage("BackgroundColorLabelHelp")},
                                          {.chooser = "Background Color Type Chooser"});
     color.chooser()->setBalloonHelp(helpOf(getMessage("BackgroundColorChooserHelp")));
+    color.swatch()->setBalloonHelp(helpOf(getMessage("BackgroundSwatchHelp")));
+    color.hexField()->setBalloonHelp(helpOf(getMessage("BackgroundHexHelp")));
+    color.keywordField()->setBalloonHelp(helpOf(getMessage("BackgroundKeywordHelp")));
     image_ = &addProperty<CssUrlEditingView>(column.line(),
                                              {PropertyId::BackgroundImage, "Background Image Property",
                                               "background-image", "Image", getMessage("BackgroundImageLabelHelp")},
                                              {.choices = {"none", " ", "url", "locate"}, .initialChoice = " "});
     image_->field()->setBalloonHelp(helpOf(getMessage("BackgroundImageFieldHelp")));
+    image_->chooser()->setBalloonHelp(helpOf(getMessage("BackgroundImageChooserHelp")));
     repeat_ =
         &addProperty<ComboBox>(column.line(kPopupWidth),
                                {PropertyId::BackgroundRepeat, "Background Repeat Property", "background-repeat",

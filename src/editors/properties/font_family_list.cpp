@@ -71,11 +71,6 @@ Rows namesToAdd(const Rows& picked) {
   return names;
 }
 
-bool canAddTypedName(std::string_view typed, const Rows& rows) {
-  if (trim(typed).empty()) return false;
-  return std::find(rows.begin(), rows.end(), quoteFontNameString(typed)) == rows.end();
-}
-
 std::string systemFontChoice(std::string_view value) { return isSystemFont(value) ? lowercase(value) : " "; }
 
 }  // namespace qw

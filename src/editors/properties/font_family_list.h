@@ -37,8 +37,6 @@ Rows offeredFonts(const Rows& candidates, const Rows& rows);
 // What an Add appends for the names picked or typed: each quoted where it holds whitespace;
 // an empty name adds nothing.
 Rows namesToAdd(const Rows& picked);
-// Whether a typed name may be added: it is not empty and, quoted, not yet a row.
-bool canAddTypedName(std::string_view typed, const Rows& rows);
 
 // What the system font box shows for a family value: the system font keyword it is, in
 // lower case as the box lists it, or the blank choice " ".

@@ -171,11 +171,8 @@ std::string FontFamilyPicker::titleOf(const FontGroupEntry& group) const {
 
 void FontFamilyPicker::updateControls() {
   remove_->setActive(familyList_->isActive() && !familyList_->selection().empty());
-  const ScrollList* list = shownList();
-  const bool picked = list && !list->selection().empty();
-  const Window* window = newFontName_->window();
-  const bool typing = !list && (!window || !window->targetItem() || typedNameHasKeyboard());
-  add_->setActive(familyList_->isActive() && (picked || (typing && canAddTypedName(newFontName_->text(), families()))));
+  // Add stays available with nothing chosen: it then adds nothing but writes the list again.
+  add_->setActive(familyList_->isActive());
 }
 
 }  // namespace qw

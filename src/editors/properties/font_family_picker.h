@@ -56,7 +56,7 @@ class FontFamilyPicker {
   void addFont();
   void removeFont();
   void changeFontChooser(std::string_view title);
-  // Add is active for something to add, Remove for a selected family.
+  // Add is active with the list, Remove for a selected family.
   void updateControls();
 
   KvDragScrollList* familyList() const { return familyList_; }

@@ -14,10 +14,15 @@ namespace qw {
 
 namespace {
 
-constexpr int kLabelColumn = 76;
+constexpr int kColorLabelColumn = 76;
+constexpr int kFontLabelColumn = 40;  // "Weight", "Variant"
+constexpr int kCss2LabelColumn = 59;  // "Font Stretch"; "Font Size Adjust" takes two lines
+constexpr int kTextLabelColumn = 60;  // "Decoration", over its boxes
+constexpr int kLeftWidth = 224;       // the two font frames; the text frame fills the rest
 constexpr int kPopupWidth = 120;
 constexpr int kTightSpacing = 2;
 constexpr int kBoxLineHeight = 17;
+constexpr int kTwoLineHeight = 26;  // a line whose label wraps
 constexpr std::array<const char*, 5> kDecorationWords{"underline", "overline", "line-through", "blink", "none"};
 // The controls of what a system font sets.
 constexpr std::array kSetBySystemFont{PropertyId::FontSize, PropertyId::FontStyle, PropertyId::FontWeight,
@@ -33,56 +38,80 @@ bool namesSystemFont(const PropertyPtr& property) {
 CssTextStyleEditingView::CssTextStyleEditingView(std::string name) : CssPropertyEditingView(std::move(name)) {
   // Shown nowhere on this page, but kept: the family decides which controls apply.
   alsoAccept({PropertyId::FontFamily, PropertyId::Font, PropertyId::BackgroundColor, PropertyId::TextDecoration});
-  // Ten lines fill the page: they stand closer than on the other pages.
-  PageColumn column = this->column(kLabelColumn);
-  const auto next = [&](int width = 0, int height = kLineHeight) {
+  // Ten lines and three frames fill the page: the lines stand closer than on the other
+  // pages, and the text frame stands beside the two font frames, under the colour.
+  const auto next = [](PageColumn& column, int width = 0, int height = kLineHeight) {
     const PropertyLine line = column.line(width, height);
     column.moveTo(column.bottom() - (kPageLineSpacing - kTightSpacing));
     return line;
   };
-  const auto popup = [&](const DescribedRow& line, Rows choices) {
-    addProperty<ComboBox>(next(kPopupWidth), describedRow(line), cssPopup(std::move(choices)));
-  };
+  PageColumn top = this->column(kColorLabelColumn);
+  addProperty<CssColorEditingView>(next(top), describedRow({PropertyId::Color, "Color Property", "color", "Color"}));
+  const Rect area = top.area();
+  const int framesTop = top.bottom() + kTightSpacing;
 
-  addProperty<CssColorEditingView>(next(), describedRow({PropertyId::Color, "Color Property", "color", "Color"}));
-  column.moveTo(column.bottom() + kTightSpacing);
+  PageColumn font({framesTop, area.left, area.bottom, area.left + kLeftWidth}, kFontLabelColumn);
+  const auto popup = [&](PageColumn& column, const DescribedRow& line, Rows choices) {
+    addProperty<ComboBox>(next(column, kPopupWidth), describedRow(line), cssPopup(std::move(choices)));
+  };
+  int group = font.beginGroup();
   auto& size = addProperty<CssValueEditingView>(
-      next(), describedRow({PropertyId::FontSize, "Size Property", "font-size", "Size"}),
+      next(font), describedRow({PropertyId::FontSize, "Size Property", "font-size", "Size"}),
       {.units = {" ", "xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "larger", "smaller",
                  "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"},
        .signs = std::nullopt});
   // Leaving the number writes the size again, as a choice in a popup does.
   size.number()->onExit([this, &size] { updateProperty(size); });
-  popup({PropertyId::FontWeight, "Weight Property", "font-weight", "Weight"},
+  popup(font, {PropertyId::FontWeight, "Weight Property", "font-weight", "Weight"},
         {" ", "normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600", "700", "800", "900"});
-  popup({PropertyId::FontStyle, "Style Property", "font-style", "Style"}, {" ", "normal", "italic", "oblique"});
-  popup({PropertyId::FontVariant, "Variant Property", "font-variant", "Variant"}, {" ", "normal", "small-caps"});
-  popup({PropertyId::FontStretch, "Stretch Property", "font-stretch", "Font Stretch"},
+  popup(font, {PropertyId::FontStyle, "Style Property", "font-style", "Style"}, {" ", "normal", "italic", "oblique"});
+  popup(font, {PropertyId::FontVariant, "Variant Property", "font-variant", "Variant"}, {" ", "normal", "small-caps"});
+  addFrame(font.endGroup(group), "Font Properties");
+
+  PageColumn css2({font.bottom(), area.left, area.bottom, area.left + kLeftWidth}, kCss2LabelColumn);
+  group = css2.beginGroup();
+  popup(css2, {PropertyId::FontStretch, "Stretch Property", "font-stretch", "Font Stretch"},
         {" ", "none", "normal", "wider", "narrower", "ultra-condensed", "extra-condensed", "condensed",
          "semi-condensed", "semi-expanded", "expanded", "extra-expanded", "ultra-expanded"});
+  PropertyLine adjust = next(css2, 0, kTwoLineHeight);
+  adjust.label = {adjust.control.top, adjust.label.left, adjust.control.bottom, adjust.label.right};
+  adjust.control.top += (kTwoLineHeight - kLineHeight) / 2;
+  adjust.control.bottom = adjust.control.top + kLineHeight;
   addProperty<CssValueEditingView>(
-      next(),
+      adjust,
       describedRow({PropertyId::FontSizeAdjust, "Font Size Adjust Property", "font-size-adjust", "Font Size Adjust"}),
       {.units = {"  ", "none"}, .signs = std::nullopt});
-  column.moveTo(column.bottom() + kTightSpacing);
-  popup({PropertyId::TextTransform, "Text Transform Property", "text-transform", "Transform"},
-        {" ", "capitalize", "uppercase", "lowercase", "none"});
+  const Rect css2Frame = css2.endGroup(group);
+  addFrame(css2Frame, "CSS2 Font Properties");
 
-  // The decoration: five boxes on two lines, the buttons on the first.
-  const PropertyLine first = next(0, kBoxLineHeight);
-  const PropertyLine second = next(0, kBoxLineHeight);
-  addLabel(first.label, "Decoration", getMessage("Decoration Help"));
-  qw::Row upper(first.control, kTightSpacing);
-  qw::Row lower(second.control, kTightSpacing);
-  const std::array<int, 5> widths{70, 64, 78, 50, 50};
+  // The text frame is narrow: each label stands over its control, with the buttons beside it.
+  PageColumn text({framesTop, area.left + kLeftWidth + kSpacing, area.bottom, area.right}, kTextLabelColumn);
+  group = text.beginGroup();
+  const auto under = [](const PropertyLine& head, const PropertyLine& line) {
+    return PropertyLine{head.label,
+                        {line.control.top, head.label.left, line.control.bottom, head.warning.right},
+                        head.info,
+                        head.warning};
+  };
+  const PropertyLine transform = next(text, 0, kLabelHeight);
+  addProperty<ComboBox>(
+      under(transform, next(text)),
+      describedRow({PropertyId::TextTransform, "Text Transform Property", "text-transform", "Transform"}),
+      cssPopup({" ", "capitalize", "uppercase", "lowercase", "none"}));
+  const PropertyLine decoration = next(text, 0, kLabelHeight);
+  addLabel(decoration.label, "Decoration", getMessage("Decoration Help"));
   for (std::size_t i = 0; i < decorations_.size(); ++i) {
-    qw::Row& row = i < 3 ? upper : lower;
-    auto& box = add<CheckBox>(kDecorationWords[i], {.frame = row.left(widths[i]), .title = kDecorationWords[i]});
+    const Rect frame = under(decoration, next(text, 0, kBoxLineHeight)).control;
+    auto& box = add<CheckBox>(kDecorationWords[i], {.frame = frame, .title = kDecorationWords[i]});
     box.setBalloonHelp(helpOf(getMessage(std::string(kDecorationWords[i]) + " Decoration Help")));
     box.onClick([this, &box] { updateProperty(box); });
     decorations_[i] = &box;
   }
-  addButtons(first, "text-decoration");
+  addButtons(decoration, "text-decoration");
+  // Its frame ends with the font frames beside it.
+  Rect textFrame = text.endGroup(group);
+  textFrame.bottom = std::max(textFrame.bottom, css2Frame.bottom);
+  addFrame(textFrame, "Text Properties");
 }
 
 void CssTextStyleEditingView::updateProperty(WindowItem& control) {

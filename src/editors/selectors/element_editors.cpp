@@ -298,21 +298,25 @@ class SuffixSelectorEditor : public ElementEditor {
                        .helpFamily = kPseudoElementHelp},
                       catalog),
         kind_(kind) {
-    Column column = Column::inside(kWidth);
+    const bool language = kind.explanation == SuffixExplanation::Language;
+    // The language reads as a sentence, which needs a wider line: P elements [English]
+    // whose language code is.
+    Column column = Column::inside(language ? kWidth + 24 : kWidth);
     addElementList(column, kListHeight, false);
     Row line = column.row();
-    const bool language = kind.explanation == SuffixExplanation::Language;
-    addCurrentSelector(line.left(language ? 90 : 150));
-    addLabel(line.left(language ? 140 : 8), language ? "elements whose language is" : ":");
+    addCurrentSelector(line.left(language ? 76 : 150));
+    addLabel(line.left(language ? 44 : 8), language ? "elements" : ":");
+    const Rect suffix = language ? line.left(92) : line.rest();
+    if (language) addLabel(line.rest(), "whose language code is");
     if (kind.popup.empty()) {
-      addLabel(line.rest(), "first-child", "First Child");
+      addLabel(suffix, "first-child", "First Child");
     } else {
-      suffix_ = &addPopup(kind.popup, line.rest(), kind.items, kind.items.front());
+      suffix_ = &addPopup(kind.popup, suffix, kind.items, kind.items.front());
       suffix_->onClick([this] { setUpControls(); });
     }
     addOtherButton(column.row(kButtonSize.height).left(120), kind.otherKinds);
     setTabOrder({"Selector List", "Add Other", "Current Selector", kind.popup, "Create", "Cancel", "Use HTML Set"});
-    finishLayout(column);
+    finishLayout(column, 44, ExplanationBox::Scrolling);
   }
 
   // An element and its suffix.
@@ -392,7 +396,7 @@ class AttributeSelectorEditor : public ElementEditor {
     value_->onChange([this] { fieldHasChanged(); });
     setTabOrder({"Selector List", "Current Selector", "Attribute Name", "Attribute Kind", "Attribute Value", "Create",
                  "Cancel", "Use HTML Set"});
-    finishLayout(column);
+    finishLayout(column, 44, ExplanationBox::Scrolling);
   }
 
   bool edit(const EditorContext& context, CssAttributeSelector& selector) {
@@ -485,14 +489,17 @@ class RowColumnSelectorEditor : public ElementEditor {
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
-    Row sentence = column.row();
+    // The controls read as one sentence, inside the frame of its first word.
+    column.gap();
+    Column selects = beginFrame(column);
+    Row sentence = selects.row();
     every_ = &addPopup("Every nth", sentence.left(100), kEveryChoices, "every");
     every_->onClick([this] { otherCounter(); });
     rowOrColumn_ = &addPopup("Element Chooser", sentence.left(80), {"row", "column"}, "row");
     rowOrColumn_->onClick([this] { setUpControls(); });
     addLabel(sentence.left(16), "of");
     addCurrentSelector(sentence.rest());
-    Row start = column.row();
+    Row start = selects.row();
     addLabel(start.left(50), "elements");
     addLabel(start.left(110), "starting at number");
     auto filter = std::make_shared<IntegerFilter>(std::make_shared<Behavior>([](const BehaviorContext&) {
@@ -501,11 +508,12 @@ class RowColumnSelectorEditor : public ElementEditor {
     start_ = &view().add<DigitsEditText>(
         "Starting At", {.frame = start.left(60), .border = std::nullopt, .wrap = false, .filter = filter});
     start_->onChange = [this] { setUpControls(); };
+    endFrame(column, selects, "Selects");
     addOtherButton(column.row(kButtonSize.height).left(120),
                    {"Class Selector", "ID Selector", "Current Selectors", "Attribute Selector"});
     setTabOrder({"Selector List", "Add Other", "Every nth", "Element Chooser", "Current Selector", "Starting At",
                  "Create", "Cancel", "Use HTML Set"});
-    finishLayout(column);
+    finishLayout(column, 44, ExplanationBox::Scrolling);
   }
 
   bool edit(const EditorContext& context, CssRowAndColumnSelector& selector) {

@@ -96,7 +96,7 @@ class GroupSelectorEditor : public StatementEditor {
     add_ = &addButton("Add", buttons.right(kButtonSize), "Add");
     add_->onClick([this] { addSelected(); });
     setTabOrder({"Selector List", "Group List", "Add Other", "Add", "Remove", "Create", "Cancel", "Use HTML Set"});
-    finishLayout(column, 58);
+    finishLayout(column, 58, ExplanationBox::Scrolling);
   }
 
   bool edit(const EditorContext& context, CssCombinedSelector& selector) {

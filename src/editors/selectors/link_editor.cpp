@@ -16,6 +16,7 @@ const std::vector<std::string> kLinkStates{"link", "visited", "active", "hover"}
 const std::vector<std::string> kLinkTypes{"Simple", "Class", "ID", "Attribute"};
 constexpr int kWidth = 340;
 constexpr int kFormHeight = 2 * kLineHeight + kSpacing;
+constexpr int kColonWidth = 10;
 
 // The element of an anchor form: A, or A followed by a class, an ID or an attribute test.
 bool isAnchorElement(std::string_view element) {
@@ -34,14 +35,17 @@ class LinkSelectorEditor : public StatementEditor {
                          .topic = AssistantTopic::PseudoClass},
                         catalog) {
     Column column = Column::inside(kWidth);
-    auto type = column.labeled(kLabelWidth);
-    addLabel(type.label, "Anchors:");
-    linkType_ = &addPopup("Link Type", type.control, kLinkTypes, "Simple");
+    // The form on the top row, with the warning at its end; below, in a frame, the anchor
+    // part on the left and its state on the right: A.[nav] : [visited].
+    Row top = column.row();
+    linkType_ = &addPopup("Link Type", top.left(kLabelWidth + 40), kLinkTypes, "Simple");
     linkType_->onClick([this] {
       forms_->setCurrentView(linkType_->text() + " View");
       setUpControls();
     });
-    Row group = column.row(kFormHeight);
+    placeWarningAt(top.right(Size{16, 16}).topLeft());
+    Column framed = beginFrame(column);
+    Row group = framed.row(kFormHeight);
     const Rect state = group.right(80);
     forms_ = &view().add<MultipleView>("Multiple View", {.frame = group.rest(), .initialView = "Simple View"});
     const Rect inner{0, 0, kFormHeight, group.rest().width()};
@@ -52,18 +56,21 @@ class LinkSelectorEditor : public StatementEditor {
     auto& attribute = forms_->add<View>("Attribute View", {.frame = inner});
     attribute.add<StaticControl>("Attribute Label", {.frame = {3, 0, 3 + kLabelHeight, 50}, .text = "attribute"});
     attributeName_ = &attribute.add<SelectorEditText>(
-        "Attribute Name", {.frame = {0, 54, kLineHeight, inner.right}, .accepts = FieldCharacters::Identifier});
+        "Attribute Name",
+        {.frame = {0, 54, kLineHeight, inner.right - kColonWidth}, .accepts = FieldCharacters::Identifier});
     attributeName_->onChange([this] { fieldHasChanged(); });
+    addColon(attribute, inner);
     Rect kindFrame{kLineHeight + kSpacing, 0, kLineHeight + kSpacing + 150, 80};
     attributeKind_ =
         &attribute.add<PopupMenu>("Attribute Kind", {.frame = kindFrame, .items = attributeKinds(), .value = "is set"});
     attributeKind_->onClick([this] { setUpControls(); });
     attributeValue_ = &attribute.add<SelectorEditText>(
-        "Attribute Value",
-        {.frame = {kLineHeight + kSpacing, 86, kFormHeight, inner.right}, .accepts = FieldCharacters::Identifier});
+        "Attribute Value", {.frame = {kLineHeight + kSpacing, 86, kFormHeight, inner.right - kColonWidth},
+                            .accepts = FieldCharacters::Identifier});
     attributeValue_->onChange([this] { fieldHasChanged(); });
     state_ = &addPopup("Class Chooser", state, kLinkStates, "link");
     state_->onClick([this] { setUpControls(); });
+    endFrame(column, framed, "");
     finishLayout(column);
   }
 
@@ -97,9 +104,15 @@ class LinkSelectorEditor : public StatementEditor {
     auto& form = forms_->add<View>(name, {.frame = inner});
     form.add<StaticControl>(prefix, {.frame = {3, 0, 3 + kLabelHeight, 20}, .text = prefix});
     auto& edit = form.add<SelectorEditText>(
-        field, {.frame = {0, 22, kLineHeight, inner.right}, .accepts = FieldCharacters::Identifier});
+        field, {.frame = {0, 22, kLineHeight, inner.right - kColonWidth}, .accepts = FieldCharacters::Identifier});
     edit.onChange([this] { fieldHasChanged(); });
+    addColon(form, inner);
     return edit;
+  }
+  // The ":" between a form's field and the state.
+  static void addColon(View& form, const Rect& inner) {
+    form.add<StaticControl>(":",
+                            {.frame = {3, inner.right - kColonWidth + 4, 3 + kLabelHeight, inner.right}, .text = ":"});
   }
 
   void choose(const std::string& type) {

@@ -21,6 +21,9 @@ namespace qw {
 namespace {
 
 constexpr int kWarningSize = 16;
+constexpr int kFrameTitle = 14;  // above a frame's first line: its title
+constexpr int kFrameInset = 8;   // between a frame's sides and its lines
+constexpr int kFrameBottom = 8;  // below its last line
 
 // Whether the key goes to a popup whose list is down: Escape then only closes the list.
 bool isDroppedDown(HWND focus) {
@@ -94,7 +97,7 @@ void StatementEditor::accept() {
   accepted_ = true;
   (void)closeWindow();
   // A nested editor's result goes into the outer one; the outermost OK is the change.
-  if (outermost_ && sheet_) sheet_->makeDirty();
+  if (outermost_ && sheet_ && frame_.changesSheet) sheet_->makeDirty();
 }
 
 void StatementEditor::cancel() {
@@ -217,17 +220,38 @@ SelectorEditText& StatementEditor::addCurrentSelector(const Rect& frame, FieldCh
   return *currentSelector_;
 }
 
-void StatementEditor::finishLayout(Column& column, int explanationHeight) {
+Column StatementEditor::beginFrame(Column& column) {
+  const Rect title = column.next(kFrameTitle);
+  return Column({title.bottom, title.left + kFrameInset}, title.width() - 2 * kFrameInset);
+}
+
+void StatementEditor::endFrame(Column& column, const Column& inside, std::string_view title) {
+  const Rect frame{inside.top() - kFrameTitle, column.left(), inside.bottom() + kFrameBottom,
+                   column.left() + column.width()};
+  view().add<GroupBoxFake>(title.empty() ? std::string("Frame") : std::string(title) + " Frame",
+                           {.frame = frame, .title = std::string(title), .font = Font("MS Sans Serif", 8)});
+  column.skip(frame.bottom - inside.top());
+}
+
+void StatementEditor::finishLayout(Column& column, int explanationHeight, ExplanationBox box) {
   if (explanationHeight > 0) {
     column.gap();
-    explanation_ = &view().add<StaticControl>("Explanation", {.frame = column.next(explanationHeight), .text = ""});
+    const Rect frame = column.next(explanationHeight);
+    if (box == ExplanationBox::Scrolling) {
+      auto options = ScrollText::defaults();
+      options.frame = frame;
+      options.editable = false;
+      explanation_ = &view().add<ScrollText>("Explanation", options);
+    } else {
+      explanation_ = &view().add<StaticControl>("Explanation", {.frame = frame, .text = ""});
+    }
   }
   Row buttons = column.buttonRow();
   const Rect cancelFrame = buttons.right(kButtonSize);
   const Rect okFrame = buttons.right(kButtonSize);
   if (!frame_.typeName.empty()) {
-    const Rect place = buttons.left(Size{kWarningSize, kWarningSize});
-    warning_ = &view().add<GsBevelButton>(frame_.typeName + " Warning", GsBevelButton::warning(place.topLeft()));
+    const Point place = warningAt_ ? *warningAt_ : buttons.left(Size{kWarningSize, kWarningSize}).topLeft();
+    warning_ = &view().add<GsBevelButton>(frame_.typeName + " Warning", GsBevelButton::warning(place));
     warning_->onClick([this] { issueCompatibilityWarning(); });
   }
   ok_ = &addButton(frame_.okName, okFrame, "OK");

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/messages.h"
 #include "editors/selectors/editor_catalog.h"
 #include "editors/values/css_notifying_edit_text.h"
 #include "framework/controls/button.h"
@@ -53,6 +54,8 @@ class StatementEditor : public Window, public SheetContext {
     AssistantTopic topic = AssistantTopic::NoWindow;
     // The editor whose balloon texts this one shares where it has none of its own.
     std::string helpFamily{};
+    // Whether OK changes the sheet: not in the type chooser, which only asks for a kind.
+    bool changesSheet = true;
   };
 
   // Shows the editor modally over `owner` until the user closes it; true only when the
@@ -116,11 +119,22 @@ class StatementEditor : public Window, public SheetContext {
   static void showStored(PopupMenu& popup, const std::string& value);
   // A label in the family's font.
   StaticControl& addLabel(const Rect& frame, std::string_view text, std::string name = {});
+  // A label that shows the message of its key ("page:" shows "page").
+  StaticControl& addKeyLabel(const Rect& frame, std::string_view key) { return addLabel(frame, getMessage(key)); }
   PushButton& addButton(std::string name, const Rect& frame, std::string_view titleKey);
   PopupMenu& addPopup(std::string name, const Rect& frame, std::vector<std::string> items, std::string value);
+  // A frame around lines of the column: what is laid out in the column beginFrame returns
+  // stands inside it; endFrame draws the frame with its title and goes on below it.
+  static Column beginFrame(Column& column);
+  void endFrame(Column& column, const Column& inside, std::string_view title);
+  // Puts the warning button here instead of on the row of OK and Cancel.
+  void placeWarningAt(Point topLeft) { warningAt_ = topLeft; }
+  // How the explanation shows: a label, or a read-only box that wraps and scrolls, for the
+  // editors whose explanations can grow longer than the box.
+  enum class ExplanationBox { Label, Scrolling };
   // The explanation, the warning button, OK and Cancel below the column; then the window
   // takes its size from its content and every item its balloon help.
-  void finishLayout(Column& column, int explanationHeight = 44);
+  void finishLayout(Column& column, int explanationHeight = 44, ExplanationBox box = ExplanationBox::Label);
 
   // ---- the element list
   // Fills "Selector List" with a set, keeping the rows still in it selected.
@@ -150,7 +164,7 @@ class StatementEditor : public Window, public SheetContext {
   SelectorEditText* currentSelector_ = nullptr;
   PushButton* ok_ = nullptr;
   PushButton* cancel_ = nullptr;
-  StaticControl* explanation_ = nullptr;
+  WindowItem* explanation_ = nullptr;
 
  private:
   std::vector<HWND> windowsToDisable() const override;
@@ -160,6 +174,7 @@ class StatementEditor : public Window, public SheetContext {
   Frame frame_;
   const EditorCatalog& catalog_;
   GsBevelButton* warning_ = nullptr;
+  std::optional<Point> warningAt_;
   CssStyleSheet* sheet_ = nullptr;
   HWND startedFrom_ = nullptr;
   bool outermost_ = true;

@@ -18,7 +18,8 @@ SelectorTypeChooser::SelectorTypeChooser(const EditorCatalog& catalog)
     : StatementEditor({.name = "Selector Type Chooser",
                        .title = "Choose a Selector Type",
                        .typeName = "",
-                       .topic = AssistantTopic::SelectorTypeChooser},
+                       .topic = AssistantTopic::SelectorTypeChooser,
+                       .changesSheet = false},
                       catalog) {
   Column column = Column::inside(340);
   Row top = column.row(kPictureSize.height);

@@ -26,24 +26,7 @@ const FileFilters& imageFilters() {
 
 }  // namespace
 
-std::string encodeLocatedPath(std::string_view path) {
-  // A file URL (another drive) comes with "%", "#" and blanks encoded already.
-  const bool fileUrl = startsWithIgnoreCase(path, "file:");
-  const std::string_view special = fileUrl ? "();'" : " ();'#%";
-  std::string result;
-  for (char c : path) {
-    if (special.find(c) == std::string_view::npos) {
-      result += c;
-      continue;
-    }
-    static const char digits[] = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(c);
-    result += '%';
-    result += digits[byte >> 4];
-    result += digits[byte & 15];
-  }
-  return result;
-}
+std::string encodeLocatedPath(std::string_view path) { return percentEncode(path, "();'"); }
 
 CssUrlEditingView::CssUrlEditingView(std::string name, const Options& options)
     : CssEditingView(

@@ -16,8 +16,8 @@
 
 namespace qw {
 
-// The address of a located file as it goes into url(): blanks, parentheses, ";", "'", "#"
-// and "%" percent-encoded, so that the rule stays CSS and the address finds the file.
+// The address of a located file (`relativePath`, which encodes what an address cannot carry)
+// as it goes into url(): parentheses, ";" and "'" percent-encoded too, so the rule stays CSS.
 std::string encodeLocatedPath(std::string_view path);
 
 class CssUrlEditingView : public CssEditingView {

@@ -7,6 +7,27 @@
 
 namespace qw {
 
+namespace {
+
+// A key, a click or a command from a menu: what it does may change what the menus and the
+// toolbar offer.
+bool isUserAction(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+      return true;
+    default:
+      return message >= WM_KEYFIRST && message <= WM_KEYLAST;
+  }
+}
+
+}  // namespace
+
 EventHandler::~EventHandler() { close(); }
 
 void EventHandler::open(unsigned milliseconds) {
@@ -32,6 +53,7 @@ void EventHandler::doNextEvent(ApplicationCommander& commander) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  if (isUserAction(message.message)) commander.postMenuUpdate();
   // Only the idle timer's ticks are null events; the timers of controls are theirs.
   if (message.message == WM_TIMER && message.hwnd == nullptr && timer_ != 0 && message.wParam == timer_) {
     Event idle(nullptr, 0, 0, 0, application_.environment().theClock().now());

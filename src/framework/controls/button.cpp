@@ -102,7 +102,8 @@ void Button::onCommand(Event& event) {
 }
 
 bool Button::pressDefault(Event& event) {
-  if (!isActive()) return false;
+  // Return on a check box or radio button presses the window's default item instead.
+  if (kind_ != ButtonKind::Push || !isActive()) return false;
   postClick(event);
   return true;
 }

@@ -62,7 +62,8 @@ class Button : public NativeControl {
   bool processKey(Key, Event& event) override { return passToControl(event); }
   bool tab(WindowItem*, bool) override { return target(false); }
   void onCommand(Event& event) override;
-  // Return with this button as the default: an active button performs its click.
+  // Return with this button as the target or the default item: an active push button
+  // performs its click; the other kinds do nothing and answer false.
   bool pressDefault(Event& event) override;
 
  private:

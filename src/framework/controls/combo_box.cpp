@@ -55,7 +55,8 @@ void ComboBox::open(Container& owner) {
   if (auto position = value_.empty() ? std::nullopt : rowOf(items(), value_)) {
     selection_ = position;
     choose(position);
-  } else if (selection_ && value_.empty()) {
+  } else if (selection_) {
+    // A value that is no entry leaves the choice to the stored position.
     choose(selection_);
   }
 }

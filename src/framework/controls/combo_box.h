@@ -30,7 +30,7 @@ class ComboBox : public NativeControl {
     SpecialKeys keys{};
     Rows items{};
     std::string value{};
-    std::optional<int> selection{};  // chosen by position when value is empty
+    std::optional<int> selection{};  // chosen when the value is no entry
     ComboType type = ComboType::DropDownList;
     bool sorted = false;
     std::optional<Font> font = Font("Default GUI Font", 8);

@@ -15,12 +15,25 @@ void ScrollListDraggor::open(const Rect& list, HRGN rows, Point mouseDown) {
 
 KvDragScrollList::KvDragScrollList(std::string name) : KvDragScrollList(std::move(name), Options{}) {}
 
-KvDragScrollList::KvDragScrollList(std::string name, const Options& options) : ScrollList(std::move(name), options) {}
+namespace {
+
+// The rows are in the system font: the list has no font of its own.
+ScrollList::Options withoutFont(ScrollList::Options options) {
+  options.font.reset();
+  return options;
+}
+
+}  // namespace
+
+KvDragScrollList::KvDragScrollList(std::string name, const Options& options)
+    : ScrollList(std::move(name), withoutFont(options)) {}
 
 void KvDragScrollList::mouseDown(Point where, Event& event) {
   auto pin = shared_from_this();
-  WindowItem::mouseDown(where, event);
-  if (isOpen() && handle_) processClick(where, event);
+  if (!isActive()) return;
+  const bool click = passPress(event);
+  const bool moved = isOpen() && handle_ && processClick(where, event);
+  if (click && !moved && isOpen() && window() && window()->isOpen()) postClick(event);
 }
 
 std::optional<Rect> KvDragScrollList::rowRect(int n) const {
@@ -37,14 +50,14 @@ int KvDragScrollList::whichItem(Point local) const {
   return rowAtPosition(local.v, first->top, first->height(), last->bottom, count);
 }
 
-void KvDragScrollList::processClick(Point where, Event& event) {
+bool KvDragScrollList::processClick(Point where, Event& event) {
   // The scroll bar's band, a press on the bar itself, a Shift-click and a quick click do
   // not drag.
   Rect rows = frame();
   rows.right -= 16;
-  if (!rows.contains(where) || event.type() == EventType::VScroll) return;
-  if (GetKeyState(VK_SHIFT) & 0x8000) return;
-  if (!stillDown()) return;
+  if (!rows.contains(where) || event.type() == EventType::VScroll) return false;
+  if (GetKeyState(VK_SHIFT) & 0x8000) return false;
+  if (!stillDown()) return false;
 
   // The outline is drawn in the list's own window, in its client coordinates.
   const WindowDc dc(handle_);
@@ -52,7 +65,7 @@ void KvDragScrollList::processClick(Point where, Event& event) {
   // Where the button went down, in the list's own coordinates: the mouse may have moved on.
   const Point press = event.hwnd() == handle_ ? event.mousePoint() : mouseIn(dc.get());
   const int row = whichItem(press);
-  if (row < 1) return;
+  if (row < 1) return false;
   RowNumbers dragged = selection();
   if (std::find(dragged.begin(), dragged.end(), row) == dragged.end()) dragged = {row};
   RegionHandle outline;
@@ -73,8 +86,12 @@ void KvDragScrollList::processClick(Point where, Event& event) {
   const Point moved = draggor.doDrag();
   draggor.close();
   // A move of two pixels or less is a click.
-  if (moved.v >= -2 && moved.v <= 2) return;
-  moveItems(whichItem(mouseIn(dc.get())), dragged);
+  if (moved.v >= -2 && moved.v <= 2) return false;
+  const int target = whichItem(mouseIn(dc.get()));
+  // A drop on the dragged row, or outside the list, moves nothing: the press was a click.
+  const auto destination = dragDestination(dragged.front(), target, rowCount());
+  moveItems(target, dragged);
+  return destination && *destination != dragged.front();
 }
 
 void KvDragScrollList::moveItems(int target, const RowNumbers& rows) {

@@ -1,7 +1,10 @@
 // A list whose rows the user reorders with the mouse: press on a row, hold the button and
 // move, and an outline of the dragged rows follows up or down; on release the first dragged
 // row is put just below the row under the mouse and becomes the selection. The list then
-// runs its move behaviour, so that its owner can store the new order at once.
+// runs its move behaviour, so that its owner can store the new order at once. A press runs
+// the click behaviour only once it has ended without moving a row: the owner follows the
+// selection as it stands after the press, never a row still being dragged. The list has no
+// font of its own: its rows are in the system font.
 #pragma once
 
 #include "framework/controls/scroll_list.h"
@@ -29,8 +32,8 @@ class KvDragScrollList : public ScrollList {
   virtual void moveItems(int target, const RowNumbers& rows);
 
  private:
-  // Decides whether the press starts a drag, and carries it out.
-  void processClick(Point where, Event& event);
+  // Decides whether the press starts a drag, and carries it out; true when it moved a row.
+  bool processClick(Point where, Event& event);
   std::optional<Rect> rowRect(int n) const;
 
   ItemBehavior onMove_;

@@ -142,6 +142,10 @@ class ScrollText : public EditText {
   static Options defaults();
 
   DWORD style() const override;
+  // Moving or resizing gives the field its new frame, so the text is refitted clear of the
+  // bars as setFrame refits it.
+  void setLocation(Point location) override { setFrame(Rect::at(location, size())); }
+  void setSize(Size size) override { setFrame(Rect::at(location(), size)); }
 
   // The first line shown, counted from 1; while closed, the one that will be.
   int topLine() const;

@@ -1,6 +1,6 @@
 // The framework's question with three answers: a small modal window with the question, a
-// stop sign and the buttons Yes, No and Cancel, centred on the main window. A window closed
-// in any other way answers Cancel.
+// stop sign and the buttons Yes, No and Cancel, centred on the main window. Escape answers
+// Cancel while the window shows it; a window closed in any other way answers Cancel too.
 #pragma once
 
 #include <string>
@@ -21,6 +21,8 @@ class VerifyWindow : public Window {
   const std::string& choice() const { return choice_; }
   // A popup, so that the system adds no caption to the plain border.
   DWORD style() const override { return Window::style() | WS_POPUP; }
+  // Escape presses Cancel, when it shows and is active.
+  [[nodiscard]] bool pretranslate(MSG& message) override;
 
  protected:
   // The answer is the name of the button chosen.

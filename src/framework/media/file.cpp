@@ -1,5 +1,6 @@
 #include "framework/media/file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/errors.h"
@@ -62,18 +63,45 @@ bool deleteQuietly(const std::string& path) {
   return deleted;
 }
 
-// A new, empty file beside the target, which no one else has opened.
-FileHandle createSibling(const std::string& target, std::string& siblingPath) {
+// The path of a file beside the target (a full path) in its folder, told apart by the
+// number: "~", four hex digits and the extension, or where that would make a path longer
+// than the system takes and than the target's own, as many hex digits as the target's name
+// has characters (eight at most). So any file that can be opened has siblings.
+std::string siblingOf(const std::string& target, DWORD number, const char* extension) {
+  const std::size_t folder = lastSeparator(target) + 1;
+  char name[16];
+  wsprintfA(name, "~%04lx%s", static_cast<unsigned long>(number & 0xFFFF), extension);
+  std::string sibling = target.substr(0, folder) + name;
+  if (sibling.size() < MAX_PATH || sibling.size() <= target.size()) return sibling;
+  wsprintfA(name, "%08lx", static_cast<unsigned long>(number));
+  const std::size_t digits = std::clamp<std::size_t>(target.size() - folder, 1, 8);
+  return target.substr(0, folder) + (name + 8 - digits);
+}
+
+// The numbers tried for a sibling, from a seed: each step changes the last hex digit.
+constexpr DWORD kSiblingAttempts = 100;
+DWORD siblingNumber(DWORD seed, DWORD attempt) { return seed + attempt * 7919; }
+
+// A new, empty file beside the target, which no one else has opened, and its number.
+FileHandle createSibling(const std::string& target, std::string& siblingPath, DWORD& number) {
   const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
-  for (DWORD attempt = 0; attempt < 100; ++attempt) {
-    char suffix[16];
-    wsprintfA(suffix, ".qw%04lx.tmp", static_cast<unsigned long>((seed + attempt * 7919) & 0xFFFF));
-    siblingPath = target + suffix;
+  for (DWORD attempt = 0; attempt < kSiblingAttempts; ++attempt) {
+    number = siblingNumber(seed, attempt);
+    siblingPath = siblingOf(target, number, ".tmp");
     FileHandle handle(
         CreateFileA(siblingPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle || GetLastError() != ERROR_FILE_EXISTS) return handle;
   }
   return FileHandle();
+}
+
+// The path of a sibling that names no file yet; empty when every one tried does.
+std::string unusedSiblingOf(const std::string& target, DWORD seed, const char* extension) {
+  for (DWORD attempt = 0; attempt < kSiblingAttempts; ++attempt) {
+    std::string sibling = siblingOf(target, siblingNumber(seed, attempt), extension);
+    if (GetFileAttributesA(sibling.c_str()) == INVALID_FILE_ATTRIBUTES) return sibling;
+  }
+  return {};
 }
 
 // Writes every byte at the file's pointer; the system error of the failure, or 0.
@@ -396,7 +424,8 @@ bool File::writeData(std::string_view bytes) {
   }
 
   std::string sibling;
-  FileHandle handle = faultAt(SaveStep::CreateSibling) ? FileHandle() : createSibling(*target, sibling);
+  DWORD number = 0;
+  FileHandle handle = faultAt(SaveStep::CreateSibling) ? FileHandle() : createSibling(*target, sibling, number);
   if (!handle) return systemError();
 
   // From here on a failure removes the sibling and leaves the target as it was.
@@ -431,7 +460,8 @@ bool File::writeData(std::string_view bytes) {
   if (MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
   // Where the system will not rename over it, the old content passes through a backup name,
   // so that a failure half way can put it back.
-  const std::string backup = sibling.substr(0, sibling.size() - 4) + ".bak";
+  const std::string backup = unusedSiblingOf(*target, ~number, ".bak");
+  if (backup.empty()) return fail(ERROR_FILE_EXISTS);
   if (!ReplaceFileA(target->c_str(), sibling.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                     nullptr)) {
     const DWORD code = failureCode();

@@ -93,8 +93,9 @@ void MainToolbarWindow::onNotify(Event& event) {
   }
 }
 
-void MainToolbarWindow::updateMenus(MenuBar& bar, const Event& event, bool modal) {
-  Window::updateMenus(bar, event, modal);
+void MainToolbarWindow::updateMenus(MenuBar& bar, const Event&, bool) {
+  // The frame claims no item of its own: Close and the rest belong to the document windows,
+  // which have had their say in the pass. It only brings the buttons in line with the items.
   if (auto* windowBar = dynamic_cast<WindowMenuBar*>(&bar); windowBar && toolbar_) toolbar_->updateButtons(*windowBar);
 }
 
@@ -119,8 +120,12 @@ void MainToolbarWindow::changeCursor(Event& event) {
 }
 
 void MainToolbarWindow::grow(Event& event) {
-  if (event.hwnd() == handle() && toolbar_) toolbar_->resize();
+  if (event.hwnd() != handle()) return Window::grow(event);
+  if (toolbar_) toolbar_->resize();
   Window::grow(event);
+  // The system keeps what the screen showed where the client now stands, part of the old
+  // toolbar among it: the client paints itself afresh, its scroll bars too.
+  if (view().handle()) RedrawWindow(view().handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME);
 }
 
 }  // namespace qw

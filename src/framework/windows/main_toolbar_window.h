@@ -32,6 +32,7 @@ class MainToolbarWindow : public Window {
   [[nodiscard]] bool close() override;
   void onCommand(Event& event) override;
   void onNotify(Event& event) override;
+  // Brings the toolbar's buttons in line with their items; enables nothing itself.
   void updateMenus(MenuBar& bar, const Event& event, bool modal) override;
   void hilite(bool flag) override;
   void changeCursor(Event& event) override;

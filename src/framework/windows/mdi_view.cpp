@@ -65,4 +65,37 @@ Window* MdiView::activeChild() const {
   return active ? dynamic_cast<Window*>(desktop()->windowOf(active).get()) : nullptr;
 }
 
+void MdiView::showScrollBarsWhenNeeded(HWND client) {
+  if (client == nullptr || (GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0) return;
+  RECT inside{};
+  GetClientRect(client, &inside);
+  RECT all = inside;
+  for (HWND child = GetWindow(client, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    // A maximised document window fills the client: there is nothing to scroll to.
+    if ((style & WS_MAXIMIZE) != 0) return;
+    if ((style & WS_VISIBLE) == 0) continue;
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&r), 2);
+    UnionRect(&all, &all, &r);
+  }
+  // The ranges the client's own recalculation gives, so that its next one keeps them: from
+  // the left (top) of what the windows cover to how far they reach beyond the client, at the
+  // position of the client's edge in it. A bar shows where its range is not empty.
+  auto set = [client](int bar, LONG low, LONG beyond, LONG position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_POS;
+    info.nMin = low;
+    info.nMax = beyond;
+    info.nPos = position;
+    SetScrollInfo(client, bar, &info, TRUE);
+  };
+  if (all.left < inside.left || all.right > inside.right)
+    set(SB_HORZ, all.left, all.right - inside.right, inside.left - all.left);
+  if (all.top < inside.top || all.bottom > inside.bottom)
+    set(SB_VERT, all.top, all.bottom - inside.bottom, inside.top - all.top);
+}
+
 }  // namespace qw

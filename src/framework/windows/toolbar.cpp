@@ -52,7 +52,11 @@ std::optional<Rect> Toolbar::frame() const {
 }
 
 void Toolbar::resize() {
-  if (handle_) SendMessageA(handle_, TB_AUTOSIZE, 0, 0);
+  if (!handle_) return;
+  // The control wraps its rows at the width it had and then takes its parent's: asked again,
+  // it wraps them at the new width, so that a toolbar widened again is one row again.
+  SendMessageA(handle_, TB_AUTOSIZE, 0, 0);
+  SendMessageA(handle_, TB_AUTOSIZE, 0, 0);
 }
 
 const ToolbarButton* Toolbar::findButton(int number) const {

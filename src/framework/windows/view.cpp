@@ -283,11 +283,6 @@ Size View::viewSize() const {
   return s;
 }
 
-Size View::scrollSize() const {
-  const Size visible = viewSize();
-  return {visible.height - (GetSystemMetrics(SM_CXVSCROLL) + 2), visible.width - (GetSystemMetrics(SM_CYHSCROLL) + 2)};
-}
-
 Rect View::updateRect(const Rect& rectangle) const {
   const Rect moved = rectangle.offset(origin_.v - location().v, origin_.h - location().h);
   const RECT a = toRECT(moved), b = toRECT(viewRect());
@@ -299,7 +294,7 @@ Rect View::updateRect(const Rect& rectangle) const {
 void View::adjustScrollRanges() {
   if (!limits_ || !handle_) return;
   // The range already leaves out the last page, so the page itself is 0.
-  const Size visible = scrollSize();
+  const Size visible = viewSize();
   auto setRange = [this](int bar, int low, int high) {
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
     GetScrollInfo(handle_, bar, &info);

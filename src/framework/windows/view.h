@@ -134,9 +134,6 @@ class View : public WindowItem, public Container {
   // The visible size: the frame less the room of the scroll bars.
   Size viewSize() const;
   Rect viewRect() const { return Rect::at(origin_, viewSize()); }
-  // The visible size less the room of both scroll bars and a margin, whether or not the
-  // view has them: what the limits are measured against.
-  Size scrollSize() const;
   // The rectangle (owner's content coordinates) in this view's content coordinates, cut to
   // the visible part; empty (all zero) when they do not meet.
   Rect updateRect(const Rect& rectangle) const;
@@ -144,7 +141,8 @@ class View : public WindowItem, public Container {
   void scrollTo(Point origin);
   // The distance a scroll part moves (line: a quarter of the view, page: all of it).
   int scrollDistance(int part, bool horizontal) const;
-  // Sets the scroll bars' ranges from the limits.
+  // Sets the scroll bars' ranges from the limits, measured against the visible size: at the
+  // end of a bar the limits' last row or column is the last one shown.
   void adjustScrollRanges();
   bool hasVerticalScroll() const { return verticalScroll_; }
   bool hasHorizontalScroll() const { return horizontalScroll_; }

@@ -805,12 +805,23 @@ void Window::grow(Event& event) {
     event.setResult(DefFrameProcA(event.hwnd(), view_->handle(), event.message(), event.wParam(), event.lParam()));
   resetBounds();
   view_->setFrame(viewFrame());
+  keepDocumentsReachable();
 }
 
 void Window::drag(Event& event) {
   if (event.hwnd() != handle_) return passToItem(*this, event);
   if (options_.child && isMdi()) DefMDIChildProcA(event.hwnd(), event.message(), event.wParam(), event.lParam());
   resetBounds();
+  keepDocumentsReachable();
+}
+
+void Window::keepDocumentsReachable() const {
+  if (!isMdi() || handle_ == nullptr) return;
+  if (options_.child) {
+    MdiView::showScrollBarsWhenNeeded(GetParent(handle_));
+  } else if (isMainWindow()) {
+    MdiView::showScrollBarsWhenNeeded(mdiClient());
+  }
 }
 
 }  // namespace qw

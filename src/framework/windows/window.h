@@ -305,6 +305,9 @@ class Window : public DesktopWindow, public Container {
 
  private:
   void enableDisabled();
+  // After a document window or the MDI frame moved or changed size: the client's scroll
+  // bars reach every document window.
+  void keepDocumentsReachable() const;
   // The tab walk; entering starts from the window itself, at the first name of the order.
   bool walkTabOrder(WindowItem* start, bool backward, bool entering);
 

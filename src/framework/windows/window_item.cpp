@@ -161,14 +161,13 @@ bool WindowItem::postClick(Event& event, int part) {
   return behavior.post({window(), this, &event, part});
 }
 
-void WindowItem::pressNative(Event& event) {
+bool WindowItem::passPress(Event& event) {
   auto pin = shared_from_this();
   const int doublesBefore = doublePosts_;
   if (auto result = callOriginalProc(event)) event.setResult(*result);
   // The native procedure may have run a nested loop or closed the window meanwhile, and a
   // double click it reported (a list's LBN_DBLCLK) has been posted with its own event.
-  if (!isOpen() || !window() || !window()->isOpen() || doublePosts_ != doublesBefore) return;
-  postClick(event);
+  return isOpen() && window() && window()->isOpen() && doublePosts_ == doublesBefore;
 }
 
 void WindowItem::mouseDown(Point, Event& event) {

@@ -316,7 +316,12 @@ class WindowItem : public Responder, public HelpOwner {
   // is destroyed; the item stays in its view until then, so that they find its procedure.
   void subclass(HWND handle);
   // The default answer to presses: the control's own procedure, then the click behaviour.
-  void pressNative(Event& event);
+  void pressNative(Event& event) {
+    if (passPress(event)) postClick(event);
+  }
+  // The control's own procedure for a press; false when the press is to post no click: its
+  // window closed meanwhile, or the control reported a double click with an event of its own.
+  bool passPress(Event& event);
 
   // Stores the flag without touching the native window.
   void storeActive(bool active) { active_ = active; }

@@ -140,15 +140,16 @@ TEST_F(Dialogs, ResourceLocatesRelativeToTheSheetAndQuotesAddressesThatNeedIt) {
               "url(\"a b.gif\")");
   }
   window->path = "C:\\site\\css\\a.css";
-  window->chosen = "C:\\site\\img\\logo (1).png";
+  window->chosen = "C:\\site\\C# img\\logo (1).png";
   auto dialog = std::make_shared<ResourceDialog>(window.get());
   const auto answer = run(*dialog, "img/old.gif", [&] {
     auto& locate = item<PushButton>(*dialog, "Choose URL");
     EXPECT_EQ(windowText(locate.handle()), "Locate File...");
     click(locate.handle());
-    EXPECT_TRUE(waitFor([&] { return item<CssNotifyingEditText>(*dialog, "URL").text() == "../img/logo (1).png"; }));
+    EXPECT_TRUE(
+        waitFor([&] { return item<CssNotifyingEditText>(*dialog, "URL").text() == "../C%23%20img/logo%20(1).png"; }));
   });
-  EXPECT_EQ(answer, "url(\"../img/logo (1).png\")");
+  EXPECT_EQ(answer, "url(\"../C%23%20img/logo%20(1).png\")");
   EXPECT_EQ(window->offered.size(), 4u);
   EXPECT_EQ(window->offered.front().pattern, "*.GIF");
 
@@ -180,6 +181,35 @@ TEST_F(Dialogs, StringShowsLinesAndQuotesAndAnswersTheirEscapes) {
   auto emptied = std::make_shared<StringDialog>();
   EXPECT_EQ(run(*emptied, "x", [&] { retype(item<CssStringEditText>(*emptied, "String").handle(), ""); }),
             std::nullopt);
+}
+
+// Edits, then Alt+F4: the dialog answers nothing. (Under Wine a focused drop-down list
+// keeps Alt+F4 to itself, so the keyword is chosen and the keyboard left on OK.)
+TEST_F(Dialogs, ClosingADialogAnyWayButOkCancelsIt) {
+  struct Case {
+    std::shared_ptr<ContentItemDialog> dialog;
+    const char* field;  // typed into; none: the keyword is chosen
+  };
+  for (const Case& c :
+       {Case{std::make_shared<AttributeDialog>(), "Attribute Name"},
+        Case{std::make_shared<CounterDialog>(), "Identifier"}, Case{std::make_shared<KeywordDialog>(), nullptr},
+        Case{std::make_shared<ResourceDialog>(window.get()), "URL"},
+        Case{std::make_shared<StringDialog>(), "String"}}) {
+    auto& dialog = *c.dialog;
+    SCOPED_TRACE(dialog.title());
+    dialog.prepare("");
+    openDialog(dialog);
+    if (c.field) {
+      retype(dialog.findItem(c.field)->handle(), "chapter");
+    } else {
+      choose(item<ComboBox>(dialog, "Keyword"), "close-quote");
+      focus(item<PushButton>(dialog, "OK").handle());
+    }
+    typeChord(VK_MENU, VK_F4);
+    EXPECT_TRUE(waitFor([&] { return !dialog.isOpen(); }));
+    EXPECT_TRUE(dialog.canceled());
+    EXPECT_EQ(dialog.result(), std::nullopt);
+  }
 }
 
 // Each dialog holds its controls without clipping or covering any (QW_HOLD_MS holds them

@@ -170,5 +170,20 @@ TEST_F(TextShadow, AnEffectWithCommasStaysWholeAndOnlyLengthsMakeAnEffect) {
   EXPECT_TRUE(list("All Text Shdow Effects").items().empty());
 }
 
+// The lengths and the colour are plain popups: no "inherit" among their entries.
+TEST_F(TextShadow, ThePopupsOfTheFieldsOfferNoInherit) {
+  openPage(makeTextShadowPage("Text Shadow Property"), "h1 { color: red }");
+  const Rows units{" ", "auto", "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"};
+  for (const char* part : {"Top", "Left", "Blur"})
+    EXPECT_EQ(popupEntries(length(part).unit()->handle()), units) << part;
+  const Rows colors = popupEntries(item<CssColorEditingView>("Text Shadow Color Property").chooser()->handle());
+  EXPECT_EQ(colors.size(), 47u);
+  const Rows ends{colors.front(), colors[1], colors[17], colors[18], colors[44], colors[45], colors.back()};
+  EXPECT_EQ(ends, (Rows{" ", "transparent", "yellow", "activeborder", "windowtext", "rgb", "#"}));
+  EXPECT_EQ(std::count(colors.begin(), colors.end(), "inherit"), 0);
+  // The value type is a CSS popup, which does offer it.
+  EXPECT_EQ(popupEntries(item<ComboBox>("Text Shadow Value Type").handle()), (Rows{"inherit", " ", "none", "list"}));
+}
+
 }  // namespace
 }  // namespace qw::testing

@@ -58,6 +58,24 @@ TEST_F(RowPages, PrintingWritesTheSizeOnlyWhenItIsWhole) {
   EXPECT_EQ(rule(), "@page :left {margin: 1cm;size: 21cm 30cm;}");
   retype(editor("Height Property").number()->handle(), "");
   EXPECT_EQ(rule(), "@page :left {margin: 1cm;size: 21cm 30cm;}");
+  // A keyword in place of a length is no page size either.
+  retype(editor("Height Property").number()->handle(), "30");
+  for (const char* keyword : {"auto", "inherit"}) {
+    SCOPED_TRACE(keyword);
+    choose(*editor("Width Property").unit(), keyword);
+    EXPECT_EQ(rule(), "@page :left {margin: 1cm;size: 21cm 30cm;}");
+    EXPECT_EQ(popup("Size Property").text(), "absolute");
+    choose(*editor("Width Property").unit(), "mm");
+    retype(editor("Width Property").number()->handle(), "210");
+    EXPECT_EQ(rule(), "@page :left {margin: 1cm;size: 210mm 30cm;}");
+    choose(*editor("Height Property").unit(), keyword);
+    EXPECT_EQ(rule(), "@page :left {margin: 1cm;size: 210mm 30cm;}");
+    choose(*editor("Height Property").unit(), "cm");
+    retype(editor("Height Property").number()->handle(), "30");
+    retype(editor("Width Property").number()->handle(), "21");
+    choose(*editor("Width Property").unit(), "cm");
+  }
+  EXPECT_EQ(rule(), "@page :left {margin: 1cm;size: 21cm 30cm;}");
 
   choose(popup("Crop Property"), "crop and cross");
   EXPECT_EQ(rule(), "@page :left {margin: 1cm;size: 21cm 30cm;marks: crop cross;}");

@@ -7,7 +7,9 @@
 #include "document/css_reader.h"
 #include "editors/css2/at_rule_text.h"
 #include "editors/css2/statement_editor_set.h"
+#include "editors/reading.h"
 #include "editors/selectors/editor_driver.h"
+#include "editors/values/css_value_editing_view.h"
 #include "framework/controls/list_rows.h"
 #include "support/windows/sandbox.h"
 
@@ -235,8 +237,8 @@ HWND openDialog() {
 TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
   const TemporaryFolder temporary;
   const std::string& folder = temporary.path();
-  ASSERT_TRUE(CreateDirectoryA((folder + "\\css").c_str(), nullptr));
-  const std::string chosen = temporary.file("css\\b.css", "");
+  ASSERT_TRUE(CreateDirectoryA((folder + "\\C# css").c_str(), nullptr));
+  const std::string chosen = temporary.file("C# css\\100% b.css", "");
   ASSERT_TRUE(sheet->readText("@import 'a.css';", false));
   sheet->setFile(folder + "\\main.css");
   dialogs.view.selected = {1};
@@ -248,10 +250,10 @@ TEST_F(StatementEditorsTest, LocateFileGivesTheAddressFromTheSheetsFolder) {
       .type(chosen)
       .key(VK_RETURN)
       .sees("@import Rule Editor")
-      .until("the address", [](Window& w) { return textOf(w, "@rule Instruction") == "css/b.css"; })
+      .until("the address", [](Window& w) { return textOf(w, "@rule Instruction") == "C%23%20css/100%25%20b.css"; })
       .click("OK");
   EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
-  EXPECT_EQ(current(), "@import \"css/b.css\";");
+  EXPECT_EQ(current(), "@import \"C%23%20css/100%25%20b.css\";");
 
   sheet->setFile("");
   User unsaved;
@@ -282,6 +284,64 @@ TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
   EXPECT_EQ(current(),
             "@font-face {\r\n\tsrc: url(Fonts/A.ttf);\r\n\tfont-weight: 700, 400;\r\n\tfont-family: \"My Face\";\r\n"
             "\tunicode-range: U+0-7F;\r\n}");
+}
+
+// The @rule editors' labels, as they read beside their controls.
+TEST_F(StatementEditorsTest, TheRuleEditorsLabelsReadAsTheMessagesOfTheirKeys) {
+  using Words = std::vector<std::string>;
+  const auto line = [](Window& w, const char* item) { return lineOf(w.view(), *w.findItem(item)); };
+  User import;
+  import.sees("@import Rule Editor")
+      .check([line](Window& w) {
+        EXPECT_EQ(line(w, "@rule Instruction"), (Words{"import", "URL:", "[@rule Instruction]"}));
+  // A line parts the address from the media.
+  const WindowItem* separator = w.findItem("Graphic Item");
+  ASSERT_NE(separator, nullptr);
+  EXPECT_GT(screenRect(*separator).top, screenRect(*w.findItem("Choose URL")).bottom);
+  EXPECT_LT(screenRect(*separator).bottom, screenRect(*w.findItem("Choose Media")).top);
+})
+      .click("Cancel");
+EXPECT_FALSE(perform(import, [&] { return sheet->newNamedStatement("@import Rule"); }));
+User page;
+page.sees("@page Rule Editor")
+    .check([line](Window& w) {
+      EXPECT_EQ(line(w, "Which Page?"), (Words{"page", "[Which Page?]"}));
+      EXPECT_EQ(line(w, "Page Name"), (Words{"Name:", "[Page Name]"}));
+    })
+    .click("Cancel");
+EXPECT_FALSE(perform(page, [&] { return sheet->newNamedStatement("@page Rule"); }));
+User fontFace;
+fontFace.sees("@font-face Rule Editor")
+    .check([](Window& w) {
+      const Words labels = labelTexts(w.view());
+      EXPECT_NE(std::find(labels.begin(), labels.end(), "@font-face"), labels.end());
+    })
+    .click("Cancel");
+EXPECT_FALSE(perform(fontFace, [&] { return sheet->newNamedStatement("@font-face Rule"); }));
+}  // namespace
+
+// The sizes of an @font-face rule: px at first, and "inherit" among the units, which adds
+// the keyword itself.
+TEST_F(StatementEditorsTest, FontFaceSizesOfferInheritAndStartInPixels) {
+  ASSERT_TRUE(sheet->readText("@font-face { font-family: Face }", false));
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@font-face Rule Editor")
+      .choose("Descriptor Chooser", "font-size")
+      .check([](Window& w) {
+        auto* size = w.find<CssValueEditingView>("font-size Descriptor Chooser");
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(popupEntries(size->unit()->handle()), (Rows{"inherit", "px", "pc", "pt", "in", "cm", "mm"}));
+        EXPECT_EQ(size->unit()->text(), "px");
+      })
+      .choose("Unit", "inherit")
+      .click("Add font-size")
+      .check([](Window& w) {
+        EXPECT_EQ(w.find<ScrollList>("Descriptor List")->items(), (Rows{"font-size: inherit", "font-family: Face"}));
+      })
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_NE(current().find("font-size: inherit"), std::string::npos) << current();
 }
 
 TEST(AtRuleText, ImportAddresses) {
@@ -331,7 +391,7 @@ TEST(AtRuleText, FontFaceBlocks) {
   EXPECT_EQ(writeSources({.local = "", .url = "", .format = "truetype", .others = {}}), Rows{});
 }
 
-}  // namespace
+}  // namespace qw::testing
 }  // namespace qw::testing
 
 namespace qw::testing {

@@ -4,6 +4,7 @@
 
 #include "editors/page_fixture.h"
 #include "editors/properties/box_pages.h"
+#include "editors/reading.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_url_editing_view.h"
 #include "editors/values/css_value_editing_view.h"
@@ -136,6 +137,42 @@ TEST_F(BackgroundPage, WarningsAndTheDisabledPage) {
   for (WindowItem* control : {(WindowItem*)color().chooser(), (WindowItem*)image().chooser(), (WindowItem*)&repeat(),
                               (WindowItem*)across().unit(), (WindowItem*)down().unit()})
     EXPECT_FALSE(enabled(*control)) << control->name();
+}
+
+// Every control of the page explains itself in the words of its help, the colour editor's
+// and the image chooser's included.
+TEST_F(BackgroundPage, TheControlsCarryTheirHelpTexts) {
+  open("p { color: red }");
+  const std::vector<std::pair<WindowItem*, std::string>> texts{
+      {&item<StaticControl>("Color Label"),
+       "There are three ways you can edit the background color:\n1. Use the pop-up menu to select a color keyword.\n"
+       "2. Click the sample color then use the color picker.\n3. Type a hex color value into the text field."},
+      {&item<StaticControl>("Repeat Label"),
+       "The background image can repeat itself in various ways to cover the canvas."},
+      {color().swatch(),
+       "Click here and then use the color picker to select your color.\nThis color will then appear here, and its hex "
+       "color value will appear in the text field."},
+      {color().hexField(),
+       "Shows the current hex color value.\n\nYou can enter this field and type if you know the hex color value of the "
+       "color you want."},
+      {color().keywordField(),
+       "Shows the current color keyword.\n\nYou can enter this field and type if you know the color keyword of the "
+       "color you want."},
+      {color().chooser(),
+       "Select a color keyword and this color will appear in the color indicator.\nSelect \"transparent\" if you want "
+       "the parent element to \"shine through\".\nSelect # if you want to type the hex color value in the text field."},
+      {image().field(),
+       "Shows the URL of the current background image.\n\nYou can enter this field and type if you know the URL of the "
+       "backgound image you want to use."},
+      {image().chooser(),
+       "Choose \"URL\" then type the URL in the text field.\nChoose \"Locate...\" to find the image and paste its URL "
+       "in "
+       "the text field.\nChoose \"none\" to not inherit a background image from a parent element."},
+      {&attachment(),
+       "Use this pop-up menu to define whether you want the background image to scroll with the content, or remain "
+       "fixed to the canvas.\n\nThis property really only makes sense for the \"body\" tag."},
+  };
+  for (const auto& [control, text] : texts) EXPECT_EQ(qw::testing::helpOf(*control), text) << control->name();
 }
 
 }  // namespace

@@ -55,12 +55,6 @@ TEST(FontFamilyList, NamesAnAddAppends) {
   // An empty typed name adds no empty row.
   EXPECT_TRUE(namesToAdd({""}).empty());
   EXPECT_TRUE(namesToAdd({"  "}).empty());
-
-  const Rows rows{"Arial", "\"Times New Roman\""};
-  EXPECT_TRUE(canAddTypedName("Verdana", rows));
-  EXPECT_FALSE(canAddTypedName("Arial", rows));
-  EXPECT_FALSE(canAddTypedName("Times New Roman", rows));
-  EXPECT_FALSE(canAddTypedName("", rows));
 }
 
 TEST(FontFamilyList, SystemFontChoice) {

@@ -64,7 +64,21 @@ TEST_F(Picker, ADoubleClickInAGroupAddsTheFontWhichLeavesEveryGroup) {
   EXPECT_FALSE(offers(windows, "Times New Roman"));
   EXPECT_FALSE(offers(*picker.candidateList("Current Fonts List"), "Times New Roman"));
   EXPECT_TRUE(offers(*picker.candidateList("Current Fonts List"), "Arial"));
-  EXPECT_TRUE(picker.addButton()->isActive() == !windows.selection().empty());
+}
+
+// Add with nothing chosen adds nothing, but still writes the list and refreshes the groups.
+TEST_F(Picker, AddWithNothingChosenStillTellsTheList) {
+  picker.setFamilies({"serif"});
+  choose(*picker.chooser(), "Windows Fonts");
+  ScrollList& windows = *picker.candidateList("Windows Fonts List");
+  ASSERT_TRUE(waitFor([&] { return windows.isVisible(); }));
+  EXPECT_TRUE(windows.selection().empty());
+  EXPECT_TRUE(picker.addButton()->isActive());
+  click(*picker.addButton());
+  ASSERT_TRUE(waitFor([&] { return !told.empty(); }));
+  EXPECT_EQ(told, std::vector<std::string>{"serif"});
+  EXPECT_EQ(picker.families(), Rows{"serif"});
+  EXPECT_FALSE(offers(*picker.candidateList("Font Families List"), "serif"));
 }
 
 TEST_F(Picker, RemoveTakesOutExactlyTheSelectedRows) {
@@ -86,28 +100,29 @@ TEST_F(Picker, RemoveTakesOutExactlyTheSelectedRows) {
   EXPECT_EQ(told, (std::vector<std::string>{"c, e, a"}));
 }
 
-TEST_F(Picker, ATypedNameIsAddedQuotedAndOnlyOnce) {
+TEST_F(Picker, ATypedNameIsAddedQuotedAlsoWhenTheListHoldsIt) {
   picker.setFamilies({"Arial"});
   choose(*picker.chooser(), "Other Font");
   CssNotifyingEditText& field = *picker.newFontName();
   ASSERT_TRUE(waitFor([&] { return field.isVisible(); }));
   focus(field.handle());
-  EXPECT_FALSE(picker.addButton()->isActive()) << "no name typed";
   typeText("My Font");
-  ASSERT_TRUE(waitFor([&] { return picker.addButton()->isActive(); }));
+  ASSERT_TRUE(waitFor([&] { return field.text() == "My Font"; }));
   click(*picker.addButton());
   ASSERT_TRUE(waitFor([&] { return picker.families().size() == 2; }));
   EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\""}));
-  focus(field.handle());
-  settle();
-  EXPECT_FALSE(picker.addButton()->isActive()) << "already in the list";
+  // Typed again, the name goes in again: only the groups leave out what the list holds.
+  EXPECT_TRUE(picker.addButton()->isActive());
+  click(*picker.addButton());
+  ASSERT_TRUE(waitFor([&] { return picker.families().size() == 3; }));
+  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\"", "\"My Font\""}));
 
   // With the field emptied an add puts in no empty row, but still tells the list.
   field.setText("");
   told.clear();
   picker.addFont();
-  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\""}));
-  EXPECT_EQ(told, (std::vector<std::string>{"Arial, \"My Font\""}));
+  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\"", "\"My Font\""}));
+  EXPECT_EQ(told, (std::vector<std::string>{"Arial, \"My Font\", \"My Font\""}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "control_cases.h"
 #include "editors/properties/text_pages.h"
+#include "editors/reading.h"
 #include "editors/values/css_color_editing_view.h"
 #include "framework/controls/button.h"
 
@@ -116,6 +117,25 @@ TEST_F(TextStylePage, ASystemFontGreysWhatItSets) {
   EXPECT_EQ(adjust.text(), "");
   EXPECT_TRUE(adjust.number()->isVisible());
   EXPECT_EQ(adjust.number()->text(), "");
+}
+
+// The font, the CSS2 font and the text controls stand each in the frame of their title, and
+// the colour in none.
+TEST_F(TextStylePage, TheControlsStandInTheirFrames) {
+  openPage(makeTextStylePage("Text Style Property"), "p {color: red}");
+  std::vector<std::string> titles = frameTitles(page());
+  std::sort(titles.begin(), titles.end());
+  EXPECT_EQ(titles, (std::vector<std::string>{"CSS2 Font Properties", "Font Properties", "Text Properties"}));
+  const std::vector<std::pair<std::string, std::vector<std::string>>> framed{
+      {"Font Properties", {"Size Property", "Weight Property", "Style Property", "Variant Property"}},
+      {"CSS2 Font Properties", {"Font Size Adjust Property", "Stretch Property"}},
+      {"Text Properties", {"Text Transform Property", "underline", "overline", "line-through", "blink", "none"}},
+  };
+  for (const auto& [title, items] : framed)
+    for (const auto& name : items)
+      EXPECT_TRUE(frameHolds(page(), title, item<WindowItem>(name))) << name << " in " << title;
+  for (const char* title : {"Font Properties", "CSS2 Font Properties", "Text Properties"})
+    EXPECT_FALSE(frameHolds(page(), title, item<WindowItem>("Color Property"))) << title;
 }
 
 }  // namespace

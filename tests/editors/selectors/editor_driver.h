@@ -164,6 +164,11 @@ class User {
     });
     return settle();
   }
+  // Waits until no editor is in front: the last step of a script whose input should end the
+  // run, so that a run that goes on fails the test instead of hanging it.
+  User& closes() {
+    return then("closes", [] { return frontEditor() == nullptr; });
+  }
   // Waits until the input sent so far has been handled.
   User& settle() {
     return then("settle", [n = 0]() mutable { return LOWORD(GetQueueStatus(QS_INPUT)) == 0 && ++n > 2; });
@@ -175,12 +180,12 @@ class User {
     player_.reset();
     player_.emplace(steps_, 8000, names_);
   }
-  // Done with every step that matters: the settling after the last input may be left over
-  // when that input closed the editor.
+  // Done with every step that matters: the settling after the last input, and the wait for
+  // the editor to close, may be left over when that input closed the editor.
   bool finished() const {
     if (!player_ || player_->failed()) return false;
     for (std::size_t i = player_->next(); i < names_.size(); ++i)
-      if (names_[i] != "settle") return false;
+      if (names_[i] != "settle" && names_[i] != "closes") return false;
     return true;
   }
   // The step the script was stuck at, for the failure message.

@@ -1,6 +1,8 @@
 // The selector editors on real windows, driven by the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include "editors/picture.h"
+#include "editors/reading.h"
 #include "editors/selectors/editor_fixture.h"
 #include "editors/selectors/selector_text.h"
 #include "framework/app/clipboard.h"
@@ -341,6 +343,16 @@ TEST_F(SelectorEditors, EscapeCancels) {
   onCancel.sees("HTML Element Selector").focus("Current Selector").type("x").focus("Cancel").key(VK_RETURN);
   EXPECT_FALSE(editSelector(*selector, onCancel));
   EXPECT_EQ(selector->value(), "p");
+  // A radio button with the keyboard is no button to press: Return presses OK.
+  auto solitary = CssSelector::fromText("p.note");
+  User onRadio;
+  onRadio.sees("Class Selector")
+      .click("Solitary")
+      .until("no element", [](Window& w) { return textOf(w, "Current Selector").empty(); })
+      .key(VK_RETURN)
+      .closes();
+  EXPECT_TRUE(editSelector(*solitary, onRadio));
+  EXPECT_EQ(solitary->value(), ".note");
 
   CssComment comment;
   comment.setValue("/* kept */");
@@ -447,6 +459,115 @@ TEST_F(SelectorEditors, KeyboardAlone) {
   EXPECT_EQ(makeSelector("HTML Element Selector", user), "abbr");
 }
 
+// A letter typed in an element list selects the first element it begins, and the editor takes
+// that element as it takes a click: into "Current Selector" and the explanation, or, in the
+// group and chain editors, as something Add can add.
+TEST_F(SelectorEditors, TypingInAnElementListChoosesTheElement) {
+  struct Case {
+    const char* kind;
+    const char* title;
+    bool explains;  // the element alone; the others wait for a name
+  };
+  for (const Case& c : {Case{"HTML Element Selector", "HTML Element Selector", true},
+                        Case{"Class Selector", "Class Selector", false}, Case{"ID Selector", "ID Selector", false},
+                        Case{"Pseudo Element Selector", "Pseudo Element Selector Editor", true},
+                        Case{"Dynamic Pseudo Class Selector", "Dynamic Pseudo Class Selector Editor", true},
+                        Case{"First Child Selector", "First Child Selector Editor", true},
+                        Case{"Language Pseudo Class Selector", "Language Pseudo Class Selector Editor", true},
+                        Case{"Attribute Selector", "Attribute Selector Editor", false},
+                        Case{"Row and Column Selector", "Row and Column Selector", true}}) {
+    SCOPED_TRACE(c.kind);
+    User user;
+    user.sees(c.title)
+        .focus("Selector List")
+        .type("u")
+        .until("ul", [](Window& w) { return textOf(w, "Current Selector") == "ul"; })
+        .check([explains = c.explains](Window& w) {
+          if (explains) {
+            EXPECT_NE(textOf(w, "Explanation").find("<ul>"), std::string::npos);
+          }
+        })
+        .click("Cancel");
+    EXPECT_EQ(makeSelector(c.kind, user), std::nullopt);
+  }
+  for (const char* kind : {"Selector Group", "Contextual Selector", "Child Selector", "Adjacent Selector"}) {
+    SCOPED_TRACE(kind);
+    User user;
+    user.sees(std::string(kind) + " Editor")
+        .focus("Selector List")
+        .type("u")
+        .until("Add", [](Window& w) { return isActive(w, "Add"); })
+        .click("Add")
+        .until("ul added", [](Window& w) { return w.find<ScrollList>("Group List")->items() == Rows{"ul"}; })
+        .click("Cancel");
+    EXPECT_EQ(makeSelector(kind, user), std::nullopt);
+  }
+}
+
+// An explanation longer than its box scrolls in it: the user can read a group of twelve
+// selectors to its last line with the box's own scroll bar.
+TEST_F(SelectorEditors, ALongExplanationScrollsToItsLastLine) {
+  // The last character's whole line lies inside the box.
+  const auto lastCharacterShows = [](Window&) {
+    HWND box = User::control("Explanation");
+    const auto length = int(GetWindowTextLengthA(box));
+    const LRESULT at = SendMessageA(box, EM_POSFROMCHAR, WPARAM(length - 1), 0);
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(box);
+    HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(box, WM_GETFONT, 0, 0)));
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    RECT client{};
+    GetClientRect(box, &client);
+    const int y = short(HIWORD(at));
+    return length > 0 && at != -1 && y >= 0 && y + metrics.tmHeight <= client.bottom;
+  };
+  const auto scrollBar = [](Window&) {
+    char name[16]{};
+    HWND box = User::control("Explanation");
+    GetClassNameA(box, name, sizeof name);
+    return std::string_view(name) == "Edit" && (GetWindowLongA(box, GWL_STYLE) & WS_VSCROLL) != 0;
+  };
+  struct Case {
+    const char* title;
+    const char* selector;
+    const char* last;  // what the explanation ends with
+  };
+  for (const Case& c :
+       {Case{"Selector Group Editor", "h1, h2, h3, h4, h5, h6, p.note, ul li, ol > li, a:hover, div#main, blockquote",
+             "<blockquote>"},
+        Case{"Attribute Selector Editor",
+             "blockquote[data-quotation-source-reference~=\"chapter-twelve-of-the-second-volume-of-the-collected-"
+             "letters-and-papers\"]",
+             "papers"}}) {
+    SCOPED_TRACE(c.title);
+    auto selector = CssSelector::fromText(c.selector);
+    User user;
+    user.sees(c.title)
+        .check([&](Window& w) {
+          EXPECT_TRUE(scrollBar(w));
+          EXPECT_NE(textOf(w, "Explanation").find(c.last), std::string::npos) << textOf(w, "Explanation");
+          EXPECT_FALSE(lastCharacterShows(w)) << "the explanation needs more lines than the box shows";
+        })
+        .then("scroll to the end",
+              [&] {
+                Window* w = frontEditor();
+                if (!w || !scrollBar(*w)) return false;
+                if (lastCharacterShows(*w)) return true;
+                // The scroll bar's lower arrow, right of the client area at its bottom.
+                HWND box = User::control("Explanation");
+                RECT client{};
+                GetClientRect(box, &client);
+                (void)User::clickOnce(box, {client.right + GetSystemMetrics(SM_CXVSCROLL) / 2, client.bottom - 4});
+                return false;
+              })
+        .then("picture", picture(std::string("long explanation in ") + c.title))
+        .click("Cancel");
+    EXPECT_FALSE(editSelector(*selector, user));
+  }
+}
+
 // A member opened again in its own editor comes back in its place.
 TEST_F(SelectorEditors, AMemberIsEditedInItsOwnEditor) {
   auto group = CssSelector::fromText("h1, p.note, a:hover");
@@ -465,6 +586,122 @@ TEST_F(SelectorEditors, AMemberIsEditedInItsOwnEditor) {
       .click("Create");
   EXPECT_TRUE(editSelector(*group, user));
   EXPECT_EQ(group->value(), "h1, p.intro, a:hover");
+}
+
+// The editors read as sentences of labels and controls, line by line, as they appear.
+TEST_F(SelectorEditors, SuffixesAndAnchorsReadAsTheirWords) {
+  const auto line = [](Window& w, const std::string& item) { return lineOf(w.view(), *w.findItem(item)); };
+  using Words = std::vector<std::string>;
+  User language;
+  language.sees("Language Pseudo Class Selector Editor")
+      .check([line](Window& w) {
+        EXPECT_EQ(line(w, "Language Chooser"),
+                  (Words{"[Current Selector]", "elements", "[Language Chooser]", "whose language code is"}));
+      })
+      .click("Cancel");
+  EXPECT_FALSE(makeSelector("Language Pseudo Class Selector", language));
+
+  // Each anchor form stands in the frame beside the state it is followed by.
+  User link;
+  link.sees("Link Pseudo Class Selector").check([line](Window& w) {
+    EXPECT_EQ(line(w, "Link Type"), (Words{"[Link Type]", "[Pseudo Class Selector Warning]"}));
+    EXPECT_EQ(line(w, "Class Chooser"), (Words{"A:", "[Class Chooser]"}));
+  });
+  for (const auto& [type, words] :
+       {std::pair{"Class", Words{"A.", "[Class]", ":", "[Class Chooser]"}},
+        std::pair{"ID", Words{"A#", "[ID]", ":", "[Class Chooser]"}},
+        std::pair{"Attribute", Words{"attribute", "[Attribute Name]", ":", "[Class Chooser]"}}}) {
+    const std::string field = words[1].substr(1, words[1].size() - 2);
+    link.choose("Link Type", type).check([line, expected = words, field](Window& w) {
+      savePictureIfAsked(w.handle(), "Link " + field);
+      EXPECT_EQ(line(w, "Class Chooser"), expected);
+      EXPECT_TRUE(frameHolds(w.view(), "", *w.findItem("Class Chooser")));
+      EXPECT_TRUE(frameHolds(w.view(), "", *w.findItem(field)));
+    });
+  }
+  link.click("Cancel");
+  EXPECT_FALSE(makeSelector("Link Pseudo Class Selector", link));
+}
+
+TEST_F(SelectorEditors, TheRowAndColumnSentenceStandsInItsFrame) {
+  using Words = std::vector<std::string>;
+  User user;
+  user.sees("Row and Column Selector")
+      .check([](Window& w) {
+        EXPECT_EQ(frameTitles(w.view()), Words{"Selects"});
+        for (const char* item : {"Every nth", "Element Chooser", "Current Selector", "Starting At"})
+          EXPECT_TRUE(frameHolds(w.view(), "Selects", *w.findItem(item))) << item;
+        EXPECT_EQ(lineOf(w.view(), *w.findItem("Every nth")),
+                  (Words{"[Every nth]", "[Element Chooser]", "of", "[Current Selector]"}));
+        EXPECT_EQ(lineOf(w.view(), *w.findItem("Starting At")),
+                  (Words{"elements", "starting at number", "[Starting At]"}));
+      })
+      .click("Cancel");
+  EXPECT_FALSE(makeSelector("Row and Column Selector", user));
+}
+
+// The editors built on the pseudo-element editor show its balloon texts on the items they
+// share with it, word for word; "Create" shows its text for while it is not available.
+TEST_F(SelectorEditors, BorrowedHelpTextsStayWordForWord) {
+  const std::string create =
+      "Creates a new pseudo element selector statement. Not available because you haven't chosen a basic, class or "
+      "ID selector to work with.";
+  const std::string list =
+      "Pseudo element selectors select the first line or the first letter of elements selected by a particular "
+      "selector. Choose a basic selector you want to work with from this list, and it will appear in the text field "
+      "below.";
+  const std::string set =
+      "Choose which set of basic selectors you would like to see in the scrolling list below. The \"Simple Set\" is a "
+      "collection of selectors commonly used in text based documents.";
+  const std::string other =
+      "Pseudo element selectors can select the first line or letter of class or ID selectors as well as basic "
+      "editors. To define a class or ID selector you want to work with, click this button.";
+  const std::string explanation = "Indicates which elements of an HTML document will be selected by this selector.";
+  const std::string current =
+      "The basic, class or ID selector currently chosen. If you click Create this statement will select the first "
+      "line or first letter of all elements marked up with this selector.";
+  const std::string element =
+      "Choose to select the first line or the first letter of a particular element using this pop-up menu.";
+  struct Case {
+    const char* kind;
+    const char* title;
+    std::vector<std::pair<std::string, std::string>> texts;
+  };
+  const std::vector<Case> cases{
+      {"Attribute Selector",
+       "Attribute Selector Editor",
+       {{"Create", create},
+        {"Selector List", list},
+        {"Use HTML Set", set},
+        {"Explanation", explanation},
+        {"Current Selector", current}}},
+      {"Row and Column Selector",
+       "Row and Column Selector",
+       {{"Create", create},
+        {"Selector List", list},
+        {"Use HTML Set", set},
+        {"Explanation", explanation},
+        {"Add Other", other},
+        {"Element Chooser", element},
+        {"Current Selector", current}}},
+      {"Language Pseudo Class Selector",
+       "Language Pseudo Class Selector Editor",
+       {{"Create", create},
+        {"Selector List", list},
+        {"Use HTML Set", set},
+        {"Explanation", explanation},
+        {"Add Other", other}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    User user;
+    user.sees(c.title)
+        .check([&c](Window& w) {
+          for (const auto& [item, text] : c.texts) EXPECT_EQ(helpOf(*w.findItem(item)), text) << item;
+        })
+        .click("Cancel");
+    EXPECT_FALSE(makeSelector(c.kind, user));
+  }
 }
 
 }  // namespace

@@ -191,9 +191,9 @@ TEST_F(ColorAndUrl, LocatingWritesTheAddressRelativeToTheWindowsSheet) {
   EXPECT_EQ(e.text(), "none");
   EXPECT_TRUE(told.empty());
 
-  window->chosen = "C:\\site\\img\\my logo (1);#%'.gif";
+  window->chosen = "C:\\site\\img caf\xE9\\my logo (1);#%'.gif";
   locate();
-  EXPECT_EQ(e.text(), "url(../img/my%20logo%20%281%29%3B%23%25%27.gif)");
+  EXPECT_EQ(e.text(), "url(../img%20caf%E9/my%20logo%20%281%29%3B%23%25%27.gif)");
   EXPECT_EQ(e.chooser()->text(), "url");
   EXPECT_TRUE(e.field()->isVisible());
   EXPECT_EQ(told, (std::vector<std::string>{e.text()}));

@@ -137,6 +137,43 @@ TEST_F(Controls, ValuesSetWhileClosedShowWhenOpenAndSurviveClosing) {
   EXPECT_EQ(windowText(dialog->name->handle()), "h2.note");
 }
 
+// What a drop-down list shows on opening: the entry of its value, else the position it
+// keeps, else nothing; with nothing chosen its text is still its value.
+TEST(ComboBoxes, OpenWithTheirValueElseTheirStoredPosition) {
+  TestApplication app;
+  const struct {
+    const char* what;
+    std::string value;
+    std::optional<int> selection;
+    LRESULT shown;  // the native choice, from 0; CB_ERR for none
+    std::string text;
+  } cases[] = {
+      {"an entry", "url", std::nullopt, 0, "url"},
+      {"an entry and another position", "locate", 1, 1, "locate"},
+      {"no value and a position", "", 1, 0, "url"},
+      {"no value and no position", "", std::nullopt, CB_ERR, ""},
+      {"a value that is no entry and a position", "inherit", 2, 1, "locate"},
+      {"a value that is no entry", "inherit", std::nullopt, CB_ERR, "inherit"},
+  };
+  auto window = std::make_shared<Window>(
+      Window::Options{.name = "Boxes", .location = {60, 60}, .size = {300, 200}, .child = false, .hasMenubar = false});
+  std::vector<ComboBox*> boxes;
+  int top = 10;
+  for (const auto& c : cases) {
+    boxes.push_back(&window->view().add<ComboBox>(
+        c.what,
+        {.frame = {top, 10, top + 80, 150}, .items = {"url", "locate"}, .value = c.value, .selection = c.selection}));
+    top += 24;
+  }
+  ASSERT_TRUE(window->open());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(SendMessageA(boxes[i]->handle(), CB_GETCURSEL, 0, 0), cases[i].shown);
+    EXPECT_EQ(boxes[i]->text(), cases[i].text);
+  }
+  ASSERT_TRUE(window->closeWindow());
+}
+
 TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   ASSERT_TRUE(dialog->open());
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
@@ -167,6 +204,27 @@ TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
 
   click(dialog->ok->handle(), centreOf(dialog->ok->handle()));
   ASSERT_TRUE(waitFor([&] { return dialog->okClicks == 1; }));
+}
+
+// Return presses a push button that has the keyboard; with a check box or a radio button
+// it presses the default item, and the box's own behaviour does not run again.
+TEST_F(Controls, ReturnOnACheckBoxOrRadioButtonPressesTheDefaultItem) {
+  ASSERT_TRUE(dialog->open());
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
+  click(dialog->important->handle(), {8, 10});
+  ASSERT_TRUE(waitFor([&] { return dialog->importantClicks == 1 && target().get() == dialog->important; }));
+  typeKey(VK_RETURN);
+  ASSERT_TRUE(waitFor([&] { return dialog->okClicks == 1; }));
+  EXPECT_EQ(dialog->importantClicks, 1);
+  EXPECT_EQ(dialog->important->value(), ItemValue(true));
+
+  click(dialog->findItem("Right")->handle(), {8, 10});
+  ASSERT_TRUE(waitFor([&] { return dialog->alignSeen == "Right"; }));
+  dialog->alignSeen.clear();
+  typeKey(VK_RETURN);
+  ASSERT_TRUE(waitFor([&] { return dialog->okClicks == 2; }));
+  settle();
+  EXPECT_EQ(dialog->alignSeen, "") << "the radio set heard nothing more";
 }
 
 TEST_F(Controls, TypingReachesFieldsAndKeysMoveTheChoices) {

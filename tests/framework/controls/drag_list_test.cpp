@@ -41,33 +41,38 @@ class DragList : public ::testing::Test {
   POINT rowCentre(int row) const { return qw::testing::rowCentre(window->list->handle(), row); }
   // Presses on one row and lets go over another point, the way a hand would: the list's
   // own loop follows the mouse while the button is held, so the moves come from another
-  // thread once the press has been taken.
+  // thread once the press has been taken (the list holds the mouse then).
   void drag(POINT from, POINT to) {
-    pressed = false;
+    std::atomic<bool> letGo = false;
     HWND list = window->list->handle();
-    std::thread hand([&, list] {
-      while (!pressed) Sleep(1);
+    const DWORD listThread = GetCurrentThreadId();
+    std::thread hand([&, list, listThread] {
+      const auto pressed = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(listThread, &info) && info.hwndCapture == list;
+      };
+      for (int tries = 0; tries < 5000 && !pressed(); ++tries) Sleep(1);
       for (int step = 1; step <= 8; ++step) {
         mouseEvent(list, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8}, 0);
         Sleep(10);
       }
       mouseEvent(list, to, MOUSEEVENTF_LEFTUP);
+      letGo = true;
     });
     mouseEvent(list, from, 0);
     mouseEvent(list, from, MOUSEEVENTF_LEFTDOWN);
-    const bool done = waitFor([&] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && pressed; });
+    const bool done = waitFor([&] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && letGo; });
     hand.join();
-    waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+    settle();
     EXPECT_TRUE(done);
   }
 
   TestApplication app;
   std::shared_ptr<ListWindow> window = std::make_shared<ListWindow>();
-  std::atomic<bool> pressed = false;
 };
 
 TEST_F(DragList, ADraggedRowLandsBelowTheRowUnderTheMouse) {
-  window->list->onClick([this] { pressed = true; });
   drag(rowCentre(2), rowCentre(4));
   ASSERT_EQ(window->moves.size(), 1u) << "the move behaviour runs once";
   EXPECT_EQ(window->list->items(), (Rows{"a", "c", "d", "b", "e"}));
@@ -84,10 +89,30 @@ TEST_F(DragList, ADraggedRowLandsBelowTheRowUnderTheMouse) {
   EXPECT_EQ(window->list->selection(), (RowNumbers{1}));
 }
 
+TEST_F(DragList, TheRowsAreInTheSystemFont) {
+  HWND list = window->list->handle();
+  EXPECT_EQ(SendMessageA(list, WM_GETFONT, 0, 0), 0) << "no font of its own";
+  const HDC dc = GetDC(list);
+  const HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA system{};
+  GetTextMetricsA(dc, &system);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  EXPECT_EQ(window->list->rowHeight(), system.tmHeight);
+}
+
 TEST_F(DragList, SmallMovesAndTheScrollBarsBandMoveNothing) {
-  window->list->onClick([this] { pressed = true; });
   const POINT second = rowCentre(2);
   drag(second, {second.x, second.y + 2});
+  EXPECT_TRUE(window->moves.empty());
+  EXPECT_EQ(window->list->items(), (Rows{"a", "b", "c", "d", "e"}));
+
+  // The band along the right edge where a scroll bar would be: the press is the list's own
+  // and drags no row, however far the mouse goes.
+  RECT client{};
+  GetClientRect(window->list->handle(), &client);
+  const POINT third = rowCentre(3);
+  drag({client.right - 6, third.y}, rowCentre(5));
   EXPECT_TRUE(window->moves.empty());
   EXPECT_EQ(window->list->items(), (Rows{"a", "b", "c", "d", "e"}));
 
@@ -95,6 +120,25 @@ TEST_F(DragList, SmallMovesAndTheScrollBarsBandMoveNothing) {
   EXPECT_EQ(window->list->whichItem({1000, 4}), 5) << "below the rows";
   window->list->setItems({});
   EXPECT_EQ(window->list->whichItem({5, 4}), 0) << "an empty list";
+}
+
+// While a row is dragged the list's owner hears nothing: the press reports itself once it
+// has ended, as a click after a small move or a quick click, and a drop through the move.
+TEST_F(DragList, ThePressReportsOnlyOnceTheButtonIsUp) {
+  std::vector<bool> heldAtClick;
+  window->list->onClick([&] { heldAtClick.push_back((GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0); });
+  drag(rowCentre(2), rowCentre(4));
+  EXPECT_EQ(window->list->items(), (Rows{"a", "c", "d", "b", "e"}));
+  for (const bool held : heldAtClick) EXPECT_FALSE(held) << "a click during the drag";
+  ASSERT_EQ(window->moves.size(), 1u);
+
+  heldAtClick.clear();
+  const POINT first = rowCentre(1);
+  drag(first, {first.x, first.y + 2});
+  EXPECT_EQ(window->list->selection(), (RowNumbers{1}));
+  EXPECT_FALSE(heldAtClick.empty()) << "a small move is a click";
+  for (const bool held : heldAtClick) EXPECT_FALSE(held) << "a click while the button was held";
+  EXPECT_EQ(window->moves.size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "framework/app/application.h"
 #include "framework/app/application_commander.h"
@@ -43,26 +44,6 @@ class Fields : public ::testing::Test {
 
   // The commander's undo, which the Edit menu's Undo item performs.
   static bool undo() { return static_cast<Commander&>(*commander()).undo(); }
-
-  std::string clipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-      if (const char* chars = static_cast<const char*>(GlobalLock(data))) text = chars;
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-  }
-  void setClipboardText(const std::string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-  }
 
   TestApplication app;
   std::shared_ptr<Page> window = std::make_shared<Page>();
@@ -143,6 +124,57 @@ TEST_F(Fields, CutCopyPasteAndClearAreCommandsThatUndoOnTheField) {
   EXPECT_EQ(pane.text(), "fixed");
   pane.copy();
   EXPECT_EQ(clipboardText(), "fixed");
+}
+
+// Whatever moves or resizes a scroll text, its text keeps clear of the room of its bars, as
+// when it is given the same frame at once.
+TEST_F(Fields, AScrollTextRefitsItsTextWhateverMovesOrResizesIt) {
+  const auto add = [this](const char* name, Rect frame, ScrollText::Scrolling bars) -> ScrollText& {
+    return window->view().add(std::make_shared<ScrollText>(name, EditText::Options{.frame = frame}, bars));
+  };
+  const ScrollText::Scrolling vertical{}, horizontal{.verticalBarWidth = std::nullopt, .horizontalBarHeight = 16};
+  struct Pair {
+    ScrollText& moved;
+    ScrollText& framed;
+  };
+  const Pair pairs[] = {
+      {add("Notes", {10, 10, 110, 210}, vertical), add("Notes Framed", {10, 10, 110, 210}, vertical)},
+      {add("Palette", {120, 10, 220, 210}, horizontal), add("Palette Framed", {120, 10, 220, 210}, horizontal)}};
+  ASSERT_TRUE(window->open());
+  const auto formatting = [](const ScrollText& field) {
+    RECT r{};
+    SendMessageA(field.handle(), EM_GETRECT, 0, LPARAM(&r));
+    return Rect{r.top, r.left, r.bottom, r.right};
+  };
+
+  const struct {
+    const char* what;
+    std::function<void(ScrollText&)> change;
+  } changes[] = {
+      {"a new size",
+       [](ScrollText& f) {
+         f.setSize({120, 240});
+       }},
+      {"a new place",
+       [](ScrollText& f) {
+         f.setLocation({f.location().v + 4, 30});
+       }},
+      {"a smaller size",
+       [](ScrollText& f) {
+         f.setSize({60, 150});
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    for (const Pair& pair : pairs) {
+      c.change(pair.moved);
+      pair.framed.setFrame(pair.moved.frame());
+      EXPECT_EQ(formatting(pair.moved), formatting(pair.framed)) << pair.moved.name();
+    }
+  }
+  // The room of the bars is taken off the frame.
+  EXPECT_LT(formatting(pairs[0].moved).width(), 150 - 16);
+  EXPECT_LE(formatting(pairs[1].moved).height(), 60 - 16);
 }
 
 TEST_F(Fields, ClosingKeepsTheTextAndAFilterJudgesItOnLeaving) {

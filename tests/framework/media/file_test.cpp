@@ -177,6 +177,39 @@ TEST_F(FileTest, AProgramKilledWhileItSavesLeavesOneTextWhole) {
   EXPECT_GT(interrupted, 0) << "no kill came in the middle of a save";
 }
 
+// A file that can be opened can be saved, however near its path comes to the longest the
+// system takes: what is written beside it has a path no longer than its own.
+TEST_F(FileTest, AFileWithALongPathSavesAndReplaces) {
+  // A folder of 247 characters, about the longest a folder may have; its files' paths take
+  // 249 to 259 characters.
+  std::string deep = path(std::string(246 - folder_.size(), 'd'));
+  ASSERT_EQ(deep.size(), 247u);
+  ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+  std::vector<std::string> saved;
+  for (std::size_t length = 249; length <= 259; ++length) {
+    const std::size_t name = length - deep.size() - 1;
+    const std::string target = deep + "\\" + (name > 4 ? std::string(name - 4, 's') + ".css" : std::string(name, 's'));
+    SCOPED_TRACE(target.size());
+    File file(target, FileKind::Text);
+    EXPECT_TRUE(file.writeData("first")) << lastError();
+    EXPECT_TRUE(file.writeData("second")) << lastError();
+    EXPECT_EQ(File(target, FileKind::Text).readData(), "second");
+    saved.push_back(target);
+  }
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  std::size_t left = 0;
+  WIN32_FIND_DATAA found;
+  FindHandle find(FindFirstFileA((deep + "\\*").c_str(), &found));
+  ASSERT_TRUE(find);
+  do {
+    if (found.cFileName[0] != '.') ++left;
+  } while (FindNextFileA(find.get(), &found));
+  EXPECT_EQ(left, saved.size()) << "nothing but the files saved";
+  for (const auto& target : saved) DeleteFileA(target.c_str());
+  find.reset();
+  EXPECT_TRUE(RemoveDirectoryA(deep.c_str()));
+}
+
 TEST_F(FileTest, ASaveReplacesAFileThatAnotherProgramReadsMeanwhile) {
   put("sheet.css", "old");
   FileHandle reader(CreateFileA(path("sheet.css").c_str(), GENERIC_READ,

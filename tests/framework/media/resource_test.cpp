@@ -63,6 +63,19 @@ TEST(Resources, NamesAreLookedUpExactly) {
     Icon icon{std::string(name)};
     EXPECT_NE(icon.handle(), nullptr) << name;
   }
+  // The graphics are found under their numbers in the program's own resources.
+  struct Named {
+    const char* name;
+    int number;
+    LPCSTR type;
+  };
+  for (const Named& n : {Named{"Question", 23105, RT_GROUP_ICON}, Named{"Stop", 23135, RT_GROUP_ICON},
+                         Named{"Exclaim", 23053, RT_GROUP_ICON}, Named{"small_alert", 23208, RT_GROUP_ICON},
+                         Named{"splash", 23209, RT_BITMAP}}) {
+    EXPECT_EQ(lookUpName(n.name).number, n.number) << n.name;
+    EXPECT_NE(FindResourceA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(n.number), n.type), nullptr) << n.name;
+  }
+  EXPECT_EQ(lookUpName("splash").kind, ResourceKind::Bitmap);
   EXPECT_EQ(resourceNumber(ResourceId{std::string("Question")}), 23105);
   EXPECT_EQ(resourceNumber(ResourceId{std::string("question")}), 0);
   EXPECT_EQ(Icon(std::string("question")).handle(), nullptr);

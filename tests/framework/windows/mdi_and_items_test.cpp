@@ -2,6 +2,7 @@
 // under Wine with real input where the user would give it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "framework/media/device.h"
@@ -65,6 +66,89 @@ TEST_F(Mdi, TheClientShowsNoScrollBarsBesideADocumentThatFits) {
   EXPECT_FALSE(scrolls(client));
   settle();
   EXPECT_FALSE(scrolls(client));
+}
+
+// A document window beyond the client's edge can be reached: the client shows its scroll
+// bars, also after it hid them beside windows that fitted, and scrolls the window into view.
+TEST_F(Mdi, TheClientScrollsToADocumentBeyondItsEdge) {
+  HWND client = main->view().handle();
+  auto document = std::make_shared<Document>("Sheet");
+  ASSERT_TRUE(document->open());
+  settle();
+  ASSERT_FALSE(scrolls(client));
+  RECT inside{};
+  GetClientRect(client, &inside);
+  document->setLocation({10, int(inside.right) - 100});
+  ASSERT_TRUE(waitFor([&] { return scrolls(client); }, 3000)) << "a scroll bar shows";
+  auto right = [&] {
+    RECT r{};
+    GetWindowRect(document->handle(), &r);
+    MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&r), 2);
+    return r.right;
+  };
+  // The bar's right arrow, a click at a time, brings the window's right edge in.
+  for (int click = 0; click < 40 && right() > inside.right; ++click) {
+    GetClientRect(client, &inside);
+    clickAt(client, {inside.right - 8, inside.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2});
+    settle();
+  }
+  GetClientRect(client, &inside);
+  EXPECT_LE(right(), inside.right);
+  EXPECT_FALSE(scrolls(client)) << "once in view, the window needs no scroll bar";
+  // Sized beyond the edge, it brings the bar back.
+  document->setSize({document->size().height, document->size().width + 200});
+  EXPECT_TRUE(waitFor([&] { return scrolls(client); }, 3000));
+  holdForPicture();
+}
+
+// Restoring, resizing and maximising the frame leave nothing stale below the toolbar: the
+// whole client shows its own colour there.
+TEST_F(Mdi, TheClientIsRepaintedWhereverAResizeMovesIt) {
+  HWND client = main->view().handle();
+  auto staleRows = [&] {
+    RECT inside{};
+    GetClientRect(client, &inside);
+    HDC screen = GetDC(nullptr);
+    int stale = 0;
+    for (int y = 0; y < 40 && y < inside.bottom; y += 2) {
+      POINT p{inside.right - 10, y};
+      ClientToScreen(client, &p);
+      if (GetPixel(screen, p.x, p.y) != GetSysColor(COLOR_APPWORKSPACE)) ++stale;
+    }
+    ReleaseDC(nullptr, screen);
+    return stale;
+  };
+  HWND bar = FindWindowExA(main->handle(), nullptr, "ToolbarWindow32", nullptr);
+  auto height = [](HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    return r.bottom;
+  };
+  const LONG oneRow = height(bar);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool wide;  // every button fits in one row
+  } steps[] = {
+      {"maximised", [&] { ShowWindow(main->handle(), SW_MAXIMIZE); }, true},
+      {"restored", [&] { ShowWindow(main->handle(), SW_RESTORE); }, true},
+      {"narrowed", [&] { MoveWindow(main->handle(), 20, 20, 300, 400, TRUE); }, false},
+      {"widened", [&] { MoveWindow(main->handle(), 40, 30, 800, 600, TRUE); }, true},
+      {"maximised again", [&] { ShowWindow(main->handle(), SW_MAXIMIZE); }, true},
+      {"restored again", [&] { ShowWindow(main->handle(), SW_RESTORE); }, true},
+  };
+  for (const auto& [step, act, wide] : steps) {
+    act();
+    settle();
+    // Stale rows stay until something repaints the client; a fresh paint may take a moment.
+    EXPECT_TRUE(waitFor([&] { return staleRows() == 0; }, 2000)) << step;
+    if (wide) {
+      EXPECT_EQ(height(bar), oneRow) << step << ": the toolbar is one row again";
+    }
+    POINT top{0, 0};
+    MapWindowPoints(client, main->handle(), &top, 1);
+    EXPECT_EQ(top.y, height(bar) + 2) << step << ": the client stands just below the toolbar";
+  }
 }
 
 TEST_F(Mdi, DocumentWindowsLiveInTheClientAndKeepTheirPlace) {

@@ -140,18 +140,18 @@ TEST_F(Page, ScrollingFollowsTheBarsWithinTheLimits) {
   ASSERT_TRUE(sheet->open());
   View& list = *sheet->list;
   HWND h = list.handle();
-  const Size scroll = list.scrollSize();
-  EXPECT_EQ(scroll, (Size{list.viewSize().height - GetSystemMetrics(SM_CXVSCROLL) - 2,
-                          list.viewSize().width - GetSystemMetrics(SM_CYHSCROLL) - 2}));
+  // Scrolled to the end of either bar, the last row and column of the limits are the last
+  // ones shown: the range ends one visible extent before the limits do.
+  const Size visible = list.viewSize();
   int low = -1, high = -1;
   GetScrollRange(h, SB_VERT, &low, &high);
   EXPECT_EQ(low, 0);
-  EXPECT_EQ(high, 400 - scroll.height);
+  EXPECT_EQ(high + visible.height, 400);
   GetScrollRange(h, SB_HORZ, &low, &high);
-  EXPECT_EQ(high, 500 - scroll.width);
+  EXPECT_EQ(high + visible.width, 500);
 
   // Line a quarter, page all of the visible extent; thumb tracking, top and bottom none.
-  const int extent = list.viewSize().height;
+  const int extent = visible.height;
   const struct {
     int part;
     int distance;
@@ -164,7 +164,9 @@ TEST_F(Page, ScrollingFollowsTheBarsWithinTheLimits) {
   EXPECT_EQ(list.origin().v, extent);
   EXPECT_EQ(GetScrollPos(h, SB_VERT), extent);
   for (int i = 0; i < 10; ++i) SendMessageA(h, WM_VSCROLL, SB_PAGEDOWN, 0);
-  EXPECT_EQ(list.origin().v, 400 - scroll.height);
+  EXPECT_EQ(list.viewRect().bottom, 400);
+  for (int i = 0; i < 10; ++i) SendMessageA(h, WM_HSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(list.viewRect().right, 500);
 
   // Limits smaller than the view leave no room: the bar and the origin come back to the top
   // when the size changes.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -148,13 +149,22 @@ POINT rowCentre(HWND list, int row) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-bool chooseEntry(HWND box, std::string_view entry) {
+std::vector<std::string> popupEntries(HWND box) {
+  std::vector<std::string> entries;
   const LRESULT count = SendMessageA(box, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
     std::string text(static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXTLEN, WPARAM(i), 0)) + 1, '\0');
     text.resize(
         static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()))));
-    if (text != entry) continue;
+    entries.push_back(std::move(text));
+  }
+  return entries;
+}
+
+bool chooseEntry(HWND box, std::string_view entry) {
+  const std::vector<std::string> entries = popupEntries(box);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] != entry) continue;
     SendMessageA(box, CB_SETCURSEL, WPARAM(i), 0);
     SendMessageA(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box));
@@ -213,6 +223,32 @@ std::string windowText(HWND window) {
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
   text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
   return text;
+}
+
+std::string clipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) text = bytes;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void setClipboardText(std::string_view text) {
+  if (!OpenClipboard(nullptr)) {
+    ADD_FAILURE() << "the clipboard is held";
+    return;
+  }
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  auto* bytes = static_cast<char*>(GlobalLock(block));
+  std::memcpy(bytes, text.data(), text.size());
+  bytes[text.size()] = '\0';
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
 }
 
 bool bringToFront(HWND window) {

@@ -42,6 +42,8 @@ POINT rowCentre(HWND list, int row);
 // Chooses the entry of a drop-down list at once, as a click in its dropped list does: the
 // selection, then the list's own report to its parent. False when it offers no such entry.
 [[nodiscard]] bool chooseEntry(HWND box, std::string_view entry);
+// The entries a drop-down list offers, in their order.
+std::vector<std::string> popupEntries(HWND box);
 // Presses at one point, moves in steps and lets go at another, both in the window's client area.
 void dragFromTo(HWND window, POINT from, POINT to);
 // The same without waiting: presses, and returns the thread that moves and lets go, which sets
@@ -51,6 +53,10 @@ std::thread startDrag(HWND window, POINT from, POINT to, std::atomic<bool>& done
 void moveMouseAway();
 
 std::string windowText(HWND window);
+// The system clipboard's text, as any program reads it; text put on it as another program
+// puts it, in place of everything it held.
+std::string clipboardText();
+void setClipboardText(std::string_view text);
 // Brings the top-level window of the handle to the front and waits until it has the
 // keyboard; false when the system did not let it come forward.
 bool bringToFront(HWND window);
