@@ -73,6 +73,8 @@ void closeHelpWindow() {
   currentHelpWindow().reset();
 }
 
+bool runHelpWindow() { return std::make_shared<KvHelpWindow>()->runModal(); }
+
 bool showingContextualHelp() { return showingHelp(); }
 void setShowingContextualHelp(bool showing) { showingHelp() = showing; }
 

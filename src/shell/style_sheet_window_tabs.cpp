@@ -158,8 +158,14 @@ MenuDefinition propertiesMenu() {
 void StyleSheetWindow::showPage(Page page) {
   if (!sheet_) return;
   commitPendingEdits();
+  // Leaving a page leaves the window without a keyboard target. A page chosen from a menu or
+  // the toolbar does not move the focus, so the item outside the pages that held the
+  // keyboard (the statement list, say) still has it, and takes the menu commands again.
+  const std::shared_ptr<WindowItem> held = targetItem() ? targetItem()->pointer() : nullptr;
   tabs_->tabToNamedPage(pageTab(page).item);
   sheet_->statementSelected();
+  if (held && !targetItem() && held->isOpen() && held->handle() && GetFocus() == held->handle())
+    (void)setTarget(held.get(), true);
 }
 
 WindowItem* StyleSheetWindow::currentEditingView() const { return tabs_->currentPage(); }

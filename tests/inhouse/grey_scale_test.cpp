@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/media/device.h"
+#include "framework/media/graphic_resource.h"
 #include "framework/windows/window.h"
 #include "support/windows/test_application.h"
 
@@ -153,6 +154,53 @@ TEST_F(Canvas, ASelectedButtonShowsItsIconOnePixelDownAndRightInAPressedBorder) 
     }
   EXPECT_GT(iconPixels, 40);
   EXPECT_EQ(differences, 0);
+}
+
+// Held down by the real mouse, a bevel button shows its border pressed and its icon inverted;
+// let go, both come back.
+TEST(BevelButtonTest, PressingDrawsItPressedAndInvertsItsIcon) {
+  testing::TestApplication app;
+  auto window = std::make_shared<Window>(Window::Options{.name = "Buttons",
+                                                         .title = "Buttons",
+                                                         .location = {80, 80},
+                                                         .size = {160, 120},
+                                                         .child = false,
+                                                         .hasMenubar = false,
+                                                         .border = WindowBorder::dialog()});
+  auto& select =
+      window->view().add<GsSelectButton>("Top Border Selector", GsSelectButton::make("border_top", {20, 20}));
+  auto& question = window->view().add<GsBevelButton>("Explain", GsBevelButton::question({20, 80}));
+  int clicks = 0;
+  select.onClick([&] { ++clicks; });
+  question.onClick([&] { ++clicks; });
+  ASSERT_TRUE(window->open());
+  ASSERT_TRUE(testing::bringToFront(window->handle()));
+  HWND view = window->view().handle();
+  ASSERT_TRUE(testing::waitFor([&] { return GetPixel(WindowDc(view).get(), 30, 20) == kHighlight; }))
+      << "raised: lit along the top";
+
+  const auto inverted = [](const GraphicItem& button) {
+    return dynamic_cast<const GraphicResource&>(*button.graphic()).isInverted();
+  };
+  for (GraphicItem* button : {static_cast<GraphicItem*>(&select), static_cast<GraphicItem*>(&question)}) {
+    SCOPED_TRACE(button->name());
+    const Rect f = button->frame();
+    const POINT centre{(f.left + f.right) / 2, (f.top + f.bottom) / 2};
+    testing::settle();
+    testing::mouseEvent(view, centre, 0);
+    testing::mouseEvent(view, centre, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(testing::waitFor([&] { return button->isInverted(); }));
+    EXPECT_TRUE(inverted(*button));
+    if (button == &select) {
+      EXPECT_EQ(GetPixel(WindowDc(view).get(), 30, 20), kDarkShadow) << "pressed";
+    }
+    testing::mouseEvent(view, centre, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(testing::waitFor([&] { return !button->isInverted(); }));
+    EXPECT_FALSE(inverted(*button));
+  }
+  EXPECT_EQ(GetPixel(WindowDc(view).get(), 30, 20), kHighlight) << "raised again";
+  ASSERT_TRUE(testing::waitFor([&] { return clicks == 2; })) << "each release over its button is a click";
+  ASSERT_TRUE(window->closeWindow());
 }
 
 TEST(BevelButtonGroupTest, OneButtonIsSelectedAndAnUnknownNameSelectsNone) {

@@ -200,6 +200,27 @@ class AssistantJourney : public Journey {
     (void)waitFor([&] { return shown() == expected; }, 3000);
     EXPECT_EQ(shown(), expected) << "the text for " << name;
   }
+  // Chooses the window's item in the Windows menu with the arrow keys and Return: Up from the
+  // menu's first item goes round to its last one, and the keys pass over separators.
+  void bringUp(const std::string& title) {
+    // The list as the menu will show it: its opening brings it up to date.
+    bar().updateMenus(Event());
+    const HMENU windows = GetSubMenu(GetMenu(mainWindow().handle()), 5);
+    int presses = 0;
+    bool found = false;
+    for (int i = GetMenuItemCount(windows) - 1; i >= 0 && !found; --i) {
+      char text[256] = {};
+      GetMenuStringA(windows, UINT(i), text, sizeof text, MF_BYPOSITION);
+      if (text[0] == '\0') continue;
+      ++presses;
+      found = title == text;
+    }
+    ASSERT_TRUE(found) << title << " is in the Windows menu";
+    typeChord(VK_MENU, 'W');
+    for (int i = 0; i < presses; ++i) typeKey(VK_UP);
+    typeKey(VK_RETURN);
+    ASSERT_TRUE(waitFor([&] { return sheetWindow() != nullptr && windowText(sheet().handle()) == title; }));
+  }
   Step shows(const std::string& name) {
     return check([this, name] { expectShown(name); });
   }
@@ -223,11 +244,15 @@ TEST_F(AssistantJourney, EachKindOfWindowInFrontBringsItsOwnText) {
   ASSERT_TRUE(waitFor([&] { return sheetWindow() != nullptr; }));
   expectShown("Style Sheet");
 
-  // A sheet opened from its file comes with its first statement selected.
   auto dialog = answerNextFileDialog(folder.file("a.css", kSheet));
   typeChord(VK_CONTROL, 'O');
   ASSERT_TRUE(waitFor([&] { return sheetWindow() != nullptr && windowText(sheet().handle()) == "a.css"; }));
   EXPECT_TRUE(dialog->answered);
+  // Each sheet brought to the front from the Windows menu, with the keys: the new one has no
+  // statement to select, a.css has its first one selected.
+  bringUp("Untitled-2");
+  expectShown("Style Sheet");
+  bringUp("a.css");
   expectShown("Style Sheet Selected");
 
   const auto editorInFront = [] {

@@ -7,11 +7,14 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/controls/tab_control.h"
 #include "journey.h"
 #include "support/windows/user_script.h"
 
@@ -368,6 +371,130 @@ TEST_F(MenuBarJourney, EveryMenuShowsItsEntriesAccessKeysShortcutsAndEnablingInE
   settle();
   EXPECT_TRUE(app().isActive());
   EXPECT_EQ(frontSheetWindow(), nullptr);
+  EXPECT_TRUE(quit());
+}
+
+// The title of the tab the front sheet shows, read from its tab control.
+std::string shownTab(HWND tabs) {
+  char text[64] = {};
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  SendMessageA(tabs, TCM_GETITEMA, WPARAM(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)), LPARAM(&item));
+  return text;
+}
+
+TEST_F(MenuBarJourney, EachShortcutAndAccessKeyDoesWhatItsItemDoes) {
+  start(folder.file("a.css", kSheet));
+  ASSERT_NE(sheetWindow(), nullptr);
+  const std::vector<std::string> atStart{"H1", "P", "EM"};
+  // The first row alone selected again, with the keys: a second click on the row could make
+  // a double click, which edits it.
+  auto firstRowAgain = [&] {
+    if (SendMessageA(list(), LB_GETSELCOUNT, 0, 0) != 1) {
+      typeKey(VK_DOWN);
+      settle();
+    }
+    for (int i = 0; i < 4 && SendMessageA(list(), LB_GETCARETINDEX, 0, 0) > 0; ++i) {
+      typeKey(VK_UP);
+      settle();
+    }
+    ASSERT_EQ(rows(), atStart);
+    ASSERT_TRUE(waitFor([&] {
+      return SendMessageA(list(), LB_GETSELCOUNT, 0, 0) == 1 && SendMessageA(list(), LB_GETSEL, 0, 0) > 0;
+    })) << "the first row alone is selected";
+  };
+  // Each statement command's shortcut, then Ctrl+Z, which takes it back.
+  const struct {
+    std::vector<WORD> keys;  // pressed with Ctrl, in turn
+    std::size_t rowsAfter;
+  } edits[] = {{{'D'}, 4}, {{'X'}, 2}, {{'C', 'V'}, 4}, {{'R'}, 2}};
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(std::string("Ctrl+") + char(edit.keys.back()));
+    firstRowAgain();
+    for (WORD key : edit.keys) {
+      typeChord(VK_CONTROL, key);
+      settle();
+    }
+    EXPECT_TRUE(waitFor([&] { return rows().size() == edit.rowsAfter; })) << rows().size();
+    typeChord(VK_CONTROL, 'Z');
+    EXPECT_TRUE(waitFor([&] { return rows() == atStart; })) << "Ctrl+Z takes it back";
+  }
+  // The shortcuts that open a window: each comes up, and is cancelled.
+  const auto modalUp = [] { return inModal("Cancel")() != nullptr; };
+  const auto modalGone = [] { return inModal("Cancel")() == nullptr; };
+  EXPECT_TRUE(
+      play({keys('M', VK_CONTROL), until([] { return inDialog("Selector Type Chooser", "Create")() != nullptr; }),
+            click(inModal("Cancel")), until(modalGone)}))
+      << "Ctrl+M: the statement's kind is asked";
+  EXPECT_TRUE(play({keys('E', VK_CONTROL), until(modalUp), click(inModal("Cancel")), until(modalGone)}))
+      << "Ctrl+E: the statement's editor";
+  auto open = answerNextAlert("Cancel");
+  typeChord(VK_CONTROL, 'O');
+  EXPECT_TRUE(waitFor([&] { return open->answered; })) << "Ctrl+O: the open dialog";
+  settle();
+  typeChord(VK_CONTROL, 'N');
+  EXPECT_TRUE(waitFor([&] { return sheetWindow() != nullptr && windowText(sheet().handle()) == "Untitled-1"; }));
+  typeChord(VK_CONTROL, 'W');
+  EXPECT_TRUE(waitFor([&] { return sheetWindow() != nullptr && windowText(sheet().handle()) == "a.css"; }));
+
+  // Each item of the Properties menu by its access key shows its page.
+  const std::vector<std::pair<WORD, std::string>> pages{
+      {'F', "Font"},      {'T', "Text Style"}, {'L', "Text Layout"}, {'B', "Background"},
+      {'O', "Border"},    {'M', "Margin"},     {'P', "Padding"},     {'A', "Layout"},
+      {'D', "Display"},   {'R', "Printing"},   {'G', "Page Break"},  {'S', "Text Shadow"},
+      {'U', "Interface"}, {'C', "Content"},    {'Q', "Quotes"},      {'E', "Counters"},
+  };
+  for (const auto& [key, tab] : pages) {
+    typeChord(VK_MENU, 'P');
+    typeKey(key);
+    EXPECT_TRUE(waitFor([&] { return shownTab(sheet().tabs().handle()) == tab; }))
+        << "Alt+P, " << char(key) << " shows " << tab << ", not " << shownTab(sheet().tabs().handle());
+  }
+
+  // Access keys of the other menus. A page chosen from the menu leaves the keyboard with the
+  // statement list, which the Edit menu's items then act on.
+  firstRowAgain();
+  typeChord(VK_MENU, 'E');
+  typeKey('L');
+  EXPECT_TRUE(waitFor([&] { return SendMessageA(list(), LB_GETSELCOUNT, 0, 0) == 3; })) << "Edit > Select All";
+  firstRowAgain();
+  typeChord(VK_MENU, 'E');
+  typeKey('C');
+  settle();
+  typeChord(VK_MENU, 'E');
+  typeKey('P');
+  EXPECT_TRUE(waitFor([&] { return rows().size() == 4; })) << "Edit > Copy, then Edit > Paste";
+  typeChord(VK_CONTROL, 'Z');
+  EXPECT_TRUE(waitFor([&] { return rows() == atStart; }));
+  shown.clear();
+  typeChord(VK_MENU, 'H');
+  typeKey('C');
+  EXPECT_TRUE(waitFor([&] { return !shown.empty(); }));
+  EXPECT_TRUE(!shown.empty() && shown.back().ends_with("Welcome.html")) << "Help > Manual Contents";
+  auto about = answerNextAlert("OK");
+  typeChord(VK_MENU, 'H');
+  typeKey('A');
+  EXPECT_TRUE(waitFor([&] { return about->answered; }));
+  EXPECT_EQ(about->title, "About Quillwork");
+  settle();
+  auto saveAs = answerNextAlert("Cancel");
+  typeChord(VK_MENU, 'F');
+  typeKey('A');
+  EXPECT_TRUE(waitFor([&] { return saveAs->answered; })) << "File > Save As";
+  settle();
+  firstRowAgain();
+  typeChord(VK_CONTROL, 'D');
+  typeChord(VK_CONTROL, 'S');
+  EXPECT_TRUE(waitFor([&] {
+    const std::string saved = folder.read("a.css");
+    return saved.find("H1") != saved.rfind("H1");
+  })) << "Ctrl+S saved the duplicate";
+
+  typeChord(VK_MENU, 'F');
+  typeKey('X');
+  EXPECT_TRUE(waitFor([&] { return !app().isActive(); })) << "File > Exit";
   EXPECT_TRUE(quit());
 }
 

@@ -12,7 +12,7 @@ namespace qw {
 namespace {
 
 struct SaveFault {
-  std::optional<SaveStep> step;
+  std::vector<SaveStep> steps;
   DWORD error = 0;
 };
 
@@ -23,7 +23,8 @@ SaveFault& saveFault() {
 
 // True when a test made this step fail; the system's last error then holds its code.
 bool faultAt(SaveStep step) {
-  if (saveFault().step != step) return false;
+  const auto& steps = saveFault().steps;
+  if (std::find(steps.begin(), steps.end(), step) == steps.end()) return false;
   SetLastError(saveFault().error);
   return true;
 }
@@ -61,6 +62,12 @@ bool deleteQuietly(const std::string& path) {
   const bool deleted = DeleteFileA(path.c_str()) != FALSE;
   SetLastError(error);
   return deleted;
+}
+
+// Opened for reading only and shared, so that another program may go on reading and writing.
+FileHandle openShared(const std::string& path) {
+  return FileHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // The path of a file beside the target (a full path) in its folder, told apart by the
@@ -142,7 +149,7 @@ long classicFileCode(DWORD systemError) {
   }
 }
 
-void injectSaveFault(std::optional<SaveStep> step, DWORD systemError) { saveFault() = {step, systemError}; }
+void injectSaveFault(std::vector<SaveStep> steps, DWORD systemError) { saveFault() = {std::move(steps), systemError}; }
 
 void setFileErrorReporter(FileErrorReporter reporter) { theReporter = reporter ? reporter : &showReport; }
 
@@ -232,6 +239,14 @@ bool File::open() {
   if (!handle) return systemError();
   handle_ = std::move(handle);
   readOnly_ = readOnly_ || locked;
+  return true;
+}
+
+bool File::openForReading() {
+  if (isOpen()) return true;
+  FileHandle handle = openShared(specification_);
+  if (!handle) return systemError();
+  handle_ = std::move(handle);
   return true;
 }
 
@@ -394,8 +409,7 @@ std::optional<std::string> File::readText() {
 bool File::writeText(std::string_view text) { return assertOpen() && writeAll(handle_.get(), text, true); }
 
 std::optional<std::string> File::readData() {
-  FileHandle handle(CreateFileA(specification_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle handle = openShared(specification_);
   LARGE_INTEGER size{};
   if (!handle || !GetFileSizeEx(handle.get(), &size)) {
     (void)systemError();
@@ -457,19 +471,20 @@ bool File::writeData(std::string_view bytes) {
   // Renaming over the target replaces it in one step: at every moment the file holds the old
   // text or the new one whole, even when the program is killed half way.
   SetFileAttributesA(sibling.c_str(), old.dwFileAttributes);
-  if (MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  // Where the system will not rename over it, the old content passes through a backup name,
-  // so that a failure half way can put it back.
+  if (!faultAt(SaveStep::Rename) &&
+      MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  // Where the system will not rename over the target (another program has it open, say),
+  // the old file steps aside to a backup name first, so that a failure half way can put it
+  // back.
   const std::string backup = unusedSiblingOf(*target, ~number, ".bak");
   if (backup.empty()) return fail(ERROR_FILE_EXISTS);
-  if (!ReplaceFileA(target->c_str(), sibling.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                    nullptr)) {
+  if (!MoveFileExA(target->c_str(), backup.c_str(), MOVEFILE_WRITE_THROUGH))
+    return fail(static_cast<long>(failureCode()));
+  if (faultAt(SaveStep::MoveIn) || !MoveFileExA(sibling.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH)) {
     const DWORD code = failureCode();
-    if (GetFileAttributesA(target->c_str()) == INVALID_FILE_ATTRIBUTES) {
-      MoveFileExA(backup.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH);
-    } else {
-      deleteQuietly(backup);
-    }
+    MoveFileExA(backup.c_str(), target->c_str(), MOVEFILE_WRITE_THROUGH);
     return fail(static_cast<long>(code));
   }
   deleteQuietly(backup);

@@ -51,10 +51,12 @@ struct PathParts {
   std::string specification;
 };
 
-// The pieces of the steps of a save, for tests that make one of them fail.
-enum class SaveStep { FullPath, CreateSibling, Write, Flush, Close, Replace };
-// Makes the given step of every save fail with the system error, until called with none.
-void injectSaveFault(std::optional<SaveStep> step, DWORD systemError = ERROR_DISK_FULL);
+// The steps of a save, for tests that make some of them fail. Replace is the new file taking
+// the target's place as a whole; within it, Rename is the one-step rename over the target
+// and MoveIn the move into the target's name once the old file has stepped aside.
+enum class SaveStep { FullPath, CreateSibling, Write, Flush, Close, Replace, Rename, MoveIn };
+// Makes the given steps of every save fail with the system error, until called with none.
+void injectSaveFault(std::vector<SaveStep> steps, DWORD systemError = ERROR_DISK_FULL);
 
 // Shows the report of a failed file operation; tests and the application install their own.
 using FileErrorReporter = void (*)(const std::string& report);
@@ -67,6 +69,7 @@ class File {
   File& operator=(const File&) = delete;
   File(File&&) = default;
   File& operator=(File&&) = default;
+  virtual ~File() = default;
 
   static FileFilters dataFilters();
   static FileFilters textFilters();
@@ -89,7 +92,7 @@ class File {
   DWORD permission() const;
 
   // Records, reports and closes for a non-zero code, and fails; succeeds for 0.
-  [[nodiscard]] bool error(long code);
+  [[nodiscard]] virtual bool error(long code);
 
   // Creates the file, or empties an existing one, and closes it again.
   [[nodiscard]] bool create();
@@ -107,10 +110,14 @@ class File {
   [[nodiscard]] bool getFile(HWND owner, const FileFilters& filters);
   // The save dialog with the file's own filters, starting from the path or else from the
   // default name: takes the chosen path; false when cancelled.
-  [[nodiscard]] bool putFile(HWND owner, std::string_view defaultName);
+  [[nodiscard]] virtual bool putFile(HWND owner, std::string_view defaultName);
 
   // Opens for the permission, without sharing; an open file stays as it is.
   [[nodiscard]] bool open();
+  // Opens for reading only, sharing reading and writing with other programs, so that a
+  // read-only file or one that another program has open can be read; an open file stays as
+  // it is.
+  [[nodiscard]] bool openForReading();
   [[nodiscard]] bool close();
 
   // Position and length of the open file.

@@ -53,7 +53,7 @@ bool ObjectFile::writeObject(const ArchiveGraph& graph, ArchiveRef root) {
 }
 
 std::optional<RestoredArchive> ObjectFile::loadObject() {
-  if (!open()) return std::nullopt;
+  if (!openForReading()) return std::nullopt;
   auto restored = readObject();
   if (!restored) return std::nullopt;
   if (!close()) return std::nullopt;

@@ -3,7 +3,8 @@
 //
 // readObject() and writeObject() take the place of the data file's length-prefixed ones and
 // work on an open file at its start; loadObject() and saveObject() read and save the whole
-// file, the save going through the file's safe save.
+// file: loading opens it for reading only and shares it, the save goes through the file's
+// safe save.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 // The run loop on an injected clock: deferred tasks run one per idle tick in time order,
 // periodic ones come back, menu updates collapse into one, WM_QUIT quits, and an idle
-// program sleeps between ticks.
+// program sleeps between ticks; only the main window speaks for the program when it comes to
+// the front or goes to the back.
 #include <gtest/gtest.h>
 
 #include "framework/commands/deferred_task.h"
@@ -163,6 +164,35 @@ TEST(MainLoop, IdleTicksIdleTheTargetOnlyInTheForeground) {
   ASSERT_TRUE(std::make_shared<LoggingTask>(log, "background", 0)->post(*app.commander()));
   ASSERT_TRUE(testing::waitFor([&] { return !log.empty(); })) << "deferred tasks still run in the background";
   EXPECT_EQ(app.main->idles, idles);
+}
+
+// The system tells every top-level window of the program that it comes to the front or
+// goes to the back; only the main window's notice speaks for the program, or any window's
+// while there is no main window.
+TEST(MainLoop, OnlyTheMainWindowsActivationNoticeReachesTheApplication) {
+  const auto notice = [](HWND window, bool active) { SendMessageA(window, WM_ACTIVATEAPP, active, 0); };
+  {
+    TestApplication app(testing::recordingOptions());
+    auto palette = app.openWindow({.name = "Palette", .floating = true});
+    notice(app.main->handle(), true);
+    ASSERT_TRUE(app.isForeground());
+    notice(palette->handle(), false);
+    EXPECT_TRUE(app.isForeground()) << "a palette's notice is dropped";
+    notice(app.main->handle(), false);
+    EXPECT_FALSE(app.isForeground());
+    notice(palette->handle(), true);
+    EXPECT_FALSE(app.isForeground());
+    notice(app.main->handle(), true);
+    EXPECT_TRUE(app.isForeground());
+    palette->dismiss();
+  }
+  TestApplication bare;  // no main window
+  auto lone = bare.openWindow({.name = "Lone"});
+  notice(lone->handle(), false);
+  EXPECT_FALSE(bare.isForeground());
+  notice(lone->handle(), true);
+  EXPECT_TRUE(bare.isForeground());
+  lone->dismiss();
 }
 
 TEST(MainLoop, KeysGoToTheTarget) {

@@ -40,7 +40,7 @@ class FileTest : public testing::Test {
   }
 
   void TearDown() override {
-    injectSaveFault(std::nullopt);
+    injectSaveFault({});
     for (const auto& name : namesInFolder()) {
       const std::string path = folder_ + "\\" + name;
       SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -225,25 +225,28 @@ TEST_F(FileTest, ASaveReplacesAFileThatAnotherProgramReadsMeanwhile) {
 
 TEST_F(FileTest, ASaveThatFailsAtAnyStepKeepsTheOldFileWhole) {
   const struct {
-    SaveStep step;
+    std::vector<SaveStep> steps;
     DWORD error;
     long recorded;  // text files give the classic code for a failed write
   } cases[] = {
-      {SaveStep::FullPath, ERROR_INVALID_NAME, ERROR_INVALID_NAME},
-      {SaveStep::CreateSibling, ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED},
-      {SaveStep::Write, ERROR_DISK_FULL, kDiskFull},
-      {SaveStep::Flush, ERROR_WRITE_FAULT, ERROR_WRITE_FAULT},
-      {SaveStep::Close, ERROR_DISK_FULL, ERROR_DISK_FULL},
-      {SaveStep::Replace, ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
+      {{SaveStep::FullPath}, ERROR_INVALID_NAME, ERROR_INVALID_NAME},
+      {{SaveStep::CreateSibling}, ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED},
+      {{SaveStep::Write}, ERROR_DISK_FULL, kDiskFull},
+      {{SaveStep::Flush}, ERROR_WRITE_FAULT, ERROR_WRITE_FAULT},
+      {{SaveStep::Close}, ERROR_DISK_FULL, ERROR_DISK_FULL},
+      {{SaveStep::Replace}, ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
+      // The old file has stepped aside to its backup name when the new one cannot take the
+      // name: the backup is moved back.
+      {{SaveStep::Rename, SaveStep::MoveIn}, ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.step));
+    SCOPED_TRACE(static_cast<int>(c.steps.back()));
     put("sheet.css", "old content");
     reports.clear();
-    injectSaveFault(c.step, c.error);
+    injectSaveFault(c.steps, c.error);
     File file(path("sheet.css"), FileKind::Text);
     EXPECT_FALSE(file.writeData("new content"));
-    injectSaveFault(std::nullopt);
+    injectSaveFault({});
     EXPECT_EQ(contents("sheet.css"), "old content");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"});
     EXPECT_EQ(file.lastError(), c.recorded);
@@ -252,10 +255,20 @@ TEST_F(FileTest, ASaveThatFailsAtAnyStepKeepsTheOldFileWhole) {
     EXPECT_EQ(reports[0].rfind("File : " + path("sheet.css") + "\r\nError: ", 0), 0u) << reports[0];
   }
   // A new file that cannot take its place leaves nothing behind either.
-  injectSaveFault(SaveStep::Replace, ERROR_ACCESS_DENIED);
+  injectSaveFault({SaveStep::Replace}, ERROR_ACCESS_DENIED);
   File fresh(path("new.css"));
   EXPECT_FALSE(fresh.writeData("x"));
   EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"});
+}
+
+TEST_F(FileTest, WhereTheSystemWillNotRenameOverTheTargetTheOldFileStepsAside) {
+  put("sheet.css", "old content");
+  injectSaveFault({SaveStep::Rename}, ERROR_ACCESS_DENIED);
+  File file(path("sheet.css"), FileKind::Text);
+  EXPECT_TRUE(file.writeData("new content"));
+  EXPECT_EQ(contents("sheet.css"), "new content");
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{"sheet.css"}) << "no backup is left";
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(FileTest, SavingRefusesWhatItMayNotReplace) {

@@ -104,6 +104,29 @@ TEST_F(ObjectFileTest, SavesAHeaderAndTheTwoBlocksAndLoadsThemBack) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(ObjectFileTest, LoadingReadsAFileThatIsReadOnlyOrOpenInAnotherProgram) {
+  SampleValue sample;
+  ASSERT_TRUE(ObjectFile(path()).saveObject(sample.graph, sample.root));
+  {
+    // Another program has it open for writing and lets others read and write it.
+    FileHandle writer(CreateFileA(path().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writer);
+    const auto restored = ObjectFile(path()).loadObject();
+    ASSERT_TRUE(restored);
+    expectSample(*restored);
+  }
+  ASSERT_TRUE(SetFileAttributesA(path().c_str(), FILE_ATTRIBUTE_READONLY));
+  ObjectFile reader(path());
+  const auto restored = reader.loadObject();
+  SetFileAttributesA(path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_TRUE(restored);
+  expectSample(*restored);
+  EXPECT_FALSE(reader.isOpen());
+  EXPECT_FALSE(reader.isReadOnly()) << "reading asks nothing of later opening";
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(ObjectFileTest, WritingIntoALongerFileKeepsItsTail) {
   put(std::string(2000, 'z'));
   SampleValue sample;

@@ -59,6 +59,11 @@ class FontMenus : public ::testing::Test {
     pass();
     SendMessageA(window->handle(), WM_COMMAND, MAKEWPARAM(item(name).id(), 0), 0);
   }
+  // Greyed in the menu the system shows.
+  bool greyed(const char* name) {
+    const UINT state = GetMenuState(window->bar().handle(), UINT(item(name).id()), MF_BYCOMMAND);
+    return state != UINT(-1) && (state & MF_GRAYED);
+  }
   const Font& font() const { return *window->field->font(); }
   std::vector<std::string> checked(std::initializer_list<const char*> names) {
     std::vector<std::string> on;
@@ -122,12 +127,26 @@ class NoFont : public FontMenus {
   }
 };
 
-TEST_F(NoFont, WithoutAFontNothingIsEnabledOrChanged) {
+TEST_F(NoFont, WithoutAFontEveryItemIsGreyed) {
   EXPECT_TRUE(window->fonts().empty());
   pass();
-  EXPECT_FALSE(item("Larger Point").isEnabled());
-  EXPECT_FALSE(item("Bold").isEnabled());
-  choose("24 Point");  // greyed: nothing happens
+  for (const char* name : kSizeItems) EXPECT_TRUE(greyed(name)) << name;
+  for (const char* name : {"Larger Point", "Smaller Point", "Plain", "Bold", "Italic", "Underline", "Left"})
+    EXPECT_TRUE(greyed(name)) << name;
+}
+
+// A greyed item that is chosen all the same, as a shortcut would choose it, does nothing:
+// the field that has the keyboard again keeps its size until a pass enables the item.
+TEST_F(FontMenus, AGreyedSizeChangesNothing) {
+  ASSERT_TRUE(window->setTarget(nullptr));
+  pass();
+  ASSERT_TRUE(greyed("24 Point"));
+  ASSERT_TRUE(window->setTarget(window->field));
+  SendMessageA(window->handle(), WM_COMMAND, MAKEWPARAM(item("24 Point").id(), 0), 0);
+  EXPECT_EQ(font().size(), 12);
+  choose("24 Point");
+  EXPECT_FALSE(greyed("24 Point"));
+  EXPECT_EQ(font().size(), 24);
 }
 
 // Answers the size question from the modal loop: the text into the field, then OK.

@@ -441,6 +441,141 @@ TEST(MultipleViews, ShowOneChildAndParkTheOthers) {
   ASSERT_TRUE(pages->close());
 }
 
+// Two pages parked at places of their own, between two fields of the window, which tabs
+// from one field to the multiple view to the other.
+class ParkedPages : public Window {
+ public:
+  static constexpr Rect kFirstPlace{2500, 2500, 2600, 2700};
+  static constexpr Rect kSecondPlace{3000, 3000, 3100, 3200};
+  explicit ParkedPages(std::vector<std::optional<std::vector<std::string>>> tabOrders = {})
+      : Window({.name = "Parked Pages",
+                .location = {100, 100},
+                .size = {260, 260},
+                .child = false,
+                .hasMenubar = false,
+                .border = WindowBorder::dialog(),
+                .tabOrder = {"Before", "Pages", "After"}}) {
+    view().add<TestField>("Before", {.frame = {4, 10, 24, 150}});
+    pages = &view().add<MultipleView>(
+        "Pages", {.frame = {30, 10, 130, 210}, .initialView = "First", .tabOrders = std::move(tabOrders)});
+    view().add<TestField>("After", {.frame = {140, 10, 160, 150}});
+    for (auto [name, place] : {std::pair{"First", kFirstPlace}, {"Second", kSecondPlace}}) {
+      auto page = std::make_shared<View>(name, View::Options{.frame = place});
+      page->add<TestField>(std::string(name) + " Field", {.frame = {10, 10, 32, 150}});
+      page->add<TestField>(std::string(name) + " Other", {.frame = {40, 10, 62, 150}});
+      pages->add(page);
+    }
+  }
+  WindowItem& page(const char* name) { return *findItem(name); }
+  std::string target() { return targetItem() ? std::string(targetItem()->name()) : std::string("none"); }
+  MultipleView* pages;
+};
+
+TEST(MultipleViews, SwitchingPutsTheChildOnShowBackWhereItCameFrom) {
+  TestApplication app;
+  auto window = std::make_shared<ParkedPages>();
+  ASSERT_TRUE(window->open());
+  WindowItem& first = window->page("First");
+  WindowItem& second = window->page("Second");
+  const Rect shown{0, 0, 100, 200};
+  EXPECT_EQ(first.frame(), shown);
+  EXPECT_TRUE(IsWindowVisible(first.handle()));
+  EXPECT_EQ(second.frame(), ParkedPages::kSecondPlace);
+  EXPECT_FALSE(IsWindowVisible(second.handle()));
+
+  EXPECT_EQ(window->pages->switchView("Second"), &second);
+  EXPECT_EQ(first.frame(), ParkedPages::kFirstPlace) << "back to its own place, its size kept";
+  EXPECT_FALSE(IsWindowVisible(first.handle()));
+  EXPECT_EQ(second.frame(), shown);
+  EXPECT_TRUE(IsWindowVisible(second.handle()));
+
+  // The child on show again: put back and brought forward, so it ends where it was.
+  EXPECT_EQ(window->pages->switchView("Second"), &second);
+  EXPECT_EQ(second.frame(), shown);
+  EXPECT_TRUE(IsWindowVisible(second.handle()));
+
+  // The keyboard on the child that goes leaves the window without a target.
+  ASSERT_TRUE(window->setTarget(window->findItem("Second Field")));
+  EXPECT_EQ(window->pages->switchView("First"), &first);
+  EXPECT_EQ(second.frame(), ParkedPages::kSecondPlace);
+  EXPECT_EQ(window->target(), "none");
+
+  // A name of no child puts the one on show away and shows none.
+  EXPECT_EQ(window->pages->switchView("Nothing"), nullptr);
+  EXPECT_EQ(first.frame(), ParkedPages::kFirstPlace);
+  EXPECT_EQ(window->pages->currentView(), std::nullopt);
+  EXPECT_FALSE(window->pages->tab(nullptr, false)) << "with nothing on show there is nothing to tab to";
+
+  // Closing and opening starts from the definition again.
+  ASSERT_TRUE(window->closeWindow());
+  ASSERT_TRUE(window->open());
+  EXPECT_EQ(first.frame(), shown);
+  EXPECT_EQ(second.frame(), ParkedPages::kSecondPlace);
+
+  // Parking by setCurrentView puts the old child at the far point, not at its own place,
+  // and the keyboard that was in it moves on from the multiple view.
+  ASSERT_TRUE(window->setTarget(window->findItem("First Field")));
+  ASSERT_TRUE(window->pages->setCurrentView("Second"));
+  EXPECT_EQ(first.frame().topLeft(), MultipleView::kParking);
+  EXPECT_FALSE(IsWindowVisible(first.handle()));
+  EXPECT_EQ(second.frame().topLeft(), (Point{0, 0}));
+  EXPECT_EQ(window->target(), "After");
+  ASSERT_TRUE(window->closeWindow());
+}
+
+TEST(MultipleViews, TabbingGoesThroughTheChildOnShowAndThenOnInTheWindow) {
+  TestApplication app;
+  using Orders = std::vector<std::optional<std::vector<std::string>>>;
+  using Names = std::vector<std::string>;
+  // The child on show's entry of the tab orders: () when there are none or the entry is
+  // empty, none when there are fewer entries than children.
+  const struct {
+    Orders orders;
+    const char* shown;
+    std::optional<Names> order;
+  } entries[] = {
+      {{}, "First", Names{}},
+      {{Names{}, Names{}}, "First", Names{}},
+      {{Names{"First Field"}}, "Second", std::nullopt},
+      {{Names{}, Names{"Second Other"}}, "Second", Names{"Second Other"}},
+  };
+  for (const auto& e : entries) {
+    ParkedPages window(e.orders);
+    window.pages->switchView(e.shown);
+    EXPECT_EQ(window.pages->tabOrder(), e.order) << e.shown;
+  }
+
+  // A tab order of the child's own: the items after (or before) the one the move starts from.
+  auto window = std::make_shared<ParkedPages>(Orders{Names{"First Field", "First Other"}, Names{}});
+  ASSERT_TRUE(window->open());
+  WindowItem* field = window->findItem("First Field");
+  WindowItem* other = window->findItem("First Other");
+  EXPECT_TRUE(window->pages->tab(nullptr, false));
+  EXPECT_EQ(window->target(), "First Field");
+  EXPECT_TRUE(window->pages->tab(field, false));
+  EXPECT_EQ(window->target(), "First Other");
+  EXPECT_TRUE(window->pages->tab(other, true));
+  EXPECT_EQ(window->target(), "First Field");
+  // Past the last of them, and from the child itself when it has run out of items, the move
+  // goes on in the window's order after the multiple view.
+  EXPECT_TRUE(window->pages->tab(other, false));
+  EXPECT_EQ(window->target(), "After");
+  EXPECT_TRUE(window->pages->tab(&window->page("First"), false));
+  EXPECT_EQ(window->target(), "After");
+  EXPECT_TRUE(window->pages->tab(&window->page("First"), true));
+  EXPECT_EQ(window->target(), "Before");
+  ASSERT_TRUE(window->closeWindow());
+
+  // Without an order of its own the child tabs through its items by itself.
+  window = std::make_shared<ParkedPages>(Orders{std::nullopt, std::nullopt});
+  ASSERT_TRUE(window->open());
+  ASSERT_TRUE(window->setTarget(nullptr));
+  EXPECT_TRUE(window->pages->tab(nullptr, false));
+  EXPECT_EQ(window->target(), "First Field");
+  EXPECT_TRUE(window->pages->targetable());
+  ASSERT_TRUE(window->closeWindow());
+}
+
 TEST(Dragging, PinAndSnapPoints) {
   const Rect box{0, 0, 10, 10};
   EXPECT_EQ(pinRect(box, {10, 10}), (Point{10, 10})) << "the bottom-right edge counts as inside";
@@ -455,6 +590,7 @@ TEST(Dragging, PinAndSnapPoints) {
 // A drag along a scripted path of mouse points.
 class ScriptedDraggor : public Draggor {
  public:
+  static Point mouseNow() { return mouse(); }
   std::vector<Point> path;
   std::vector<bool> drawnAt;
   NextPoint nextPoint() override {
@@ -495,11 +631,24 @@ TEST(Dragging, TheRegionFollowsTheMouseWithinItsLimits) {
     EXPECT_FALSE(drag.frameDrawn()) << c.what << ": the outline is gone at the end";
     EXPECT_FALSE(drag.drawnAt.front()) << c.what << ": not drawn before the first move";
   }
-  ScriptedDraggor decide;
-  decide.open({0, 0, 180, 180}, CreateRectRgn(10, 10, 60, 60), decide.mouseDownLocation(),
-              Draggor::Restriction::Decide);
-  decide.computeDragRestriction();
-  EXPECT_NE(decide.restriction(), Draggor::Restriction::Decide);
+  // A restriction left to the drag is settled by how far the mouse has gone since the press:
+  // not at all, or as far each way, makes it horizontal.
+  const struct {
+    Point movedSincePress;
+    Draggor::Restriction settled;
+  } decisions[] = {{{0, 0}, Draggor::Restriction::Horizontal},
+                   {{5, 5}, Draggor::Restriction::Horizontal},
+                   {{2, -9}, Draggor::Restriction::Horizontal},
+                   {{-9, 2}, Draggor::Restriction::Vertical}};
+  for (const auto& d : decisions) {
+    ScriptedDraggor decide;
+    const Point now = ScriptedDraggor::mouseNow();
+    decide.open({0, 0, 180, 180}, CreateRectRgn(10, 10, 60, 60),
+                {now.v - d.movedSincePress.v, now.h - d.movedSincePress.h}, Draggor::Restriction::Decide);
+    decide.computeDragRestriction();
+    EXPECT_EQ(decide.restriction(), d.settled) << d.movedSincePress.v << ", " << d.movedSincePress.h;
+    decide.close();
+  }
   ASSERT_TRUE(pad->close());
 }
 
