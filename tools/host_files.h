@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "base/errors.h"
 #include "document/sheet_services.h"
@@ -16,14 +16,24 @@ namespace qw {
 class HostFiles : public FileAccess {
  public:
   std::optional<std::string> read(const std::string& path) override {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
       setLastErrorMessage(std::strerror(errno));
       return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    // Read whole in one piece of its own size; a stream that has no size is read to its end.
+    const auto size = in.tellg();
+    if (size < 0) {
+      in.clear();
+      return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string text(std::size_t(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), std::streamsize(text.size()))) {
+      setLastErrorMessage(std::strerror(errno));
+      return std::nullopt;
+    }
+    return text;
   }
   bool write(const std::string& path, std::string_view text) override {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

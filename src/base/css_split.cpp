@@ -58,25 +58,6 @@ CssUnitEnd skipAtom(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-std::size_t skipCssUnit(std::string_view text, std::size_t pos) {
-  // Most bytes start no unit of their own.
-  if (pos < text.size()) {
-    switch (text[pos]) {
-      case '"':
-      case '\'':
-      case '/':
-      case '\\':
-      case '(':
-      case '[':
-      case '{':
-        break;
-      default:
-        return pos + 1;
-    }
-  }
-  return measureCssUnit(text, pos).end;
-}
-
 CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return {text.size(), true};
   if (const auto atom = skipAtom(text, pos); atom.end) return atom;
@@ -90,8 +71,14 @@ CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
     ++pending[closerIndex(closer)];
   };
   expect(closerOf(text[pos]));
+  // The bytes that do anything here; every other one is passed over.
+  static constexpr ByteSet kActive("\"'/\\([{)]}");
   std::size_t i = pos + 1;
   while (i < text.size()) {
+    if (!kActive.contains(text[i])) {
+      ++i;
+      continue;
+    }
     if (const auto atom = skipAtom(text, i); atom.end) {
       i = atom.end;
       continue;
@@ -113,8 +100,9 @@ CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
 }
 
 std::size_t findCss(std::string_view text, char c, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); i = skipCssUnit(text, i)) {
+  for (std::size_t i = from; i < text.size();) {
     if (text[i] == c) return i;
+    i = kCssUnitStarts.contains(text[i]) ? measureCssUnit(text, i).end : i + 1;
   }
   return std::string_view::npos;
 }
@@ -136,6 +124,7 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
     if (start != std::string_view::npos) pieces.push_back(text.substr(start));
     return pieces;
   }
+  pieces.reserve(8);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
     if (text[i] == separator) {
@@ -147,8 +136,15 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
   return pieces;
 }
 
+bool mayEndEarly(std::string_view text, CssEarlyEnds ends) {
+  // One search for each byte asked about: the library's search for one byte takes many at a time.
+  const auto holds = [text](char c) { return text.find(c) != std::string_view::npos; };
+  return (ends.semicolon && holds(';')) || (ends.comma && holds(',')) || (ends.openingBrace && holds('{')) ||
+         (ends.strayClosingBrace && holds('}'));
+}
+
 std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
-  if (text.find_first_of(";,{}") == std::string_view::npos) return std::string(text);
+  if (!mayEndEarly(text, ends)) return std::string(text);
   std::string out;
   out.reserve(text.size() + 4);
   // Copies a unit's strings, comments and escapes as they are, and escapes its brackets and
@@ -160,7 +156,8 @@ std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends) {
         j = atom.end;
         continue;
       }
-      if (std::string_view("()[]{};,").find(text[j]) != std::string_view::npos) out += '\\';
+      static constexpr ByteSet kEscaped("()[]{};,");
+      if (kEscaped.contains(text[j])) out += '\\';
       out += text[j++];
     }
   };

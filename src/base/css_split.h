@@ -8,19 +8,29 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
+
 namespace qw {
 
-// The end of the unit that starts at `pos`: a whole string (to its closing quote), a
-// comment, an escape pair, a bracketed run with everything nested in it, or one byte.
-// Unclosed units run to the end of the text. Nesting is counted, not recursed.
-std::size_t skipCssUnit(std::string_view text, std::size_t pos);
+// The bytes that may start a unit longer than themselves: quotes, "/", "\\" and the opening
+// brackets.
+inline constexpr ByteSet kCssUnitStarts("\"'/\\([{");
 
-// The same, and whether the unit was closed before the text ended.
+// The end of the unit that starts at `pos`, and whether it was closed before the text ended.
 struct CssUnitEnd {
   std::size_t end = 0;
   bool closed = true;
 };
 CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos);
+
+// The end of the unit that starts at `pos`: a whole string (to its closing quote), a
+// comment, an escape pair, a bracketed run with everything nested in it, or one byte.
+// Unclosed units run to the end of the text. Nesting is counted, not recursed.
+inline std::size_t skipCssUnit(std::string_view text, std::size_t pos) {
+  // Most bytes start no unit of their own.
+  if (pos < text.size() && !kCssUnitStarts.contains(text[pos])) return pos + 1;
+  return measureCssUnit(text, pos).end;
+}
 
 // The first `c` at or after `from` that stands outside every unit; npos when there is none.
 std::size_t findCss(std::string_view text, char c, std::size_t from = 0);
@@ -38,6 +48,10 @@ struct CssEarlyEnds {
   bool openingBrace = false;
   bool strayClosingBrace = false;
 };
+
+// False when the text holds none of the bytes that `ends` names, so that escapeEarlyEnds
+// leaves it as it is.
+bool mayEndEarly(std::string_view text, CssEarlyEnds ends);
 
 // The text with a backslash in front of each of those bytes, so that it reads back whole.
 std::string escapeEarlyEnds(std::string_view text, CssEarlyEnds ends);

@@ -46,20 +46,6 @@ bool containsIgnoreCase(std::string_view text, std::string_view needle) {
   return findIgnoreCase(text, needle) != std::string_view::npos;
 }
 
-std::string_view stripLeadingWhitespace(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
-  return text.substr(i);
-}
-
-std::string_view stripTrailingWhitespace(std::string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && isWhitespace(static_cast<unsigned char>(text[n - 1]))) --n;
-  return text.substr(0, n);
-}
-
-std::string_view trim(std::string_view text) { return stripTrailingWhitespace(stripLeadingWhitespace(text)); }
-
 std::string_view pageOfLines(std::string_view text, int skip, int count, std::size_t limit) {
   std::size_t start = 0;
   for (int i = 0; i < skip; ++i) {

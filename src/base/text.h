@@ -2,6 +2,7 @@
 // through unchanged, and case folds in ASCII only.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,28 @@ constexpr bool isWhitespace(unsigned char c) { return c == 9 || c == 10 || c == 
 constexpr char toLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 constexpr char toUpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
+// A set of bytes that a scan tests with one look-up a byte, where find_first_of would search
+// the set for every byte of the text.
+class ByteSet {
+ public:
+  constexpr explicit ByteSet(std::string_view bytes) {
+    for (const char c : bytes) members_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool contains(char c) const { return members_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> members_{};
+};
+
+// The place of the first byte of the text at or after `from` that the set holds; npos when
+// there is none.
+inline std::size_t findFirstOf(std::string_view text, const ByteSet& set, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (set.contains(text[i])) return i;
+  }
+  return std::string_view::npos;
+}
+
 std::string lowercase(std::string_view text);
 std::string uppercase(std::string_view text);
 // A text comes back in lower case; no text stays no text (a property without a name).
@@ -37,9 +60,18 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
 std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 bool containsIgnoreCase(std::string_view text, std::string_view needle);
 
-std::string_view stripLeadingWhitespace(std::string_view text);
-std::string_view stripTrailingWhitespace(std::string_view text);
-std::string_view trim(std::string_view text);
+// Defined here, since reading a sheet trims every piece it takes.
+inline std::string_view stripLeadingWhitespace(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
+  return text.substr(i);
+}
+inline std::string_view stripTrailingWhitespace(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && isWhitespace(static_cast<unsigned char>(text[n - 1]))) --n;
+  return text.substr(0, n);
+}
+inline std::string_view trim(std::string_view text) { return stripTrailingWhitespace(stripLeadingWhitespace(text)); }
 // The lines of one printed page of a text whose lines end with CR LF: after `skip` line
 // breaks, up to and including the `count`-th that follows, or else to the end but at most
 // `limit` characters. Nothing when the text has fewer than `skip` line breaks.

@@ -1,6 +1,7 @@
 #include "document/css_declaration.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "base/css_split.h"
 #include "base/text.h"
@@ -115,6 +116,18 @@ bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<Proper
   });
 }
 
+// Whether two properties of one class stand in the list: only then is there anything to merge.
+bool hasRepeatedClass(const std::vector<PropertyPtr>& properties) {
+  std::bitset<256> seen;
+  for (const auto& property : properties) {
+    if (property->isGeneric()) continue;
+    const auto id = std::size_t(property->id());
+    if (seen[id]) return true;
+    seen[id] = true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CssDeclaration::CssDeclaration(const CssDeclaration& other) {
@@ -128,11 +141,15 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
 }
 
 void CssDeclaration::setText(std::string_view text) {
+  const auto pieces = splitCss(text, ';');
   std::vector<PropertyPtr> read;
-  for (auto piece : splitCss(text, ';')) {
+  read.reserve(pieces.size());
+  for (auto piece : pieces) {
     // Held as it is written, so that a "}" typed into the value field reads back the same.
-    const auto escaped = escapeEarlyEnds(trim(piece), kEntryEnds);
-    const std::string_view entry = escaped;
+    const auto trimmed = trim(piece);
+    const bool escape = mayEndEarly(trimmed, kEntryEnds);
+    const auto escaped = escape ? escapeEarlyEnds(trimmed, kEntryEnds) : std::string();
+    const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
     if (entry.empty()) continue;
     auto property = readEntry(entry);
     if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
@@ -144,10 +161,15 @@ void CssDeclaration::setText(std::string_view text) {
   }
   // A repeated property stands once, at the place of its last occurrence, as the last
   // one wins in a browser. Generic properties are never merged: each is its own text.
+  if (!hasRepeatedClass(read)) {
+    properties_ = std::move(read);
+    return;
+  }
   std::vector<bool> dropped(read.size(), false);
+  std::vector<CssProperty*> group;
   for (std::size_t i = read.size(); i-- > 0;) {
     if (dropped[i] || read[i]->isGeneric()) continue;
-    std::vector<CssProperty*> group;
+    group.clear();
     for (std::size_t j = 0; j <= i; ++j) {
       if (dropped[j] || !isSameClass(*read[j], *read[i])) continue;
       group.push_back(read[j].get());
@@ -156,6 +178,7 @@ void CssDeclaration::setText(std::string_view text) {
     if (group.size() > 1 && read[i]->isBorderEdge()) mergeEdges(group);
   }
   properties_.clear();
+  properties_.reserve(std::size_t(std::count(dropped.begin(), dropped.end(), false)));
   for (std::size_t i = 0; i < read.size(); ++i) {
     if (!dropped[i]) properties_.push_back(std::move(read[i]));
   }
@@ -179,9 +202,19 @@ std::string entryText(const CssProperty& property) {
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     out += indent;
-    const auto text = escapeEarlyEnds(entryText(*property), kEntryEnds);
-    out += text;
-    out += closingSuffix(text);
+    // The entry is written in its place, and escaped there when it must be.
+    const auto start = out.size();
+    if (property->isGeneric() && property->name().empty()) {
+      out += entryText(*property);
+    } else {
+      property->appendValue(out);
+    }
+    if (const std::string_view text = std::string_view(out).substr(start); mayEndEarly(text, kEntryEnds)) {
+      auto escaped = escapeEarlyEnds(text, kEntryEnds);
+      out.resize(start);
+      out += escaped;
+    }
+    out += closingSuffix(std::string_view(out).substr(start));
     out += ';';
     out += kReturn;
   }

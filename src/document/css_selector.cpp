@@ -40,40 +40,63 @@ std::string plainText(std::string_view text) {
   return std::string(trim(collapseWhitespace(plain)));
 }
 
+// True when plainText would give the text back unchanged: it has no comment and its only
+// whitespace is single blanks between other bytes. Most selectors read from a sheet are so.
+bool isPlainAlready(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.front() == ' ' || text.back() == ' ') return false;
+  static constexpr ByteSet kLooked("/\t\n\r\x14 ");  // the bytes that may make a difference
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!kLooked.contains(c)) continue;
+    if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') return false;
+    if (isWhitespace(static_cast<unsigned char>(c)) && (c != ' ' || text[i + 1] == ' ')) return false;
+  }
+  return true;
+}
+
 // The first `c` outside brackets, strings and escapes, from `from`.
 std::size_t findTop(std::string_view text, char c, std::size_t from = 0) { return findCss(text, c, from); }
 
 // A selector chain cut into its simple selectors and the combinators between them:
 // "ul > li a" gives {"ul", "li", "a"} and {'>', ' '}.
-struct Chain {
-  std::vector<std::string> parts;
-  std::vector<char> combinators;
-};
-
-Chain splitChain(std::string_view text) {
-  Chain chain;
-  std::string current;
+// Calls visit(part, combinator) for each simple selector of a chain, in order, with the
+// combinator in front of it ('\0' for the first); the parts are views of the text.
+template <class Visit>
+void forEachChainPart(std::string_view text, Visit visit) {
+  std::size_t start = 0;  // where the current part began
   char pending = 0;
-  auto flush = [&] {
-    if (current.empty()) return;
-    if (!chain.parts.empty()) chain.combinators.push_back(pending ? pending : ' ');
-    chain.parts.push_back(current);
-    current.clear();
+  bool first = true;
+  auto flush = [&](std::size_t end) {
+    if (end == start) return;
+    visit(text.substr(start, end - start), first ? '\0' : pending ? pending : ' ');
+    first = false;
     pending = 0;
   };
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == ' ' || c == '>' || c == '+' || c == '~') {
-      flush();
+      flush(i);
       if (c != ' ') pending = c;
-      ++i;
+      start = ++i;
       continue;
     }
-    const auto end = skipCssUnit(text, i);
-    current.append(text.substr(i, end - i));
-    i = end;
+    i = skipCssUnit(text, i);
   }
-  flush();
+  flush(text.size());
+}
+
+struct Chain {
+  std::vector<std::string_view> parts;
+  std::vector<char> combinators;
+};
+
+Chain splitChain(std::string_view text) {
+  Chain chain;
+  forEachChainPart(text, [&](std::string_view part, char combinator) {
+    if (combinator) chain.combinators.push_back(combinator);
+    chain.parts.push_back(part);
+  });
   return chain;
 }
 
@@ -242,25 +265,28 @@ std::unique_ptr<CssSelector> classifySimple(std::string_view plain, std::string_
 }  // namespace
 
 std::unique_ptr<CssSelector> CssSelector::fromText(std::string_view text) {
-  const auto plain = plainText(text);
+  std::string made;
+  const std::string_view plain = isPlainAlready(text) ? text : std::string_view(made = plainText(text));
   if (startsWithIgnoreCase(plain, "@page")) return CssAtPageSelector::fromText(text);
   if (findTop(plain, ',') != std::string_view::npos) return std::make_unique<CssGroupSelector>(text);
-  const auto chain = splitChain(plain);
-  if (chain.parts.size() > 1) {
-    bool child = false;
-    bool adjacent = false;
-    bool sibling = false;
-    for (char c : chain.combinators) {
-      child |= c == '>';
-      adjacent |= c == '+';
-      sibling |= c == '~';
-    }
+  std::size_t parts = 0;
+  std::string_view first;
+  bool child = false;
+  bool adjacent = false;
+  bool sibling = false;
+  forEachChainPart(plain, [&](std::string_view part, char combinator) {
+    if (parts++ == 0) first = part;
+    child |= combinator == '>';
+    adjacent |= combinator == '+';
+    sibling |= combinator == '~';
+  });
+  if (parts > 1) {
     if (sibling) return std::make_unique<CssGenericSelector>(text);
     if (child) return std::make_unique<CssChildSelector>(text);
     if (adjacent) return std::make_unique<CssAdjacentSelector>(text);
     return std::make_unique<CssContextualSelector>(text);
   }
-  if (chain.parts.size() == 1 && chain.parts.front() != plain) {
+  if (parts == 1 && first != plain) {
     // A lone combinator such as "> p" is not a simple selector.
     return std::make_unique<CssGenericSelector>(text);
   }

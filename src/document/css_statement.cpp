@@ -152,15 +152,19 @@ void CssRuleSet::setSelector(std::unique_ptr<CssSelector> selector) { selector_ 
 
 void CssRuleSet::write(std::string& out, std::string_view indent) const {
   out += indent;
-  std::string selector = selector_->value();
+  const std::string& written = selector_->value();
+  std::string changed;  // the selector, where it is not written as it stands
+  std::string_view selector = written;
   const bool page = readsAsPageRule(selector);
   // A selector typed to start as another statement does would be read back as that one. Once
   // escaped, a comment in front is no comment, and its blanks read as a selector's do.
   if (!page && (selector.starts_with('@') || selector.starts_with("/*") ||
                 (indent.empty() && (selector.starts_with("<!--") || selector.starts_with("-->"))))) {
-    selector = collapseCssWhitespace("\\" + selector);
+    selector = changed = collapseCssWhitespace("\\" + written);
   }
-  selector = escapeEarlyEnds(selector, headEnds(indent, page));
+  if (const auto ends = headEnds(indent, page); mayEndEarly(selector, ends)) {
+    selector = changed = escapeEarlyEnds(selector, ends);
+  }
   out += selector;
   out += closingSuffix(selector);
   if (!hasBlock_) return;

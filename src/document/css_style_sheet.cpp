@@ -92,7 +92,8 @@ bool CssStyleSheet::readData() {
   auto text = services_.files->read(path_);
   if (!text) return false;
   bool html = false;
-  if (isHtmlDocument(*text)) {
+  // Asked quietly: a sheet that is no page is no fault.
+  if (hasHtmlAndHeadTags(*text)) {
     if (!services_.dialogs->askYesNo(formatMessage("Open HTML Document?", {name()}), getMessage("Open HTML Title"))) {
       declined_ = true;
       return false;
@@ -100,28 +101,28 @@ bool CssStyleSheet::readData() {
     html = true;
   }
   clearLastError();
-  return readText(*text, html);
+  return readText(std::move(*text), html);
 }
 
-bool CssStyleSheet::readText(std::string_view text, bool isHtmlPage) {
+bool CssStyleSheet::readText(std::string text, bool isHtmlPage) {
   if (isBinaryText(text)) {
     setLastErrorMessage(getMessage("Not Eight Bit Text"));
     return false;
   }
-  std::string_view css = text;
   htmlText_.clear();
   embedded_ = isHtmlPage;
   if (isHtmlPage) {
-    htmlText_ = std::string(text);
-    css = styleOfHtmlDocument(htmlText_).value_or(std::string_view());
+    htmlText_ = std::move(text);
+    text = std::string(styleOfHtmlDocument(htmlText_).value_or(std::string_view()));
   }
+  readSize_ = text.size();
   // A long sheet takes a while to split: the user sees that the editor is at work.
   ReadProgress progress;
   if (SheetDialogs* dialogs = services_.dialogs) {
     dialogs->setBusyCursor();
     progress = [dialogs] { dialogs->refreshCursor(); };
   }
-  auto content = readSheet(css, progress);
+  auto content = readSheet(std::move(text), progress);
   prefix_ = std::move(content.prefix);
   statements_ = std::move(content.statements);
   if (content.header) {
@@ -202,18 +203,15 @@ std::optional<std::string> CssStyleSheet::fileText() const {
 
 bool CssStyleSheet::writeTo(const std::string& path, bool html) {
   clearLastError();
-  std::optional<std::string> text;
-  if (html) {
-    text = putStyleIntoHtmlDocument(htmlText_, value());
-  } else {
-    text = value();
-  }
-  if (!text || !services_.files->write(path, *text)) {
+  // A sheet is written from its text as it stands, without a copy.
+  std::optional<std::string> page;
+  if (html) page = putStyleIntoHtmlDocument(htmlText_, value());
+  if ((html && !page) || !services_.files->write(path, html ? std::string_view(*page) : value())) {
     if (lastError().empty()) setLastErrorMessage(getMessage("File Not Written"));
     showFailure("Can't Save Style Sheet");
     return false;
   }
-  if (html) htmlText_ = std::move(*text);
+  if (html) htmlText_ = std::move(*page);
   return true;
 }
 
@@ -305,7 +303,7 @@ void CssStyleSheet::makeDirty() {
 const std::string& CssStyleSheet::value() const {
   if (!text_) {
     SheetHeader header{targetedBrowsers(), view_ ? view_->placement() : windowRect_.value_or(Rect{})};
-    text_ = writeSheet(prefix_, header, statements_);
+    text_ = writeSheet(prefix_, header, statements_, readSize_);
   }
   return *text_;
 }

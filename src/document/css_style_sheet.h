@@ -47,7 +47,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   // failure shows its reason.
   [[nodiscard]] bool open();
   // Reads a text as the document's content, as open() does with the file's; for tools.
-  [[nodiscard]] bool readText(std::string_view text, bool isHtmlPage);
+  [[nodiscard]] bool readText(std::string text, bool isHtmlPage);
   // Closes the window; false when the user kept it open.
   [[nodiscard]] bool dismiss();
   // The window has closed: the document clears the palettes of its content and lets go of
@@ -157,6 +157,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   SheetView* view_ = nullptr;
   StatementList statements_;
   std::string prefix_;
+  std::size_t readSize_ = 0;  // of the text last read, which the saved text is near
   std::vector<std::string> targetedBrowsers_{"CSS1"};
   std::optional<Rect> windowRect_;
   bool dirty_ = false;

@@ -1,5 +1,8 @@
 #include "document/css_text.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/css_split.h"
 #include "base/text.h"
 
@@ -7,11 +10,17 @@ namespace qw {
 
 namespace {
 
-// The end of an unquoted url( ... ) whose "(" is at `open`, or 0 when the function is not
-// url or its argument is quoted.
+// Whether a "(" that follows `before` opens url(: "url" in any case, not the end of a longer
+// name.
+bool opensUrl(std::string_view before) {
+  if (before.size() < 3 || !equalsIgnoreCase(before.substr(before.size() - 3), "url")) return false;
+  if (before.size() == 3) return true;
+  const char c = before[before.size() - 4];
+  return !isAsciiLetterOrHyphen(c) && !isAsciiDigit(c);
+}
+
+// The end of an unquoted url( ... ) argument whose "(" is at `open`, or 0 when it is quoted.
 std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
-  if (open < 3 || !equalsIgnoreCase(text.substr(open - 3, 3), "url")) return 0;
-  if (open >= 4 && (isAsciiLetterOrHyphen(text[open - 4]) || isAsciiDigit(text[open - 4]))) return 0;
   std::size_t i = open + 1;
   while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
   if (i < text.size() && (text[i] == '"' || text[i] == '\'')) return 0;
@@ -25,15 +34,20 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
   return text.size();
 }
 
-bool isPlainByte(char c) {
-  return !isWhitespace(static_cast<unsigned char>(c)) && c != '"' && c != '\'' && c != '/' && c != '\\' && c != '(';
-}
+// Every byte but the whitespace, the quotes, "/", "\\" and "(".
+constexpr ByteSet kNotPlain("\t\n\r\x14 \"'/\\(");
+bool isPlainByte(char c) { return !kNotPlain.contains(c); }
 
-}  // namespace
-
-std::string collapseCssWhitespace(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+// Collapses `text` into `out`, which has room for all of it and may be where the text itself
+// starts: what is written never runs ahead of what is read, since the collapsed text of
+// every unit is at most as long as the unit. Gives the length written. Whitespace comes out
+// as whitespace, so the tail of what was written reads as the text in front of a "(" does.
+std::size_t collapseInto(std::string_view text, char* out) {
+  std::size_t n = 0;
+  const auto put = [&](std::size_t from, std::size_t to) {
+    std::memmove(out + n, text.data() + from, to - from);
+    n += to - from;
+  };
   bool openString = false;  // the last unit was an open string or a lone backslash: a line end ends it
   std::size_t i = 0;
   while (i < text.size()) {
@@ -42,9 +56,9 @@ std::string collapseCssWhitespace(std::string_view text) {
       std::size_t end = i;
       while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
       if (openString) {
-        out.append(text.substr(i, end - i));
+        put(i, end);
       } else {
-        out += ' ';
+        out[n++] = ' ';
       }
       openString = false;
       i = end;
@@ -52,25 +66,23 @@ std::string collapseCssWhitespace(std::string_view text) {
     }
     openString = false;
     if (isPlainByte(c)) {
-      // Copied in runs: most of a sheet is neither blank nor the start of a unit.
-      std::size_t end = i + 1;
-      while (end < text.size() && isPlainByte(text[end])) ++end;
-      out.append(text.substr(i, end - i));
-      i = end;
+      // Copied byte by byte as it is scanned: most of a sheet is short runs of such bytes.
+      out[n++] = c;
+      for (++i; i < text.size() && isPlainByte(text[i]); ++i) out[n++] = text[i];
     } else if (c == '"' || c == '\'') {
       const auto unit = measureCssUnit(text, i);
-      out.append(text.substr(i, unit.end - i));
+      put(i, unit.end);
       openString = !unit.closed && unit.end < text.size();
       i = unit.end;
     } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
       const auto end = skipCssUnit(text, i);
-      out.append(text.substr(i, end - i));
+      put(i, end);
       i = end;
     } else if (c == '\\' && i + 1 < text.size() &&
                (text[i + 1] == '\n' || text[i + 1] == '\r' || text[i + 1] == '\f')) {
       // A backslash before a line end escapes nothing; the line end stays one, since a
       // blank in its place would be escaped.
-      out += c;
+      out[n++] = c;
       openString = true;
       ++i;
       continue;
@@ -79,27 +91,34 @@ std::string collapseCssWhitespace(std::string_view text) {
       std::size_t end = i + 1;
       while (end < text.size() && end < i + 7 && isAsciiHex(static_cast<unsigned char>(text[end]))) ++end;
       if (end == i + 1) end = std::min(i + 2, text.size());
-      out.append(text.substr(i, end - i));
-      if (end > i + 1 && isAsciiHex(static_cast<unsigned char>(text[i + 1])) && end < text.size() &&
-          isWhitespace(static_cast<unsigned char>(text[end]))) {
-        out += ' ';
+      const bool hex = end > i + 1 && isAsciiHex(static_cast<unsigned char>(text[i + 1]));
+      put(i, end);
+      if (hex && end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) {
         end += text.substr(end, 2) == "\r\n" ? 2 : 1;
+        out[n++] = ' ';
       }
       i = end;
-    } else if (c == '(') {
-      if (const auto end = skipUnquotedUrl(text, i)) {
-        out.append(text.substr(i, end - i));
-        i = end;
-      } else {
-        out += c;
-        ++i;
-      }
+    } else if (const auto url = c == '(' && opensUrl({out, n}) ? skipUnquotedUrl(text, i) : 0) {
+      put(i, url);
+      i = url;
     } else {
-      out += c;
+      out[n++] = c;
       ++i;
     }
   }
+  return n;
+}
+
+}  // namespace
+
+std::string collapseCssWhitespace(std::string_view text) {
+  std::string out(text.size(), '\0');
+  out.resize(collapseInto(text, out.data()));
   return out;
+}
+
+void collapseCssWhitespaceInPlace(std::string& text, std::size_t from) {
+  text.resize(collapseInto(std::string_view(text).substr(from), text.data()));
 }
 
 namespace {
@@ -143,7 +162,8 @@ std::string missingClosers(std::string_view text, std::size_t from) {
 }
 
 std::string closingSuffix(std::string_view text) {
-  if (text.find_first_of("\"'\\/([{") == std::string_view::npos) return {};
+  static constexpr ByteSet kOpeners("\"'\\/([{");
+  if (findFirstOf(text, kOpeners) == std::string_view::npos) return {};
   const auto open = findOpenUnits(text, 0);
   std::string suffix(open.end);
   suffix.append(open.brackets.rbegin(), open.brackets.rend());

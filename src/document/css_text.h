@@ -11,6 +11,9 @@ namespace qw {
 // end that closes an unterminated string stays a line end, and the one blank that ends a
 // hexadecimal escape is kept apart from the blanks after it, so nothing changes meaning.
 std::string collapseCssWhitespace(std::string_view text);
+// The same, in the text's own room: what stands from `from` on, collapsed, takes the place
+// of the whole text.
+void collapseCssWhitespaceInPlace(std::string& text, std::size_t from = 0);
 
 // The brackets to add, innermost first, to close every bracket left open from `from` on.
 std::string missingClosers(std::string_view text, std::size_t from);

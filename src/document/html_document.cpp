@@ -115,7 +115,7 @@ std::string fileName(std::string_view path) {
 
 }  // namespace
 
-bool isHtmlDocument(std::string_view text) {
+bool hasHtmlAndHeadTags(std::string_view text) {
   bool html = false;
   bool head = false;
   forEachTag(text, [&](const std::string& name, std::size_t) {
@@ -123,7 +123,11 @@ bool isHtmlDocument(std::string_view text) {
     head |= name == "head";
     return html && head;
   });
-  if (html && head) return true;
+  return html && head;
+}
+
+bool isHtmlDocument(std::string_view text) {
+  if (hasHtmlAndHeadTags(text)) return true;
   setLastErrorMessage(getMessage("Not an HTML Document"));
   return false;
 }

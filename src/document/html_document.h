@@ -9,8 +9,9 @@
 
 namespace qw {
 
-// True when the text has an html and a head tag; otherwise records the reason in the
-// error store.
+// True when the text has an html and a head tag.
+bool hasHtmlAndHeadTags(std::string_view text);
+// The same, and otherwise records the reason in the error store.
 [[nodiscard]] bool isHtmlDocument(std::string_view text);
 
 // Where a page's first style element stands: its whole extent and its content.

@@ -6,11 +6,13 @@
 
 namespace qw {
 
-SheetContent readSheet(std::string_view text, const ReadProgress& progress) {
+SheetContent readSheet(std::string text, const ReadProgress& progress) {
   SheetContent content;
   const auto split = splitSheetPrefix(text);
   content.prefix = split.prefix;
-  content.statements = readStatements(collapseCssWhitespace(split.rest), false, progress);
+  // The rest is collapsed where it stands: a sheet is read without a copy of its text.
+  collapseCssWhitespaceInPlace(text, content.prefix.size());
+  content.statements = readStatements(text, false, progress);
   if (!content.statements.empty()) {
     if (const auto* comment = dynamic_cast<const CssComment*>(content.statements.front().get())) {
       content.header = readSheetHeader(comment->comment());
@@ -34,8 +36,13 @@ void appendStatements(std::string& out, const StatementList& statements) {
 
 }  // namespace
 
-std::string writeSheet(std::string_view prefix, const SheetHeader& header, const StatementList& statements) {
-  std::string out(prefix);
+std::string writeSheet(std::string_view prefix, const SheetHeader& header, const StatementList& statements,
+                       std::size_t sizeHint) {
+  std::string out;
+  // Room for a sheet written as it was read, which grows by a little: its line ends and the
+  // blanks and semicolons of its entries.
+  out.reserve(sizeHint + sizeHint / 8 + 256);
+  out += prefix;
   if (!prefix.empty() && !prefix.ends_with("\xEF\xBB\xBF")) out += kReturn;
   out += writeSheetHeader(header);
   out += kReturn;

@@ -20,11 +20,13 @@ struct SheetContent {
 };
 
 // Reads CSS text: the prefix, the header when the first comment is one, the statements.
-SheetContent readSheet(std::string_view text, const ReadProgress& progress = {});
+SheetContent readSheet(std::string text, const ReadProgress& progress = {});
 
 // The sheet's text: the prefix, the header, then the statements, a blank line between
-// each two, with CR LF line ends and a line end at the close.
-std::string writeSheet(std::string_view prefix, const SheetHeader& header, const StatementList& statements);
+// each two, with CR LF line ends and a line end at the close. `sizeHint` is the length of
+// the text the statements were read from, which the written text is near.
+std::string writeSheet(std::string_view prefix, const SheetHeader& header, const StatementList& statements,
+                       std::size_t sizeHint = 0);
 
 // The statements alone, as the clipboard and previews want them.
 std::string writeStatements(const StatementList& statements);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/css_split.h"
 #include "base/text.h"
@@ -25,6 +26,11 @@ class GenericProperty : public CssProperty {
 
   std::string name() const override { return name_; }
   std::string getValue() const override { return name_ + ": " + value_; }
+  void appendValue(std::string& out) const override {
+    out += name_;
+    out += ": ";
+    out += value_;
+  }
   bool setValue(std::string_view value) override {
     value_ = value;
     return true;
@@ -77,11 +83,16 @@ bool isSameClass(const CssProperty& a, const CssProperty& b) { return a.id() == 
 std::string_view propertyName(PropertyId id) { return propertyRow(id).name; }
 
 std::optional<PropertyId> propertyIdOfName(std::string_view name) {
-  for (int i = 0; i < kNamedPropertyCount; ++i) {
-    const auto id = PropertyId(i);
-    if (propertyRow(id).name == name) return id;
-  }
-  return std::nullopt;
+  // The rows by name; where two rows shared a name the first is kept, as a search from the
+  // top finds it.
+  static const auto rows = [] {
+    std::unordered_map<std::string_view, PropertyId> byName;
+    for (int i = 0; i < kNamedPropertyCount; ++i) byName.emplace(propertyRow(PropertyId(i)).name, PropertyId(i));
+    return byName;
+  }();
+  const auto at = rows.find(name);
+  if (at == rows.end()) return std::nullopt;
+  return at->second;
 }
 
 PropertyPtr newProperty(PropertyId id) {
@@ -122,8 +133,13 @@ std::optional<ParsedProperty> parseProperty(std::string_view entry) {
   if (colon == std::string_view::npos || colon == 0) return std::nullopt;
   const auto writtenName = trim(entry.substr(0, colon));
   const auto value = trim(entry.substr(colon + 1));
-  // Custom properties are case-sensitive: var(--Main) does not find --main.
-  const std::string name = writtenName.starts_with("--") ? std::string(writtenName) : lowercase(writtenName);
+  // Custom properties are case-sensitive: var(--Main) does not find --main. A name written in
+  // lower case, as nearly all are, is taken as it stands.
+  std::string lowered;
+  std::string_view name = writtenName;
+  if (!name.starts_with("--") && std::ranges::any_of(name, [](char c) { return c >= 'A' && c <= 'Z'; })) {
+    name = lowered = lowercase(name);
+  }
   if (const auto id = propertyIdOfName(name)) {
     auto property = newProperty(*id);
     const bool whole = property->setValue(value);

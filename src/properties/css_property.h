@@ -134,6 +134,9 @@ class CssProperty {
 
   // The declaration text, such as "width: auto".
   virtual std::string getValue() const = 0;
+  // The same, appended to `out`: what writing a sheet calls, so that the commonest
+  // properties write without a text of their own.
+  virtual void appendValue(std::string& out) const { out += getValue(); }
 
   // The value part of getValue: what follows the first colon, without leading blanks.
   std::string getValueText() const;

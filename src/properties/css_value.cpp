@@ -22,18 +22,18 @@ bool isListLiteral(std::string_view text) { return text.size() >= 2 && text.fron
 
 }  // namespace
 
-Coerced coerce(const CssUnit& unit, const ValueSet& set, const CssUnit& fallback) {
-  if (unit.isEmpty() || set.open) return {unit};
+Coerced coerce(CssUnit unit, const ValueSet& set, const CssUnit& fallback) {
+  if (unit.isEmpty() || set.open) return {std::move(unit)};
   if (unit.kind != ValueKind::Text) {
-    if (set.allowsKind(unit.kind)) return {unit};
+    if (set.allowsKind(unit.kind)) return {std::move(unit)};
     return {fallback, false};
   }
   for (const std::string_view keyword : set.keywords) {
     if (!keyword.empty() && equalsIgnoreCase(keyword, unit.text)) return {{ValueKind::Text, std::string(keyword)}};
   }
   if (readsAsNumber(unit.text)) {
-    if (set.integer) return {unit};
-    if (set.allowsKind(ValueKind::Length) && isZero(unit.text)) return {unit};
+    if (set.integer) return {std::move(unit)};
+    if (set.allowsKind(ValueKind::Length) && isZero(unit.text)) return {std::move(unit)};
   }
   return {fallback, false};
 }
@@ -102,9 +102,9 @@ std::string sizeText(std::string_view text, bool* whole) {
 
 CssUnit stringToUnit(std::string_view text, bool* whole) {
   if (text.empty() || readsAsNumber(text) || isListLiteral(text)) return {ValueKind::Text, std::string(text)};
-  if (isColor(text)) {
-    return {ValueKind::Color, isColorKeyword(text) ? lowercase(text) : std::string(text)};
-  }
+  // A colour: a keyword, written in lower case, or a hexadecimal or rgb() colour as it was.
+  if (isColorKeyword(text)) return {ValueKind::Color, lowercase(text)};
+  if (isHashColor(text) || isRgbColor(text)) return {ValueKind::Color, std::string(text)};
   if (isShape(text)) return {ValueKind::Rectangle, rectangleText(text, whole)};
   // Before percentages, so that an escaped address such as url(a%20b.gif) stays a URL.
   if (isUrl(text)) return {ValueKind::Url, lowercase(text.substr(0, 3)) + std::string(text.substr(3))};

@@ -46,7 +46,7 @@ struct Coerced {
 // Keeps the unit when the set allows it, else gives the default. Keywords match without
 // regard to case and are kept in the set's spelling; a bare zero passes wherever lengths
 // do.
-Coerced coerce(const CssUnit& unit, const ValueSet& set, const CssUnit& fallback);
+Coerced coerce(CssUnit unit, const ValueSet& set, const CssUnit& fallback);
 
 // The general conversion of a value text: a colour, rect() shape, url(), percentage,
 // length or page size becomes a unit of that kind in its written form; a number and any

@@ -376,11 +376,16 @@ constexpr std::string_view kHtmlTable[] = {
     "thead (table header)",    "tr (table row)",
 };
 
-bool isIn(KeywordList list, std::string_view text) {
-  return std::any_of(list.begin(), list.end(), [&](std::string_view item) { return equalsIgnoreCase(item, text); });
-}
-
 }  // namespace
+
+bool isKeywordIn(KeywordList list, std::string_view text) {
+  // The length and the first letter rule out nearly every keyword before a whole comparison.
+  const char first = text.empty() ? '\0' : toLowerAscii(text.front());
+  return std::any_of(list.begin(), list.end(), [&](std::string_view item) {
+    return item.size() == text.size() && (item.empty() || toLowerAscii(item.front()) == first) &&
+           equalsIgnoreCase(item, text);
+  });
+}
 
 KeywordList css1DisplayPropertyValues() { return kCss1Display; }
 KeywordList colorKeywords() { return kColorKeywords; }
@@ -424,14 +429,14 @@ RgbColor convertKeywordToColor(std::string_view keyword) {
 
 std::string_view capitalize(std::string_view text) { return text; }
 
-bool isBackgroundAttachmentKeyword(std::string_view text) { return isIn(kBackgroundAttachment, text); }
-bool isBackgroundPositionKeyword(std::string_view text) { return isIn(kBackgroundPosition, text); }
-bool isBackgroundRepeatKeyword(std::string_view text) { return isIn(kBackgroundRepeat, text); }
-bool isColorKeyword(std::string_view text) { return isIn(kColorKeywords, text); }
-bool isContentKeyword(std::string_view text) { return isIn(kContent, text); }
-bool isFontSizeKeyword(std::string_view text) { return isIn(kFontSize, text); }
-bool isFontStyleKeyword(std::string_view text) { return isIn(kFontStyle, text); }
-bool isFontVariantKeyword(std::string_view text) { return isIn(kFontVariant, text); }
-bool isFontWeightKeyword(std::string_view text) { return isIn(kFontWeight, text); }
+bool isBackgroundAttachmentKeyword(std::string_view text) { return isKeywordIn(kBackgroundAttachment, text); }
+bool isBackgroundPositionKeyword(std::string_view text) { return isKeywordIn(kBackgroundPosition, text); }
+bool isBackgroundRepeatKeyword(std::string_view text) { return isKeywordIn(kBackgroundRepeat, text); }
+bool isColorKeyword(std::string_view text) { return isKeywordIn(kColorKeywords, text); }
+bool isContentKeyword(std::string_view text) { return isKeywordIn(kContent, text); }
+bool isFontSizeKeyword(std::string_view text) { return isKeywordIn(kFontSize, text); }
+bool isFontStyleKeyword(std::string_view text) { return isKeywordIn(kFontStyle, text); }
+bool isFontVariantKeyword(std::string_view text) { return isKeywordIn(kFontVariant, text); }
+bool isFontWeightKeyword(std::string_view text) { return isKeywordIn(kFontWeight, text); }
 
 }  // namespace qw

@@ -16,6 +16,9 @@ namespace qw {
 
 using KeywordList = std::span<const std::string_view>;
 
+// Whether the list holds the text, without regard to ASCII case.
+bool isKeywordIn(KeywordList list, std::string_view text);
+
 // Begins with the one-blank item " ".
 KeywordList css1DisplayPropertyValues();
 // "transparent", the sixteen basic colours and the 27 system colours.

@@ -24,38 +24,53 @@ std::optional<PropertyId> sideOfWidth(PropertyId id) {
 
 }  // namespace
 
-SimpleProperty::SimpleProperty(PropertyId id) : CssProperty(id), row_(propertyRow(id)) {
-  units_.push_back(initialOf(row_));
+SimpleProperty::SimpleProperty(PropertyId id) : CssProperty(id), row_(propertyRow(id)), first_(initialOf(row_)) {}
+
+void SimpleProperty::appendUnits(std::string& out) const {
+  out += first_.text;
+  for (const auto& unit : rest_) {
+    out += ' ';
+    out += unit.text;
+  }
 }
 
 std::string SimpleProperty::valueText() const {
-  std::vector<std::string> texts;
-  for (const auto& unit : units_) texts.push_back(unit.text);
-  return listToString(texts, " ");
+  std::string text;
+  appendUnits(text);
+  return text;
 }
 
 std::string SimpleProperty::getValue() const {
-  const std::string value = valueText();
-  if (value.empty() && row_.omitWhenEmpty) return {};
-  return std::string(row_.name) + ": " + value;
+  std::string text;
+  appendValue(text);
+  return text;
+}
+
+void SimpleProperty::appendValue(std::string& out) const {
+  const auto start = out.size();
+  out += row_.name;
+  out += ": ";
+  const auto value = out.size();
+  appendUnits(out);
+  if (out.size() == value && row_.omitWhenEmpty) out.resize(start);
 }
 
 bool SimpleProperty::setValue(std::string_view value) {
   value = trim(value);
-  std::vector<std::string_view> words;
-  if (row_.family == Family::Words) {
-    words = splitCss(value, ' ');
-  } else if (!value.empty()) {
-    words.push_back(value);
-  }
   bool whole = true;
-  units_.clear();
-  for (const auto word : words) {
+  first_ = {};
+  rest_.clear();
+  const auto hold = [&](std::string_view word, CssUnit& unit) {
     auto held = coerce(convertFor(row_, word, &whole), row_.set, fallbackOf(row_));
     whole = whole && held.kept;
-    units_.push_back(std::move(held.unit));
+    unit = std::move(held.unit);
+  };
+  if (row_.family != Family::Words) {
+    if (!value.empty()) hold(value, first_);
+    return whole;
   }
-  if (units_.empty()) units_.emplace_back();
+  const auto words = splitCss(value, ' ');
+  for (std::size_t i = 0; i < words.size(); ++i) hold(words[i], i == 0 ? first_ : rest_.emplace_back());
   return whole;
 }
 

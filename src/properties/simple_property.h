@@ -14,19 +14,23 @@ class SimpleProperty : public CssProperty {
   explicit SimpleProperty(PropertyId id);
 
   std::string getValue() const override;
+  void appendValue(std::string& out) const override;
   bool setValue(std::string_view value) override;
   PropertyPtr clone() const override;
   // A side width becomes the side it belongs to, holding only that width.
   std::vector<PropertyPtr> expandProperties() const override;
 
-  // What is held: one unit, or one for each word of text-decoration, background-position
-  // and marks.
-  const std::vector<CssUnit>& units() const { return units_; }
   std::string valueText() const;
 
  private:
+  // The units' texts, a blank between each two, appended to `out`.
+  void appendUnits(std::string& out) const;
+
   const PropertyRow& row_;
-  std::vector<CssUnit> units_;
+  // What is held: one unit, and one more for each further word of text-decoration,
+  // background-position and marks. Most properties hold one, which takes no room of its own.
+  CssUnit first_;
+  std::vector<CssUnit> rest_;
 };
 
 }  // namespace qw

@@ -12,10 +12,6 @@ namespace qw {
 
 namespace {
 
-bool isIn(std::span<const std::string_view> list, std::string_view text) {
-  return std::any_of(list.begin(), list.end(), [&](std::string_view item) { return equalsIgnoreCase(item, text); });
-}
-
 // The length of the numeric literal at the start of `text` and whether it is an integer;
 // 0 when none starts there.
 struct Literal {
@@ -140,12 +136,12 @@ bool isIdentifier(std::string_view text) {
   });
 }
 
-bool isUnit(std::string_view text) { return isIn(lengthUnits(), text); }
+bool isUnit(std::string_view text) { return isKeywordIn(lengthUnits(), text); }
 
 bool isUnitSign(std::string_view text) { return text == "+" || text == "-"; }
 
 bool isSign(std::string_view text) { return isUnitSign(trim(text)); }
 
-bool isSystemFont(std::string_view text) { return isIn(systemFonts(), text); }
+bool isSystemFont(std::string_view text) { return isKeywordIn(systemFonts(), text); }
 
 }  // namespace qw

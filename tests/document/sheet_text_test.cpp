@@ -14,10 +14,10 @@ namespace {
 const SheetHeader kHeader{{"CSS1"}, {1, 2, 3, 4}};
 
 // The statements of a sheet as the editor writes them, line ends shown as "\n".
-std::string resave(std::string_view css) { return writeStatements(readSheet(css).statements); }
+std::string resave(std::string_view css) { return writeStatements(readSheet(std::string(css)).statements); }
 
 std::string save(std::string_view css) {
-  const auto content = readSheet(css);
+  const auto content = readSheet(std::string(css));
   return writeSheet(content.prefix, content.header.value_or(kHeader), content.statements);
 }
 
@@ -186,11 +186,31 @@ TEST(SheetText, ReadsTheHeaderBackAndKeepsWhatMustStandFirst) {
 }
 
 TEST(SheetText, CollapsesWhitespaceOnlyOutsideStringsUrlsAndComments) {
-  EXPECT_EQ(collapseCssWhitespace("a \t\r\n b \"x  y\" url( a  b ) /*  c  */ URL(\"  \")"),
-            "a b \"x  y\" url( a  b ) /*  c  */ URL(\"  \")");
-  // The line end that closes an open string stays one.
-  EXPECT_EQ(collapseCssWhitespace("\"open\n  b"), "\"open\n  b");
-  EXPECT_EQ(collapseCssWhitespace("\\31\r\n   x"), "\\31  x");
+  const std::pair<std::string, std::string> cases[] = {
+      {"a \t\r\n b \"x  y\" url( a  b ) /*  c  */ URL(\"  \")", "a b \"x  y\" url( a  b ) /*  c  */ URL(\"  \")"},
+      // The line end that closes an open string stays one.
+      {"\"open\n  b", "\"open\n  b"},
+      {"\\31\r\n   x", "\\31  x"},
+      // Whether a "(" opens url( depends on what stands in front of it once collapsed.
+      {"a    url( b  c )", "a url( b  c )"},
+      {"\t\turl( a  b )", " url( a  b )"},
+      {"x \\31\r\n   url( a  b )", "x \\31  url( a  b )"},
+      {"/*x*/url( a  b )", "/*x*/url( a  b )"},
+      {"fooURL( a  b )", "fooURL( a b )"},
+      {"-url( a  b )", "-url( a b )"},
+      {"\\75rl( a  b )", "\\75rl( a b )"},
+      {"a\\\r\n  url( x  y )", "a\\\r\n  url( x  y )"},
+  };
+  for (const auto& [in, collapsed] : cases) {
+    EXPECT_EQ(collapseCssWhitespace(in), collapsed) << in;
+    // Collapsed in the text's own room, the same, whatever stood in front of it.
+    std::string inPlace = in;
+    collapseCssWhitespaceInPlace(inPlace);
+    EXPECT_EQ(inPlace, collapsed) << in;
+    std::string afterPrefix = "@charset \"x\";" + in;
+    collapseCssWhitespaceInPlace(afterPrefix, 13);
+    EXPECT_EQ(afterPrefix, collapsed) << in;
+  }
 }
 
 TEST(SheetText, DeepNestingNeedsNoStack) {

@@ -19,7 +19,7 @@ namespace {
 
 std::optional<std::string> resave(std::string_view text, bool html) {
   auto sheet = std::make_shared<qw::CssStyleSheet>(qw::SheetServices{}, 1);
-  if (!sheet->readText(text, html)) return std::nullopt;
+  if (!sheet->readText(std::string(text), html)) return std::nullopt;
   return sheet->fileText();
 }
 

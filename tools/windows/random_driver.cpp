@@ -826,7 +826,7 @@ std::optional<std::string> savedForm(std::string_view text, bool htmlPage) {
   QuietDialogs dialogs;
   ShellFiles files;
   CssStyleSheet sheet(SheetServices{&dialogs, &files, nullptr, nullptr, nullptr}, 1);
-  if (!sheet.readText(text, htmlPage)) return std::nullopt;
+  if (!sheet.readText(std::string(text), htmlPage)) return std::nullopt;
   return sheet.fileText();
 }
 
