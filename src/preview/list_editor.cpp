@@ -27,7 +27,8 @@ Window::Options editorOptions(const ListEditorKind& kind) {
           .hasMenubar = false,
           .border = WindowBorder{WS_BORDER, true, false, false, false},
           .tabOrder = {kind.list, kind.removeButton, kind.addButton, "OK", "Cancel"},
-          .defaultItem = "OK"};
+          .defaultItem = "OK",
+          .cancelItem = "Cancel"};
 }
 
 std::optional<std::string> openDialog(Window& owner, const FileFilters& filters) {

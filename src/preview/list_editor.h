@@ -44,7 +44,7 @@ class ListEditor : public Window {
   std::optional<std::vector<FileReference>> edit();
 
   const std::vector<FileReference>& entries() const { return entries_; }
-  // Closed any way but by OK: Cancel, Alt+F4 or a quit.
+  // Closed any way but by OK: Cancel, Escape, Alt+F4 or a quit.
   bool canceled() const { return !accepted_; }
 
   // The buttons' actions.

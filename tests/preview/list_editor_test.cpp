@@ -187,23 +187,28 @@ TEST_F(ListEditorTest, AnEmptyListOffersNothingToRemoveAndCancelGivesNothing) {
 }
 
 TEST_F(ListEditorTest, ClosingAnEditorAnyWayButOkCancelsIt) {
-  for (const ListEditorKind* kind : {&browserListKind(), &documentListKind()}) {
-    SCOPED_TRACE(kind->title);
-    auto editor = makeEditor(*kind, references({"C:\\A\\first.exe"}));
-    chosen = {"C:\\Tools\\viewer.exe"};
-    script = {
-        whenOpen(*editor, [] {}),
-        click(*editor, kind->addButton),
-        check([&] { EXPECT_EQ(editor->entries().size(), 2u); }),
-        [] {
-          typeChord(VK_MENU, VK_F4);
-          return true;
-        },
-    };
-    EXPECT_FALSE(editor->edit());
-    EXPECT_TRUE(script.empty());
-    EXPECT_LT(ticks, 200) << "Alt+F4 did not close the editor";
-    EXPECT_TRUE(editor->canceled());
+  for (const bool escape : {false, true}) {
+    for (const ListEditorKind* kind : {&browserListKind(), &documentListKind()}) {
+      SCOPED_TRACE(kind->title + (escape ? " Escape" : " Alt+F4"));
+      auto editor = makeEditor(*kind, references({"C:\\A\\first.exe"}));
+      chosen = {"C:\\Tools\\viewer.exe"};
+      script = {
+          whenOpen(*editor, [] {}),
+          click(*editor, kind->addButton),
+          check([&] { EXPECT_EQ(editor->entries().size(), 2u); }),
+          [escape] {
+            if (escape)
+              typeKey(VK_ESCAPE);
+            else
+              typeChord(VK_MENU, VK_F4);
+            return true;
+          },
+      };
+      EXPECT_FALSE(editor->edit());
+      EXPECT_TRUE(script.empty());
+      EXPECT_LT(ticks, 200) << "the key did not close the editor";
+      EXPECT_TRUE(editor->canceled());
+    }
   }
 }
 

@@ -44,7 +44,8 @@ Window::Options dialogOptions(std::string name, std::string title) {
           .modal = true,
           .child = false,
           .hasMenubar = false,
-          .border = WindowBorder{WS_BORDER, true, false, false, false}};
+          .border = WindowBorder{WS_BORDER, true, false, false, false},
+          .cancelItem = "Cancel"};
 }
 
 BalloonHelp help(std::string_view key) {

@@ -22,8 +22,8 @@ class CssStringEditText;
 class PushButton;
 class SheetContext;
 
-// OK closes the dialog with its answer; closing it any other way (Cancel, Alt+F4, a quit)
-// cancels it. The subclasses lay out what lies above the two buttons.
+// OK closes the dialog with its answer; closing it any other way (Cancel, Escape, Alt+F4, a
+// quit) cancels it. The subclasses lay out what lies above the two buttons.
 class ContentItemDialog : public Window {
  public:
   // Shows the starting text, runs the dialog modally and answers what it holds.

@@ -25,16 +25,6 @@ constexpr int kFrameTitle = 14;  // above a frame's first line: its title
 constexpr int kFrameInset = 8;   // between a frame's sides and its lines
 constexpr int kFrameBottom = 8;  // below its last line
 
-// Whether the key goes to a popup whose list is down: Escape then only closes the list.
-bool isDroppedDown(HWND focus) {
-  for (HWND h = focus; h; h = GetParent(h)) {
-    char name[16] = {};
-    GetClassNameA(h, name, sizeof name);
-    if (lstrcmpiA(name, "ComboBox") == 0) return SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0) != 0;
-  }
-  return false;
-}
-
 }  // namespace
 
 SelectorEditText::SelectorEditText(std::string name, const Options& options)
@@ -54,7 +44,8 @@ StatementEditor::StatementEditor(Frame frame, const EditorCatalog& catalog)
               .child = false,
               .hasMenubar = false,
               .border = WindowBorder{WS_BORDER, true, false, false, false},
-              .defaultItem = frame.okName}),
+              .defaultItem = frame.okName,
+              .cancelItem = "Cancel"}),
       frame_(std::move(frame)),
       catalog_(catalog) {}
 
@@ -115,17 +106,6 @@ bool StatementEditor::open(std::shared_ptr<Window> owner) {
 void StatementEditor::hilite(bool flag) {
   Window::hilite(flag);
   if (flag) (void)showAssistantMessage(this);
-}
-
-bool StatementEditor::pretranslate(MSG& message) {
-  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && cancel_ && isOpen() &&
-      IsChild(handle(), message.hwnd) && !isDroppedDown(message.hwnd)) {
-    auto pin = shared_from_this();
-    Event event(message.hwnd, message.message, message.wParam, message.lParam);
-    (void)cancel_->pressDefault(event);
-    return true;
-  }
-  return Window::pretranslate(message);
 }
 
 void StatementEditor::setUpControls() {

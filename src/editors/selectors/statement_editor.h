@@ -82,9 +82,6 @@ class StatementEditor : public Window, public SheetContext {
   void accept();
   void cancel();
 
-  // Escape presses Cancel, as in any dialog, once no popup is dropped down.
-  [[nodiscard]] bool pretranslate(MSG& message) override;
-
  protected:
   StatementEditor(Frame frame, const EditorCatalog& catalog);
 

@@ -16,7 +16,8 @@ AskWindow::AskWindow()
               .child = false,
               .hasMenubar = false,
               .tabOrder = {"Answer", "OK", "Cancel"},
-              .defaultItem = "OK"}) {
+              .defaultItem = "OK",
+              .cancelItem = "Cancel"}) {
   constexpr int kWidth = 240;
   Column column = Column::inside(kWidth);
   prompt_ = &view().add<StaticControl>("Prompt", {.frame = column.next(kLabelHeight), .text = ""});

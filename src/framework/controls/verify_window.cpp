@@ -29,6 +29,7 @@ Window::Options verifyOptions() {
   options.hasMenubar = false;
   options.border = WindowBorder{WS_BORDER, false, false, false, false};
   options.tabOrder = {"Yes", "No", "Cancel"};
+  options.cancelItem = "Cancel";
   return options;
 }
 
@@ -65,20 +66,6 @@ std::string VerifyWindow::verify(std::string_view text) {
   choice_ = "Cancel";
   (void)runModal();
   return choice_;
-}
-
-bool VerifyWindow::pretranslate(MSG& message) {
-  // The dialog manager would take Escape for a cancel command that nothing answers.
-  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && isOpen() &&
-      (message.hwnd == handle() || IsChild(handle(), message.hwnd))) {
-    if (WindowItem* cancel = findItem("Cancel"); cancel && cancel->isVisible() && cancel->isActive()) {
-      auto pin = shared_from_this();
-      Event event(message.hwnd, message.message, message.wParam, message.lParam);
-      (void)cancel->pressDefault(event);
-      return true;
-    }
-  }
-  return Window::pretranslate(message);
 }
 
 void VerifyWindow::makeChoice(const WindowItem& button) {

@@ -21,8 +21,6 @@ class VerifyWindow : public Window {
   const std::string& choice() const { return choice_; }
   // A popup, so that the system adds no caption to the plain border.
   DWORD style() const override { return Window::style() | WS_POPUP; }
-  // Escape presses Cancel, when it shows and is active.
-  [[nodiscard]] bool pretranslate(MSG& message) override;
 
  protected:
   // The answer is the name of the button chosen.

@@ -587,6 +587,8 @@ bool Window::isDialogMessage(MSG& message) {
 
 bool Window::pretranslate(MSG& message) {
   auto pin = shared_from_this();
+  // The dialog manager would take Escape for a cancel command that nothing answers.
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && pressCancel(message)) return true;
   // Combo boxes and tab controls keep their own procedures, so Tab and Return would never
   // reach this window's keys from them.
   if (message.message == WM_KEYDOWN && (message.wParam == VK_TAB || message.wParam == VK_RETURN))
@@ -600,6 +602,18 @@ bool Window::pretranslate(MSG& message) {
   const bool dialog = isDialogMessage(message);
   const bool accelerator = translateAccelerator(message);
   return dialog || accelerator;
+}
+
+bool Window::pressCancel(const MSG& message) {
+  if (options_.cancelItem.empty() || !handle_ || !(message.hwnd == handle_ || IsChild(handle_, message.hwnd)))
+    return false;
+  for (HWND h = message.hwnd; h && h != handle_; h = GetParent(h))
+    if (isClass(h, "ComboBox") && SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0)) return false;
+  WindowItem* cancel = findItem(options_.cancelItem);
+  if (!cancel || !cancel->isVisible() || !cancel->isActive()) return false;
+  auto pin = cancel->shared_from_this();
+  Event event(message.hwnd, message.message, message.wParam, message.lParam);
+  return cancel->pressDefault(event);
 }
 
 bool Window::translateAccelerator(MSG& message) {

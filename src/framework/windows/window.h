@@ -133,6 +133,9 @@ class Window : public DesktopWindow, public Container {
     std::vector<std::string> menus{};  // the window's own menus; empty: the application's
     std::vector<std::string> tabOrder{};
     std::string defaultItem{};
+    // The button Escape presses, as in any dialog: while it shows and is active, and no
+    // popup's list is down (Escape then only puts the list away).
+    std::string cancelItem{};
   };
 
   explicit Window(Options options, std::shared_ptr<View> view = nullptr);
@@ -239,6 +242,9 @@ class Window : public DesktopWindow, public Container {
   bool specialKey(Key key, Event& event);
   // Presses the default item (Return).
   void pressDefault(Event& event);
+  // Presses the cancel item for an Escape sent to the window; false when there is none to
+  // press.
+  bool pressCancel(const MSG& message);
   const std::string& defaultItem() const { return options_.defaultItem; }
   void setDefaultItem(std::string name);
   const std::vector<std::string>& tabOrder() const { return options_.tabOrder; }

@@ -183,32 +183,38 @@ TEST_F(Dialogs, StringShowsLinesAndQuotesAndAnswersTheirEscapes) {
             std::nullopt);
 }
 
-// Edits, then Alt+F4: the dialog answers nothing. (Under Wine a focused drop-down list
-// keeps Alt+F4 to itself, so the keyword is chosen and the keyboard left on OK.)
+// Edits, then Alt+F4 or Escape: the dialog answers nothing. (Under Wine a focused drop-down
+// list keeps Alt+F4 to itself, so the keyword is chosen and the keyboard left on OK.)
 TEST_F(Dialogs, ClosingADialogAnyWayButOkCancelsIt) {
   struct Case {
-    std::shared_ptr<ContentItemDialog> dialog;
+    std::function<std::shared_ptr<ContentItemDialog>()> make;
     const char* field;  // typed into; none: the keyword is chosen
   };
-  for (const Case& c :
-       {Case{std::make_shared<AttributeDialog>(), "Attribute Name"},
-        Case{std::make_shared<CounterDialog>(), "Identifier"}, Case{std::make_shared<KeywordDialog>(), nullptr},
-        Case{std::make_shared<ResourceDialog>(window.get()), "URL"},
-        Case{std::make_shared<StringDialog>(), "String"}}) {
-    auto& dialog = *c.dialog;
-    SCOPED_TRACE(dialog.title());
-    dialog.prepare("");
-    openDialog(dialog);
-    if (c.field) {
-      retype(dialog.findItem(c.field)->handle(), "chapter");
-    } else {
-      choose(item<ComboBox>(dialog, "Keyword"), "close-quote");
-      focus(item<PushButton>(dialog, "OK").handle());
+  const Case cases[] = {{[] { return std::make_shared<AttributeDialog>(); }, "Attribute Name"},
+                        {[] { return std::make_shared<CounterDialog>(); }, "Identifier"},
+                        {[] { return std::make_shared<KeywordDialog>(); }, nullptr},
+                        {[this] { return std::make_shared<ResourceDialog>(window.get()); }, "URL"},
+                        {[] { return std::make_shared<StringDialog>(); }, "String"}};
+  for (const bool escape : {false, true}) {
+    for (const Case& c : cases) {
+      auto dialog = c.make();
+      SCOPED_TRACE(dialog->title() + (escape ? " Escape" : " Alt+F4"));
+      dialog->prepare("");
+      openDialog(*dialog);
+      if (c.field) {
+        retype(dialog->findItem(c.field)->handle(), "chapter");
+      } else {
+        choose(item<ComboBox>(*dialog, "Keyword"), "close-quote");
+        focus(item<PushButton>(*dialog, "OK").handle());
+      }
+      if (escape)
+        typeKey(VK_ESCAPE);
+      else
+        typeChord(VK_MENU, VK_F4);
+      EXPECT_TRUE(waitFor([&] { return !dialog->isOpen(); }));
+      EXPECT_TRUE(dialog->canceled());
+      EXPECT_EQ(dialog->result(), std::nullopt);
     }
-    typeChord(VK_MENU, VK_F4);
-    EXPECT_TRUE(waitFor([&] { return !dialog.isOpen(); }));
-    EXPECT_TRUE(dialog.canceled());
-    EXPECT_EQ(dialog.result(), std::nullopt);
   }
 }
 
