@@ -105,6 +105,26 @@ inline bool frameHolds(View& view, const std::string& title, const WindowItem& i
   return false;
 }
 
+// The narrowest shown frame that holds the whole item, titled or not; none when no frame does.
+inline const GroupBoxFake* frameOf(View& view, const WindowItem& item) {
+  std::vector<WindowItem*> items;
+  shownItems(view, items);
+  const RECT inner = screenRect(item);
+  const GroupBoxFake* narrowest = nullptr;
+  LONG width = 0;
+  for (WindowItem* each : items) {
+    auto* frame = dynamic_cast<GroupBoxFake*>(each);
+    if (!frame) continue;
+    const RECT outer = screenRect(*frame);
+    if (inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+        inner.bottom <= outer.bottom && (!narrowest || outer.right - outer.left < width)) {
+      narrowest = frame;
+      width = outer.right - outer.left;
+    }
+  }
+  return narrowest;
+}
+
 // The balloon help the item shows while it is active; empty for none.
 inline std::string helpOf(const WindowItem& item) {
   if (!item.balloonHelp()) return {};
