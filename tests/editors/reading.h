@@ -89,6 +89,11 @@ inline std::vector<std::string> frameTitles(View& view) {
   return titles;
 }
 
+inline bool holds(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
 // Whether the shown frame of that title holds the whole item.
 inline bool frameHolds(View& view, const std::string& title, const WindowItem& item) {
   std::vector<WindowItem*> items;
@@ -97,10 +102,7 @@ inline bool frameHolds(View& view, const std::string& title, const WindowItem& i
   for (WindowItem* each : items) {
     auto* frame = dynamic_cast<GroupBoxFake*>(each);
     if (!frame || frame->title() != title) continue;
-    const RECT outer = screenRect(*frame);
-    if (inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-        inner.bottom <= outer.bottom)
-      return true;
+    if (holds(screenRect(*frame), inner)) return true;
   }
   return false;
 }
@@ -116,8 +118,7 @@ inline const GroupBoxFake* frameOf(View& view, const WindowItem& item) {
     auto* frame = dynamic_cast<GroupBoxFake*>(each);
     if (!frame) continue;
     const RECT outer = screenRect(*frame);
-    if (inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-        inner.bottom <= outer.bottom && (!narrowest || outer.right - outer.left < width)) {
+    if (holds(outer, inner) && (!narrowest || outer.right - outer.left < width)) {
       narrowest = frame;
       width = outer.right - outer.left;
     }
