@@ -89,6 +89,11 @@ inline std::vector<std::string> frameTitles(View& view) {
   return titles;
 }
 
+inline bool holds(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
 // Whether the shown frame of that title holds the whole item.
 inline bool frameHolds(View& view, const std::string& title, const WindowItem& item) {
   std::vector<WindowItem*> items;
@@ -97,12 +102,28 @@ inline bool frameHolds(View& view, const std::string& title, const WindowItem& i
   for (WindowItem* each : items) {
     auto* frame = dynamic_cast<GroupBoxFake*>(each);
     if (!frame || frame->title() != title) continue;
-    const RECT outer = screenRect(*frame);
-    if (inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-        inner.bottom <= outer.bottom)
-      return true;
+    if (holds(screenRect(*frame), inner)) return true;
   }
   return false;
+}
+
+// The narrowest shown frame that holds the whole item, titled or not; none when no frame does.
+inline const GroupBoxFake* frameOf(View& view, const WindowItem& item) {
+  std::vector<WindowItem*> items;
+  shownItems(view, items);
+  const RECT inner = screenRect(item);
+  const GroupBoxFake* narrowest = nullptr;
+  LONG width = 0;
+  for (WindowItem* each : items) {
+    auto* frame = dynamic_cast<GroupBoxFake*>(each);
+    if (!frame) continue;
+    const RECT outer = screenRect(*frame);
+    if (holds(outer, inner) && (!narrowest || outer.right - outer.left < width)) {
+      narrowest = frame;
+      width = outer.right - outer.left;
+    }
+  }
+  return narrowest;
 }
 
 // The balloon help the item shows while it is active; empty for none.

@@ -31,6 +31,8 @@ class InterfacePage : public CssPropertyEditingView {
         column.line(), {PropertyId::Cursor, "Cursor Property", "cursor", "Cursor", getMessage("CursorLabelHelp")},
         {.choices = kCursors});
     cursor.setBalloonHelp(helpOf(getMessage("CursorHelp")));
+    // The field explains itself in the words of the background image's field.
+    cursor.field()->setBalloonHelp(helpOf(getMessage("BackgroundImageFieldHelp")));
     column.gap();
     const int top = column.beginGroup();
     addProperty<ComboBox>(column.line(kPopupWidth),

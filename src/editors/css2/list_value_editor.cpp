@@ -12,9 +12,7 @@ namespace {
 constexpr std::string_view kList = "list";
 constexpr std::string_view kBlank = " ";
 
-constexpr int kFrameInset = 4;
 constexpr int kPairFieldsWidth = 170;
-constexpr int kPairButtonWidth = 52;
 
 }  // namespace
 
@@ -25,15 +23,15 @@ PairListLayout pairListLayout(PageColumn& column, int chooserWidth, int labelWid
   // The lines stand as close as a page's lines, and align with the property's line.
   const int height = 2 * kLineHeight + kButtonSize.height + 2 * kPageLineSpacing;
   const Rect inside{column.bottom(), layout.head.label.left, column.bottom() + height, layout.head.warning.right};
-  layout.frame = {top, column.area().left, inside.bottom + kFrameInset, column.area().right};
+  layout.frame = {top, column.area().left, inside.bottom + kListFrameInset, column.area().right};
   column.moveTo(layout.frame.bottom + kPageLineSpacing);
   Column fields({inside.top, inside.left}, kPairFieldsWidth, kPageLineSpacing);
   layout.first = fields.labeled(labelWidth);
   layout.second = fields.labeled(labelWidth);
   Row buttons = fields.row(kButtonSize.height);
-  layout.change = buttons.left(kPairButtonWidth);
-  layout.add = buttons.left(kPairButtonWidth);
-  layout.remove = buttons.left(kPairButtonWidth);
+  layout.change = buttons.left(kListButtonWidth);
+  layout.add = buttons.left(kListButtonWidth);
+  layout.remove = buttons.left(kListButtonWidth);
   layout.list = {inside.top, inside.left + kPairFieldsWidth + kGap, inside.bottom, inside.right};
   return layout;
 }

@@ -23,6 +23,11 @@
 
 namespace qw {
 
+// The width of the Add, Change and Remove buttons of a list page, and the room between a
+// frame's bottom edge and the last line inside it.
+inline constexpr int kListButtonWidth = 52;
+inline constexpr int kListFrameInset = 4;
+
 // Where the parts of a list of pairs go (quotes, counters), inside a frame whose top edge
 // runs through the property's line: two labelled fields on the left with Change, Add and
 // Remove under them, and the rows on the right.

@@ -20,6 +20,9 @@ constexpr int kFieldLabelWidth = 40;
 constexpr int kLengthWidth = 170;
 constexpr int kColorWidth = 228;
 constexpr int kListHeight = 41;  // three effects
+// The headings hide the frames' top edges behind them: each is as wide as its words.
+constexpr int kListHeadingWidth = 116;   // "Current Shadow Effects"
+constexpr int kFieldsHeadingWidth = 96;  // "Edit Shadow Effect"
 
 const Rows kTypes{" ", "none", "list"};
 const Rows kLengthUnits{" ", "auto", "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"};
@@ -36,15 +39,22 @@ class TextShadowPage : public CssPropertyEditingView {
     type.setBalloonHelp(helpOf(getMessage("TextShadowTypeHelp")));
     addButtons(head, "text-shadow");
 
+    // The effects, then the fields with the buttons that add their effect or write it over
+    // the selected one, each in a frame whose top edge runs through its heading.
     const Rect area = column.area();
-    Column body({column.bottom(), area.left}, area.width());
-    add<StaticControl>("11", {.frame = body.next(kLabelHeight), .text = getMessage("Current Shadow Effects")});
+    const Rect inside{column.bottom(), head.label.left, area.bottom, head.warning.right};
+    Column body({inside.top, inside.left}, inside.width(), kPageLineSpacing);
+    add<StaticControl>("11", {.frame = Rect::at(body.next(kLabelHeight).topLeft(), {kLabelHeight, kListHeadingWidth}),
+                              .text = getMessage("Current Shadow Effects")});
     auto& list = add<KvDragScrollList>("All Text Shdow Effects", {.frame = body.next(kListHeight)});
     list.setBalloonHelp(helpOf(getMessage("TextShadowListHelp")));
-    add<StaticControl>("Graphic Item #3", {.frame = body.next(kLabelHeight), .text = getMessage("Edit Shadow Effect")});
-    // The buttons stand beside the fields whose effect they add or write.
-    const int fieldsTop = body.bottom() + kSpacing;
-    Column buttonColumn({fieldsTop, area.right - kButtonSize.width}, kButtonSize.width);
+    const Rect listFrame{inside.top, area.left, body.bottom() + kListFrameInset, area.right};
+    body.skip(kListFrameInset);
+    const Rect heading = body.next(kLabelHeight);
+    add<StaticControl>("Graphic Item #3", {.frame = Rect::at(heading.topLeft(), {kLabelHeight, kFieldsHeadingWidth}),
+                                           .text = getMessage("Edit Shadow Effect")});
+    const int fieldsTop = body.bottom() + kPageLineSpacing;
+    Column buttonColumn({fieldsTop, inside.right - kListButtonWidth}, kListButtonWidth, kPageLineSpacing);
     auto& addButton = add<PushButton>("Add", {.frame = buttonColumn.next(kButtonSize.height), .title = "Add"});
     auto& change = add<PushButton>("Change", {.frame = buttonColumn.next(kButtonSize.height), .title = "Change"});
     auto& remove = add<PushButton>("Remove", {.frame = buttonColumn.next(kButtonSize.height), .title = "Remove"});
@@ -71,6 +81,9 @@ class TextShadowPage : public CssPropertyEditingView {
                                         .chooser = "Text Shadow Color Type Chooser",
                                         .offersInherit = false});
     color_->setBalloonHelp(helpOf(getMessage("ShadowColorHelp")));
+    // Last, so that they are drawn first: the headings stand on their top edges.
+    addFrame({heading.top, area.left, body.bottom() + kListFrameInset, area.right}, "", "Graphic Item");
+    addFrame(listFrame, "", "Graphic Item #4");
 
     editor_ = std::make_unique<ListValueEditor>(
         ListValueEditor::Parts{&type, &list, {top_, left_, blur_, color_}, &addButton, &change, &remove},

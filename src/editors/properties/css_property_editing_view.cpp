@@ -77,11 +77,11 @@ StaticControl& CssPropertyEditingView::addLabelTo(View& in, const Rect& frame, s
   return label;
 }
 
-void CssPropertyEditingView::addFrameTo(View& in, const Rect& frame, std::string_view titleKey) {
-  in.add<GroupBoxFake>(std::string(titleKey) + " Group",
-                       {.frame = frame,
-                        .title = titleKey.empty() ? std::string() : getMessage(titleKey),
-                        .font = Font("MS Sans Serif", 8)});
+void CssPropertyEditingView::addFrameTo(View& in, const Rect& frame, std::string_view titleKey, std::string name) {
+  if (name.empty()) name = std::string(titleKey) + " Group";
+  in.add<GroupBoxFake>(std::move(name), {.frame = frame,
+                                         .title = titleKey.empty() ? std::string() : getMessage(titleKey),
+                                         .font = Font("MS Sans Serif", 8)});
 }
 
 void CssPropertyEditingView::addButtonsTo(View& in, const PropertyLine& line, const std::string& css,

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editors/values/css_editing_view.h"
@@ -143,9 +144,11 @@ class CssPropertyEditingView : public PropertyPage {
     return addLabelTo(*this, frame, key, help);
   }
   StaticControl& addLabelTo(View& in, const Rect& frame, std::string_view key, std::string_view help = {});
-  // A titled frame around a group of lines.
-  void addFrame(const Rect& frame, std::string_view titleKey) { addFrameTo(*this, frame, titleKey); }
-  void addFrameTo(View& in, const Rect& frame, std::string_view titleKey);
+  // A titled frame around a group of lines, named after its title unless a name is given.
+  void addFrame(const Rect& frame, std::string_view titleKey, std::string name = {}) {
+    addFrameTo(*this, frame, titleKey, std::move(name));
+  }
+  void addFrameTo(View& in, const Rect& frame, std::string_view titleKey, std::string name = {});
   // The question and warning buttons of a CSS name, at the line's end.
   void addButtons(const PropertyLine& line, const std::string& css) { addButtonsTo(*this, line, css); }
   // `explain`, when given, is what the question button explains in place of the CSS name.

@@ -4,6 +4,7 @@
 
 #include "editors/css2/css2_pages.h"
 #include "editors/page_fixture.h"
+#include "editors/reading.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_notifying_edit_text.h"
 #include "editors/values/css_value_editing_view.h"
@@ -183,6 +184,25 @@ TEST_F(TextShadow, ThePopupsOfTheFieldsOfferNoInherit) {
   EXPECT_EQ(std::count(colors.begin(), colors.end(), "inherit"), 0);
   // The value type is a CSS popup, which does offer it.
   EXPECT_EQ(popupEntries(item<ComboBox>("Text Shadow Value Type").handle()), (Rows{"inherit", " ", "none", "list"}));
+}
+
+// Two untitled frames: one holds the effects under their heading, the other the fields and
+// the buttons under theirs.
+TEST_F(TextShadow, TheEffectsAndTheFieldsStandEachInAFrameOfTheirOwn) {
+  openPage(makeTextShadowPage("Text Shadow Property"), "h1 { text-shadow: 2px 3px red }");
+  EXPECT_EQ(frameTitles(page()), (std::vector<std::string>{"", ""}));
+  const GroupBoxFake* effects = frameOf(page(), list("All Text Shdow Effects"));
+  const GroupBoxFake* fields = frameOf(page(), length("Top"));
+  ASSERT_TRUE(effects && fields);
+  EXPECT_EQ(effects->name(), "Graphic Item #4");
+  EXPECT_EQ(fields->name(), "Graphic Item");
+  EXPECT_EQ(frameOf(page(), item<StaticControl>("11")), effects);
+  EXPECT_EQ(item<StaticControl>("11").text(), "Current Shadow Effects");
+  EXPECT_EQ(item<StaticControl>("Graphic Item #3").text(), "Edit Shadow Effect");
+  for (const char* name : {"Graphic Item #3", "Text Shadow Top Property", "Text Shadow Left Property",
+                           "Text Shadow Blur Property", "Text Shadow Color Property", "Add", "Change", "Remove"})
+    EXPECT_EQ(frameOf(page(), item<WindowItem>(name)), fields) << name;
+  EXPECT_EQ(frameOf(page(), item<ComboBox>("Text Shadow Value Type")), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "editors/css2/css2_pages.h"
 #include "editors/page_fixture.h"
+#include "editors/reading.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_notifying_edit_text.h"
 #include "editors/values/css_url_editing_view.h"
@@ -150,6 +151,14 @@ TEST_F(RowPages, InterfaceShowsTheOutlineShorthandAndWritesLonghandsAfterIt) {
   select(1);
   EXPECT_TRUE(enabled(popup("Outline Style Property")));
   EXPECT_EQ(popup("Outline Style Property").text(), "solid");
+}
+
+// The cursor's address field carries the help of the background image's field, word for word.
+TEST_F(RowPages, TheCursorFieldCarriesTheImageFieldsHelp) {
+  openPage(makeInterfacePage("UI Properties"), "a { cursor: url(hand.cur) }");
+  EXPECT_EQ(qw::testing::helpOf(*item<CssUrlEditingView>("Cursor Property").field()),
+            "Shows the URL of the current background image.\n\nYou can enter this field and type if you know the URL "
+            "of the backgound image you want to use.");
 }
 
 }  // namespace
