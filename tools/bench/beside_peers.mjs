@@ -54,8 +54,18 @@ function ours(times, least) {
   return run.real_time * scale;
 }
 
-// The whole css-resave process on the sheet, from start to exit, in milliseconds.
+// The whole css-resave process on the sheet, in milliseconds: the processor time it takes
+// from start to exit, as perf counts it, where perf is there; else the time from start to
+// exit seen from here, which adds the milliseconds Node takes to start a process.
+const perf = spawnSync('perf', ['--version']).status === 0;
 function wholeProcess() {
+  if (perf) {
+    const result = spawnSync('perf', ['stat', '-x,', '-e', 'task-clock', cssResave, sheet, saved],
+                             { encoding: 'utf8' });
+    if (result.status !== 0) throw new Error(`css-resave failed: ${result.stderr}`);
+    const line = result.stderr.split('\n').find((text) => text.includes('task-clock'));
+    return Number(line.split(',')[0]);
+  }
   const start = process.hrtime.bigint();
   const result = spawnSync(cssResave, [sheet, saved]);
   if (result.status !== 0) throw new Error(`css-resave failed: ${result.stderr}`);
@@ -91,7 +101,7 @@ for (const n of [1, 10]) {
   console.log(`${`${n}x`.padEnd(6)}${ms(o)}  ${ms(p)}  ${ms(l)}      ${times(o, p).padStart(9)}  ${times(o, l).padStart(17)}`);
 }
 console.log(`ten times the input takes ${(best.ours10 / best.ours1).toFixed(2)} times as long`);
-console.log(`css-resave, the whole process: ${best.process.toFixed(1)} ms, ` +
+console.log(`css-resave, the whole process: ${best.process.toFixed(1)} ms${perf ? ' of processor time' : ''}, ` +
             `${((best.process / best.ours1 - 1) * 100).toFixed(0)}% above the time in process`);
 const peak = peakKilobytes(sheet), empty = peakKilobytes('/dev/null');
 if (!Number.isNaN(peak)) {
