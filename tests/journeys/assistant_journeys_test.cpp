@@ -272,5 +272,35 @@ TEST_F(AssistantJourney, EachKindOfWindowInFrontBringsItsOwnText) {
   }
 }
 
+// The assistant stays on the screen over a window that opens while it is the active window,
+// as the system's order of windows says it is: its message's pale yellow is seen there.
+TEST_F(AssistantJourney, StaysInSightOverANewSheetOpenedFromIt) {
+  start();
+  ASSERT_NE(sheetWindow(), nullptr);
+  typeChord(VK_MENU, 'H');
+  typeKey(VK_RETURN);
+  ASSERT_TRUE(waitFor([&] { return !shown().empty(); })) << "the assistant opened";
+  auto* assistant = dynamic_cast<Window*>(app().desktop()->findFloaters("Assistant").front().get());
+  ASSERT_NE(assistant, nullptr);
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == assistant->handle(); }));
+  // A corner of the message, where no text runs.
+  const Rect message = assistant->findItem("Assistant Message")->frame();
+  POINT corner{message.right - 3, message.bottom - 3};
+  ClientToScreen(assistant->view().handle(), &corner);
+  const auto drawn = [&] {
+    HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, corner.x, corner.y);
+    ReleaseDC(nullptr, screen);
+    return pixel == RGB(255, 255, 187);
+  };
+  ASSERT_TRUE(waitFor(drawn)) << "the assistant is drawn";
+
+  typeChord(VK_CONTROL, 'N');
+  ASSERT_TRUE(waitFor([&] { return sheetWindow() != nullptr && windowText(sheet().handle()) == "Untitled-2"; }));
+  settle();
+  EXPECT_TRUE(IsWindowVisible(assistant->handle()));
+  EXPECT_TRUE(waitFor(drawn)) << "the assistant is still drawn over the new sheet";
+}
+
 }  // namespace
 }  // namespace qw::testing

@@ -123,24 +123,8 @@ void CssColorEditingView::switchTo(const std::string& kind) {
 }
 
 void CssColorEditingView::showFields(bool shown) {
-  const bool hiding = !shown && forms_->isVisible();
   forms_->setVisible(shown);
   forms_->setActive(shown && isActive());
-  if (hiding) repaintBehind(*forms_);
-}
-
-void CssColorEditingView::repaintBehind(const WindowItem& item) {
-  HWND hidden = item.handle();
-  // The editor and a page holding it draw no background: the first owner that does paints
-  // again what the fields covered, with everything in front of it there.
-  Container* painter = item.owner();
-  while (painter && painter->asView() && painter->asView()->isTransparent() && painter->container())
-    painter = painter->container();
-  if (!hidden || !painter || !painter->handle()) return;
-  RECT area;
-  GetWindowRect(hidden, &area);
-  MapWindowPoints(HWND_DESKTOP, painter->handle(), reinterpret_cast<POINT*>(&area), 2);
-  RedrawWindow(painter->handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CssColorEditingView::changeValueType() {

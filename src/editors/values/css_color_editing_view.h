@@ -58,7 +58,6 @@ class CssColorEditingView : public CssEditingView {
   void show(std::string_view text);
   void switchTo(const std::string& kind);
   void showFields(bool shown);
-  static void repaintBehind(const WindowItem& item);
   void paintSwatch(std::string_view text);
   // A field the user typed in becomes the value: the chooser names its form.
   void fieldChanged(const std::string& kind);

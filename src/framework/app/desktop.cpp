@@ -102,6 +102,17 @@ Desktop::WindowList Desktop::findFloaters(std::string_view name) const {
   return found;
 }
 
+void Desktop::restackFloaters() const {
+  constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  for (const auto& window : floating_) {
+    const HWND h = window->handle();
+    if (h == nullptr || !IsWindowVisible(h)) continue;
+    // A change of layer is what makes the display stack the window again.
+    SetWindowPos(h, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+  }
+}
+
 std::shared_ptr<DesktopWindow> Desktop::windowOf(HWND handle) const {
   for (HWND h = handle; h != nullptr; h = GetParent(h)) {
     for (const auto& window : windows_)

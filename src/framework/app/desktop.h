@@ -21,6 +21,9 @@
 
 namespace qw {
 
+// Posted to a window once it is active, so that the floating windows are stacked over it.
+constexpr UINT kRestackFloatersMessage = WM_APP + 1;
+
 class Event;
 class MenuBar;
 
@@ -72,6 +75,9 @@ class Desktop : public Responder {
   WindowList floatingWindows() const { return floating_; }
   WindowList findWindows(std::string_view name) const;
   WindowList findFloaters(std::string_view name) const;
+  // Stacks the shown floating windows over every other window again, as the system already
+  // believes them to be: the display may have raised a window that was activated over them.
+  void restackFloaters() const;
 
   // The registered window that owns the handle: the handle itself or its nearest registered
   // ancestor; null when none does.

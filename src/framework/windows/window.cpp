@@ -799,6 +799,10 @@ void Window::activate(Event& event) {
     return;
   }
   hilite(event.activateFlag());
+  // The window was raised on the display as it became active, perhaps over the floating
+  // windows: they are stacked again once the activation is over.
+  if (event.activateFlag() && !options_.floating && !options_.child && handle_)
+    PostMessageA(handle_, kRestackFloatersMessage, 0, 0);
 }
 
 namespace {

@@ -135,7 +135,9 @@ void WindowItem::setActive(bool active) {
 void WindowItem::setVisible(bool visible) {
   if (HWND h = handle()) {
     visible_ = visible;
+    const bool hiding = !visible && IsWindowVisible(h);
     ShowWindow(h, visible ? SW_SHOWNORMAL : SW_HIDE);
+    if (hiding) repaintBehind();
     return;
   }
   if (visible_ == visible) return;
@@ -305,6 +307,19 @@ void WindowItem::redraw(bool erase) {
     const RECT area = toRECT(nativeFrame());
     InvalidateRect(parent, &area, erase);
   }
+}
+
+void WindowItem::repaintBehind() const {
+  // A transparent view draws no background, so the screen would keep the hidden item's
+  // pixels: the first owner that does paints again what it covered, and what stands there.
+  Container* painter = owner_;
+  while (painter && painter->asView() && painter->asView()->isTransparent() && painter->container())
+    painter = painter->container();
+  if (!painter || painter == owner_ || !painter->handle()) return;
+  RECT area;
+  GetWindowRect(handle(), &area);
+  MapWindowPoints(HWND_DESKTOP, painter->handle(), reinterpret_cast<POINT*>(&area), 2);
+  RedrawWindow(painter->handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void WindowItem::invert() {

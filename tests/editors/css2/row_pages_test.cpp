@@ -86,6 +86,41 @@ TEST_F(RowPages, PrintingWritesTheSizeOnlyWhenItIsWhole) {
   EXPECT_EQ(rule().find("margin-top"), std::string::npos) << rule();
 }
 
+// A keyword chosen as the unit takes the number, and the sign where there is one, off the
+// screen until a unit that measures comes back: the sizes' lengths and each margin.
+TEST_F(RowPages, PrintingTakesTheNumberOfAKeywordUnitOffTheScreen) {
+  openPage(makePrintingPage("Print Properties"), "@page { size: 21cm 30cm; margin-top: 1cm }");
+  const HWND view = window->view().handle();
+  // What the screen shows of a part of the editor, against the page just under it.
+  const auto unlike = [&](const WindowItem* part) {
+    UpdateWindow(window->handle());
+    RECT area;
+    GetWindowRect(part->handle(), &area);
+    MapWindowPoints(HWND_DESKTOP, view, reinterpret_cast<POINT*>(&area), 2);
+    return pixelsUnlike(view, area, {area.left, area.bottom + 1});
+  };
+  for (const char* name : {"Width Property", "Height Property", "Margin Top Property", "Margin Left Property"}) {
+    SCOPED_TRACE(name);
+    CssValueEditingView& value = editor(name);
+    std::vector<const WindowItem*> parts{value.number()};
+    if (value.sign()) parts.push_back(value.sign());
+    for (const char* keyword : {"auto", "inherit"}) {
+      SCOPED_TRACE(keyword);
+      retype(value.number()->handle(), "2");
+      choose(*value.unit(), keyword);
+      for (const WindowItem* part : parts) {
+        EXPECT_FALSE(IsWindowVisible(part->handle())) << part->name();
+        EXPECT_TRUE(waitFor([&] { return unlike(part) == 0; })) << part->name() << " is still painted";
+      }
+      choose(*value.unit(), "mm");
+      for (const WindowItem* part : parts) {
+        EXPECT_TRUE(IsWindowVisible(part->handle())) << part->name();
+        EXPECT_TRUE(waitFor([&] { return unlike(part) > 0; })) << part->name() << " is not painted";
+      }
+    }
+  }
+}
+
 TEST_F(RowPages, PrintingIsClearedAndDisabledOffAnAtPageRule) {
   openPage(makePrintingPage("Print Properties"), "@page { size: landscape }\r\nh1 { margin-top: 1cm }");
   EXPECT_TRUE(enabled(popup("Size Property")));

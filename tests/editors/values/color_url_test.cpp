@@ -78,18 +78,6 @@ TEST_F(ColorAndUrl, AColourShowsInItsFormAndPaintsTheSwatch) {
     EXPECT_FALSE(IsWindowEnabled(item->handle())) << item->name();
 }
 
-// What the screen shows inside the rectangle of the client area: the pixels that differ
-// from the colour at the point outside it.
-int pixelsUnlike(HWND window, const RECT& area, POINT outside) {
-  HDC dc = GetDC(window);
-  const COLORREF background = GetPixel(dc, outside.x, outside.y);
-  int unlike = 0;
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x) unlike += GetPixel(dc, x, y) != background;
-  ReleaseDC(window, dc);
-  return unlike;
-}
-
 TEST_F(ColorAndUrl, AKeywordLeavesNothingOfTheHiddenFieldOnTheScreen) {
   // On a page, which draws no background of its own either.
   auto& page = window->view().add<View>("Page", {.frame = {0, 0, 100, 250}, .transparent = true});
