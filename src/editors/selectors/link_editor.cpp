@@ -74,6 +74,15 @@ class LinkSelectorEditor : public StatementEditor {
     finishLayout(column);
   }
 
+  // Opening shows the multiple view's first form; the form loaded for the selector comes
+  // back once the window is open.
+  bool open(std::shared_ptr<Window> owner = nullptr) override {
+    if (!StatementEditor::open(std::move(owner))) return false;
+    forms_->switchView(linkType_->text() + " View");
+    setUpControls();
+    return true;
+  }
+
   bool edit(const EditorContext& context, CssPseudoClassSelector& selector) {
     const std::string element = selector.basicSelector();
     if (element.find(':') != std::string::npos || !isAnchorElement(element)) {

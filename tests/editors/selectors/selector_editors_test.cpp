@@ -204,6 +204,20 @@ TEST_F(SelectorEditors, LinksAndTheStatesOfOtherElements) {
       .click("Create");
   EXPECT_EQ(makeSelector("Link Pseudo Class Selector", user), "A.nav:visited");
 
+  // An existing link opens on its own form, not on the first one.
+  auto link = CssSelector::fromText("A.nav:visited");
+  User reopened;
+  reopened.sees("Link Pseudo Class Selector")
+      .check([](Window& w) {
+        EXPECT_EQ(textOf(w, "Link Type"), "Class");
+        const WindowItem* name = w.findItem("Class");
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(IsWindowVisible(name->handle())) << "the class form is on show";
+        EXPECT_EQ(name->text(), "nav");
+      })
+      .click("Cancel");
+  EXPECT_FALSE(editSelector(*link, reopened));
+
   auto hover = CssSelector::fromText("P:hover");
   User dynamic;
   dynamic.sees("Dynamic Pseudo Class Selector Editor").click("Cancel");
