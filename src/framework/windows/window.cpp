@@ -34,6 +34,11 @@ bool isClass(HWND window, const char* name) {
   return lstrcmpiA(buffer, name) == 0;
 }
 
+// A popup whose list is down: Tab, Return and Escape are its own then.
+bool isDroppedDownCombo(HWND window) {
+  return isClass(window, "ComboBox") && SendMessageA(window, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
 // The combo box or tab control that has the keyboard, which the dialog keys never reach
 // because those controls are not subclassed; none when the focus is elsewhere.
 HWND unsubclassedFocus() {
@@ -593,7 +598,7 @@ bool Window::pretranslate(MSG& message) {
   // reach this window's keys from them.
   if (message.message == WM_KEYDOWN && (message.wParam == VK_TAB || message.wParam == VK_RETURN))
     if (HWND focus = unsubclassedFocus(); focus && view_->itemOfHandle(focus)) {
-      if (!isClass(focus, "ComboBox") || !SendMessageA(focus, CB_GETDROPPEDSTATE, 0, 0)) {
+      if (!isDroppedDownCombo(focus)) {
         Event event(message.hwnd, message.message, message.wParam, message.lParam);
         (void)specialKey({message.wParam == VK_TAB ? Key::kTab : Key::kReturn, KeyKind::Special}, event);
         return true;
@@ -608,7 +613,7 @@ bool Window::pressCancel(const MSG& message) {
   if (options_.cancelItem.empty() || !handle_ || !(message.hwnd == handle_ || IsChild(handle_, message.hwnd)))
     return false;
   for (HWND h = message.hwnd; h && h != handle_; h = GetParent(h))
-    if (isClass(h, "ComboBox") && SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0)) return false;
+    if (isDroppedDownCombo(h)) return false;
   WindowItem* cancel = findItem(options_.cancelItem);
   if (!cancel || !cancel->isVisible() || !cancel->isActive()) return false;
   auto pin = cancel->shared_from_this();
