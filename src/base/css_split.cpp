@@ -125,14 +125,7 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
     return pieces;
   }
   pieces.reserve(8);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
-    if (text[i] == separator) {
-      pieces.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  pieces.push_back(text.substr(start));
+  forEachCssPiece(text, separator, [&](std::string_view piece) { pieces.push_back(piece); });
   return pieces;
 }
 

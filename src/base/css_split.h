@@ -40,6 +40,20 @@ std::size_t findCss(std::string_view text, char c, std::size_t from = 0);
 // dropped.
 std::vector<std::string_view> splitCss(std::string_view text, char separator);
 
+// Hands `piece` the pieces that splitCss(text, separator) makes of a ";" or "," list, in
+// order, without a list to hold them.
+template <typename Piece>
+void forEachCssPiece(std::string_view text, char separator, Piece&& piece) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
+    if (text[i] == separator) {
+      piece(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  piece(text.substr(start));
+}
+
 // The bytes that would end a piece of text early once it stands in its place in a sheet:
 // a ";", a "," or a "{" outside every bracket of the piece, and a "}" that closes no "{" of it.
 struct CssEarlyEnds {

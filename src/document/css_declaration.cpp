@@ -141,16 +141,17 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
 }
 
 void CssDeclaration::setText(std::string_view text) {
-  const auto pieces = splitCss(text, ';');
   std::vector<PropertyPtr> read;
-  read.reserve(pieces.size());
-  for (auto piece : pieces) {
+  // Room for an entry at each ";", which is at least one more than a sheet's declarations
+  // hold: a count of the byte is quicker than a second cut.
+  read.reserve(std::size_t(std::ranges::count(text, ';')) + 1);
+  forEachCssPiece(text, ';', [&](std::string_view piece) {
     // Held as it is written, so that a "}" typed into the value field reads back the same.
     const auto trimmed = trim(piece);
     const bool escape = mayEndEarly(trimmed, kEntryEnds);
     const auto escaped = escape ? escapeEarlyEnds(trimmed, kEntryEnds) : std::string();
     const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
-    if (entry.empty()) continue;
+    if (entry.empty()) return;
     auto property = readEntry(entry);
     if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
     if (property->isExpandable()) {
@@ -158,7 +159,7 @@ void CssDeclaration::setText(std::string_view text) {
     } else {
       read.push_back(std::move(property));
     }
-  }
+  });
   // A repeated property stands once, at the place of its last occurrence, as the last
   // one wins in a browser. Generic properties are never merged: each is its own text.
   if (!hasRepeatedClass(read)) {
