@@ -399,6 +399,35 @@ TEST_F(ShellTest, ComingBackTheFrontSheetAsksBeforeThePalettesShow) {
   EXPECT_EQ(counter.shows(), 1) << "the palette comes back once, after the question";
 }
 
+// The editor comes back from the taskbar already the active program, while its window is still
+// minimised, when no sheet looks at its file: the front sheet looks once the window is shown
+// again, so that a change made meanwhile is not saved over unasked.
+TEST_F(ShellTest, ComingBackFromMinimisedTheFrontSheetAsksAboutItsFile) {
+  const std::string path = folder.file("a.css", "H1 {color: red}\r\n");
+  start(path);
+  CssMainWindow* main = app->mainWindow();
+  ShowWindow(main->handle(), SW_MINIMIZE);
+  ASSERT_TRUE(main->isMinimized());
+  Event event;
+  app->suspend(event);
+  ASSERT_TRUE(writeAsAnotherProgram(path, "H2 {color: blue}\r\n"));
+  app->resume(event);
+  EXPECT_EQ(listRows(sheetWindow(0)->statementList().handle()), (std::vector<std::string>{"H1"}))
+      << "nothing is asked while the window is minimised";
+
+  auto seen = answerNextAlert("Yes");
+  main->restoreWindow();
+  EXPECT_TRUE(seen->answered) << "the sheet asks whether to read its file again";
+  EXPECT_EQ(listRows(sheetWindow(0)->statementList().handle()), (std::vector<std::string>{"H2"}));
+
+  // Asked once for the change: minimised and shown again, the sheet asks nothing more.
+  ShowWindow(main->handle(), SW_MINIMIZE);
+  auto again = answerNextAlert("Yes");
+  main->restoreWindow();
+  EXPECT_FALSE(again->answered);
+  stopAnswering();
+}
+
 // A sheet's own question comes with that sheet in front, whichever was in front before; and
 // undoing or redoing a change brings up the sheet it changes.
 TEST_F(ShellTest, ASheetComesToTheFrontForItsQuestionsAndItsUndo) {
