@@ -428,6 +428,28 @@ TEST_F(ShellTest, ComingBackFromMinimisedTheFrontSheetAsksAboutItsFile) {
   stopAnswering();
 }
 
+// Coming back to the editor only the front sheet looks at its file; a sheet brought to the
+// front afterwards looks at its own, so that a change made meanwhile is not saved over unasked.
+TEST_F(ShellTest, ASheetBroughtToTheFrontAsksAboutItsFileChangedMeanwhile) {
+  const std::string a = folder.file("a.css", "H1 {color: red}\r\n");
+  start(a);
+  ASSERT_NE(app->openSheet(folder.file("b.css", "EM {color: green}\r\n")), nullptr);
+  const auto firstWindow = sheetWindow(0);
+  const auto secondWindow = sheetWindow(1);
+  ASSERT_TRUE(waitFor([&] { return app->desktop()->frontWindow() == secondWindow; }));
+  Event event;
+  app->suspend(event);
+  ASSERT_TRUE(writeAsAnotherProgram(a, "H2 {color: blue}\r\n"));
+  app->resume(event);
+
+  auto seen = answerNextAlert("Yes");
+  firstWindow->bringToFront();
+  EXPECT_TRUE(waitFor([&] { return seen->answered; })) << "a.css asks whether to read its file again";
+  EXPECT_EQ(listRows(firstWindow->statementList().handle()), (std::vector<std::string>{"H2"}));
+  EXPECT_EQ(app->desktop()->frontWindow(), firstWindow);
+  stopAnswering();
+}
+
 // A sheet's own question comes with that sheet in front, whichever was in front before; and
 // undoing or redoing a change brings up the sheet it changes.
 TEST_F(ShellTest, ASheetComesToTheFrontForItsQuestionsAndItsUndo) {
