@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "framework/app/application_commander.h"
+#include "inhouse/document_arrivals.h"
 #include "preferences/preferences_storage.h"
 #include "shell/command_line.h"
 #include "shell/help_locations.h"
@@ -53,6 +54,37 @@ TEST(CommandLineTest, ARelativePathIsMadeAbsoluteAgainstTheCurrentDirectory) {
 TEST(CommandLineTest, WithNoOtherCopyNothingIsHandedOver) {
   EXPECT_EQ(handOverToRunningCopy("Quillwork Tests NoSuchWindowClass", std::string("C:\\a.css")),
             HandOver::NoOtherCopy);
+}
+
+// The running copy has more windows of its class than its main window (the splash at its
+// start, alerts, palettes): the document goes to the main window, the one with the menu bar,
+// whichever is in front. Posted to the splash, it was lost when the splash closed.
+TEST(CommandLineTest, TheDocumentGoesToTheRunningCopysMainWindow) {
+  const char* kClass = "Quillwork Tests HandOver";
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = kClass;
+  ASSERT_NE(RegisterClassA(&windowClass), 0);
+  const HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_STRING, 1, "File");
+  const HWND main = CreateWindowExA(0, kClass, "main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, bar,
+                                    GetModuleHandleA(nullptr), nullptr);
+  const HWND splash = CreateWindowExA(0, kClass, "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(splash, nullptr);
+  ASSERT_EQ(FindWindowA(kClass, nullptr), splash) << "the splash is the first window of the class";
+
+  EXPECT_EQ(handOverToRunningCopy(kClass, std::string("C:\\a.css")), HandOver::HandedOver);
+  MSG message{};
+  EXPECT_FALSE(PeekMessageA(&message, splash, WM_USER, WM_USER, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageA(&message, main, WM_USER, WM_USER, PM_REMOVE)) << "the main window has the document";
+  EXPECT_EQ(takeHandedOverPath(static_cast<ATOM>(message.wParam)), "C:\\a.css");
+
+  DestroyWindow(splash);
+  DestroyWindow(main);
+  UnregisterClassA(kClass, GetModuleHandleA(nullptr));
 }
 
 TEST(HelpLocationsTest, TheRootIsStoredOrInstalledOrBesideTheProgram) {
