@@ -13,7 +13,8 @@ void setLastError(long code);
 void setLastErrorMessage(std::string_view message);
 void clearLastError();
 long lastErrorCode();
-// The message when one was recorded; otherwise the text for the error number (empty for 0).
+// The message when one was recorded; otherwise the text for the error number (empty for 0),
+// as a clause to follow "because": no full stop at its end and no capital at its start.
 std::string lastError();
 
 // How an error number becomes text. The Windows layers install one that asks the system;

@@ -11,6 +11,16 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // The longest text a global atom holds.
 constexpr std::size_t kLongestAtom = 255;
 
+// The running copy's main window: of the top-level windows of the class (its splash, alerts
+// and palettes are some too), the one with the menu bar; else the first.
+HWND runningMainWindow(const std::string& windowClass) {
+  const HWND first = FindWindowExA(nullptr, nullptr, windowClass.c_str(), nullptr);
+  for (HWND window = first; window != nullptr; window = FindWindowExA(nullptr, window, windowClass.c_str(), nullptr)) {
+    if (GetMenu(window) != nullptr) return window;
+  }
+  return first;
+}
+
 }  // namespace
 
 std::optional<std::string> documentFromCommandLine(std::string_view commandLine) {
@@ -41,7 +51,7 @@ std::string absolutePath(const std::string& path) {
 }
 
 HandOver handOverToRunningCopy(const std::string& windowClass, const std::optional<std::string>& document) {
-  const HWND running = FindWindowA(windowClass.c_str(), nullptr);
+  const HWND running = runningMainWindow(windowClass);
   if (running == nullptr) return HandOver::NoOtherCopy;
   HandOver outcome = HandOver::HandedOver;
   if (document) {

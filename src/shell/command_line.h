@@ -23,8 +23,9 @@ enum class HandOver {
   TooLong,      // another copy runs, but the path does not fit in a global atom
 };
 
-// Looks for a top-level window of the program's class and, when there is one, posts it the
-// document's path in a global atom (WM_USER, the atom in wParam) and brings it to the front.
+// Looks for a top-level window of the program's class and, when there is one, posts the
+// document's path in a global atom (WM_USER, the atom in wParam) to the running copy's main
+// window, the one with the menu bar, and brings it to the front.
 HandOver handOverToRunningCopy(const std::string& windowClass, const std::optional<std::string>& document);
 
 }  // namespace qw

@@ -3,9 +3,11 @@
 #include <shellapi.h>
 
 #include "base/messages.h"
+#include "document/css_style_sheet.h"
 #include "framework/app/application.h"
 #include "framework/app/desktop.h"
 #include "shell/assistant.h"
+#include "shell/style_sheet_window.h"
 
 namespace qw {
 
@@ -46,6 +48,20 @@ void CssMainWindow::hilite(bool flag) {
   if (!flag) return;
   const std::shared_ptr<DesktopWindow> front = qw::frontWindow();
   (void)showAssistantMessage(front.get() != this ? dynamic_cast<const Window*>(front.get()) : nullptr);
+}
+
+void CssMainWindow::grow(Event& event) {
+  MainToolbarWindow::grow(event);
+  if (event.hwnd() != handle()) return;
+  const bool minimised = event.wParam() == SIZE_MINIMIZED;
+  // A sheet does not look at its file while the editor is minimised, and the editor comes back
+  // from the taskbar already the active program: the front sheet looks once it shows again.
+  if (minimised_ && !minimised) {
+    if (const auto* front = dynamic_cast<StyleSheetWindow*>(qw::frontWindow().get())) {
+      if (CssStyleSheet* sheet = front->styleSheet()) sheet->resume();
+    }
+  }
+  minimised_ = minimised;
 }
 
 bool CssMainWindow::isMaximized() const { return handle() != nullptr && IsZoomed(handle()); }

@@ -18,6 +18,7 @@ class CssMainWindow : public MainToolbarWindow {
 
   bool open(std::shared_ptr<Window> owner = nullptr) override;
   void hilite(bool flag) override;
+  void grow(Event& event) override;
 
   bool isMaximized() const;
   bool isMinimized() const;
@@ -28,6 +29,7 @@ class CssMainWindow : public MainToolbarWindow {
 
  private:
   bool maximise_;
+  bool minimised_ = false;
 };
 
 }  // namespace qw

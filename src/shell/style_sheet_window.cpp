@@ -8,7 +8,9 @@
 #include "base/text.h"
 #include "document/css_style_sheet.h"
 #include "framework/app/application.h"
+#include "framework/app/application_commander.h"
 #include "framework/app/desktop.h"
+#include "framework/commands/deferred_task.h"
 #include "framework/controls/combo_box.h"
 #include "framework/controls/tab_control.h"
 #include "framework/windows/graphic_item.h"
@@ -36,6 +38,25 @@ constexpr int kSelectorHeight = 30;     // two lines, for a selector that wraps
 constexpr int kRuleHeight = 2;
 
 const Font kLabelFont("MS Sans Serif", 8);
+
+// A sheet brought to the front looks at its file, as the front sheet does when the program
+// comes back: soon after, outside the activation that brought it there, and only while it
+// is still in front and nothing modal is up.
+class LookAtFileTask final : public DeferredTask {
+ public:
+  explicit LookAtFileTask(std::weak_ptr<Window> window) : window_(std::move(window)) {}
+
+  bool perform(Commander&) override {
+    const std::shared_ptr<Window> window = window_.lock();
+    Desktop* theDesktop = desktop();
+    if (!window || !theDesktop || theDesktop->isModal() || theDesktop->frontWindow() != window) return true;
+    if (CssStyleSheet* sheet = static_cast<StyleSheetWindow&>(*window).styleSheet()) sheet->resume();
+    return true;
+  }
+
+ private:
+  std::weak_ptr<Window> window_;
+};
 
 std::shared_ptr<Drawable> label(std::string key) {
   return std::make_shared<SelfLoadingText>(std::move(key), std::make_shared<Font>(kLabelFont));
@@ -373,6 +394,8 @@ void StyleSheetWindow::hilite(bool flag) {
   if (!flag) return;
   if (before && before->isActive()) (void)setTarget(before, true);
   (void)showAssistantMessage(this);
+  if (ApplicationCommander* theCommander = commander(); theCommander && sheet_)
+    theCommander->queue(std::make_shared<LookAtFileTask>(pointer()));
 }
 
 void StyleSheetWindow::grow(Event& event) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/errors.h"
 
 namespace qw {
@@ -29,6 +31,42 @@ TEST(ErrorStore, AMessageWinsOverTheNumber) {
   EXPECT_EQ(lastError(), "the disk is full");
   setLastError(0);
   EXPECT_EQ(lastError(), "");
+}
+
+std::string systemSentence(long code) {
+  switch (code) {
+    case 32:
+      return "Sharing violation.\r\n";
+    case 112:
+      return "The disk is full.";
+    case 1:
+      return "DNS name does not exist.";
+    default:
+      return "Unknown # " + std::to_string(code);
+  }
+}
+
+// A failed command shows "... because ^0." with the reason filled in: the system's sentence
+// for an error number reads as a clause there, without a second full stop.
+TEST(ErrorStore, TheTextOfANumberReadsAsAClause) {
+  setErrorNamer(&systemSentence);
+  const struct {
+    long code;
+    const char* reason;
+  } cases[] = {
+      {32, "sharing violation"},
+      {112, "the disk is full"},
+      {1, "DNS name does not exist"},
+      {-5, "unknown # -5"},
+  };
+  for (const auto& c : cases) {
+    setLastError(c.code);
+    EXPECT_EQ(lastError(), c.reason);
+  }
+  setLastErrorMessage("Netscape could not be started.");
+  EXPECT_EQ(lastError(), "Netscape could not be started.") << "a message is shown as it was written";
+  setErrorNamer(nullptr);
+  setLastError(0);
 }
 
 }  // namespace

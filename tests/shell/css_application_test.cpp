@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "framework/app/application_commander.h"
+#include "inhouse/document_arrivals.h"
 #include "preferences/preferences_storage.h"
 #include "shell/command_line.h"
 #include "shell/help_locations.h"
@@ -53,6 +54,37 @@ TEST(CommandLineTest, ARelativePathIsMadeAbsoluteAgainstTheCurrentDirectory) {
 TEST(CommandLineTest, WithNoOtherCopyNothingIsHandedOver) {
   EXPECT_EQ(handOverToRunningCopy("Quillwork Tests NoSuchWindowClass", std::string("C:\\a.css")),
             HandOver::NoOtherCopy);
+}
+
+// The running copy has more windows of its class than its main window (the splash at its
+// start, alerts, palettes): the document goes to the main window, the one with the menu bar,
+// whichever is in front. Posted to the splash, it was lost when the splash closed.
+TEST(CommandLineTest, TheDocumentGoesToTheRunningCopysMainWindow) {
+  const char* kClass = "Quillwork Tests HandOver";
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = kClass;
+  ASSERT_NE(RegisterClassA(&windowClass), 0);
+  const HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_STRING, 1, "File");
+  const HWND main = CreateWindowExA(0, kClass, "main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, bar,
+                                    GetModuleHandleA(nullptr), nullptr);
+  const HWND splash = CreateWindowExA(0, kClass, "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(splash, nullptr);
+  ASSERT_EQ(FindWindowA(kClass, nullptr), splash) << "the splash is the first window of the class";
+
+  EXPECT_EQ(handOverToRunningCopy(kClass, std::string("C:\\a.css")), HandOver::HandedOver);
+  MSG message{};
+  EXPECT_FALSE(PeekMessageA(&message, splash, WM_USER, WM_USER, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageA(&message, main, WM_USER, WM_USER, PM_REMOVE)) << "the main window has the document";
+  EXPECT_EQ(takeHandedOverPath(static_cast<ATOM>(message.wParam)), "C:\\a.css");
+
+  DestroyWindow(splash);
+  DestroyWindow(main);
+  UnregisterClassA(kClass, GetModuleHandleA(nullptr));
 }
 
 TEST(HelpLocationsTest, TheRootIsStoredOrInstalledOrBesideTheProgram) {
@@ -397,6 +429,57 @@ TEST_F(ShellTest, ComingBackTheFrontSheetAsksBeforeThePalettesShow) {
   EXPECT_EQ(listRows(sheetWindow(0)->statementList().handle()), (std::vector<std::string>{"H2"}));
   EXPECT_TRUE(IsWindowVisible(palette));
   EXPECT_EQ(counter.shows(), 1) << "the palette comes back once, after the question";
+}
+
+// The editor comes back from the taskbar already the active program, while its window is still
+// minimised, when no sheet looks at its file: the front sheet looks once the window is shown
+// again, so that a change made meanwhile is not saved over unasked.
+TEST_F(ShellTest, ComingBackFromMinimisedTheFrontSheetAsksAboutItsFile) {
+  const std::string path = folder.file("a.css", "H1 {color: red}\r\n");
+  start(path);
+  CssMainWindow* main = app->mainWindow();
+  ShowWindow(main->handle(), SW_MINIMIZE);
+  ASSERT_TRUE(main->isMinimized());
+  Event event;
+  app->suspend(event);
+  ASSERT_TRUE(writeAsAnotherProgram(path, "H2 {color: blue}\r\n"));
+  app->resume(event);
+  EXPECT_EQ(listRows(sheetWindow(0)->statementList().handle()), (std::vector<std::string>{"H1"}))
+      << "nothing is asked while the window is minimised";
+
+  auto seen = answerNextAlert("Yes");
+  main->restoreWindow();
+  EXPECT_TRUE(seen->answered) << "the sheet asks whether to read its file again";
+  EXPECT_EQ(listRows(sheetWindow(0)->statementList().handle()), (std::vector<std::string>{"H2"}));
+
+  // Asked once for the change: minimised and shown again, the sheet asks nothing more.
+  ShowWindow(main->handle(), SW_MINIMIZE);
+  auto again = answerNextAlert("Yes");
+  main->restoreWindow();
+  EXPECT_FALSE(again->answered);
+  stopAnswering();
+}
+
+// Coming back to the editor only the front sheet looks at its file; a sheet brought to the
+// front afterwards looks at its own, so that a change made meanwhile is not saved over unasked.
+TEST_F(ShellTest, ASheetBroughtToTheFrontAsksAboutItsFileChangedMeanwhile) {
+  const std::string a = folder.file("a.css", "H1 {color: red}\r\n");
+  start(a);
+  ASSERT_NE(app->openSheet(folder.file("b.css", "EM {color: green}\r\n")), nullptr);
+  const auto firstWindow = sheetWindow(0);
+  const auto secondWindow = sheetWindow(1);
+  ASSERT_TRUE(waitFor([&] { return app->desktop()->frontWindow() == secondWindow; }));
+  Event event;
+  app->suspend(event);
+  ASSERT_TRUE(writeAsAnotherProgram(a, "H2 {color: blue}\r\n"));
+  app->resume(event);
+
+  auto seen = answerNextAlert("Yes");
+  firstWindow->bringToFront();
+  EXPECT_TRUE(waitFor([&] { return seen->answered; })) << "a.css asks whether to read its file again";
+  EXPECT_EQ(listRows(firstWindow->statementList().handle()), (std::vector<std::string>{"H2"}));
+  EXPECT_EQ(app->desktop()->frontWindow(), firstWindow);
+  stopAnswering();
 }
 
 // A sheet's own question comes with that sheet in front, whichever was in front before; and

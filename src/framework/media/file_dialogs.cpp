@@ -50,7 +50,8 @@ std::optional<std::string> chooseFileToOpen(HWND owner, const FileFilters& filte
   record.nMaxFile = static_cast<DWORD>(file.size());
   record.lpstrFileTitle = title.data();
   record.nMaxFileTitle = static_cast<DWORD>(title.size());
-  record.Flags = OFN_PATHMUSTEXIST | OFN_SHOWHELP | OFN_OVERWRITEPROMPT;
+  // The file is opened to be edited and saved, so there is no "Open as read-only" to offer.
+  record.Flags = OFN_PATHMUSTEXIST | OFN_SHOWHELP | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
   if (!GetOpenFileNameA(&record)) return std::nullopt;
   return std::string(file.data());
 }

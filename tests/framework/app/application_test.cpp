@@ -33,14 +33,15 @@ TEST(Application, NamesEveryErrorNumberOnceOpen) {
   testing::TestApplication app(testing::recordingOptions(false));
   app.open();
   // A classic file code wins over the expansion error of the same number; the system's text
-  // comes before the symbolic name; a number no one knows is said as it is.
+  // comes before the symbolic name; a number no one knows is said as it is. Each reads as the
+  // clause after "because".
   const struct {
     long code;
     std::string expected;
-  } cases[] = {{kOtherFileError, "The file could not be read or written."},
-               {kFileNotOpen, "The file is not open."},
+  } cases[] = {{kOtherFileError, "the file could not be read or written"},
+               {kFileNotOpen, "the file is not open"},
                {-8, "LZERROR_UNKNOWNALG"},
-               {-12345, "Unknown # -12345"}};
+               {-12345, "unknown # -12345"}};
   for (const auto& c : cases) {
     setLastError(c.code);
     EXPECT_EQ(lastError(), c.expected) << c.code;

@@ -18,6 +18,8 @@ namespace {
 // What the dialog is to be answered with once it shows; an empty name means Cancel.
 std::string answer;
 bool answered = false;
+// Whether the dialog answered last offered its "Open as read-only" check box.
+bool offeredReadOnly = false;
 
 BOOL CALLBACK findDialog(HWND window, LPARAM found) {
   char name[16] = {};
@@ -33,6 +35,8 @@ void CALLBACK answerDialog(HWND, UINT, UINT_PTR timer, DWORD) {
   if (!dialog || answered) return;
   answered = true;
   KillTimer(nullptr, timer);
+  const HWND readOnly = GetDlgItem(dialog, chx1);
+  offeredReadOnly = readOnly && IsWindowVisible(readOnly);
   if (answer.empty()) {
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     return;
@@ -74,6 +78,8 @@ const FileFilters kStyleSheets{{"Style Sheets", "*.CSS"}, {"All Files", "*.*"}};
 TEST_F(FileDialogTest, OpenGivesTheChosenPath) {
   answerWith(existing_);
   EXPECT_EQ(chooseFileToOpen(nullptr, kStyleSheets), existing_);
+  // A file is opened to be edited and saved: a choice to open it read-only would be ignored.
+  EXPECT_FALSE(offeredReadOnly);
   answerWith("");
   EXPECT_EQ(chooseFileToOpen(nullptr, kStyleSheets), std::nullopt);
 

@@ -371,7 +371,7 @@ TEST_F(FileTest, TextFilesReadFromTheMarkAndFailWhenClosed) {
   File text(path("a.txt"), FileKind::Text);
   EXPECT_EQ(text.read(), std::nullopt);
   EXPECT_EQ(text.lastError(), kFileNotOpen);
-  EXPECT_EQ(lastError(), "The file is not open.");
+  EXPECT_EQ(lastError(), "the file is not open");
   ASSERT_TRUE(text.open());
   ASSERT_TRUE(text.setMark(10));
   EXPECT_EQ(text.read(), "line two");
