@@ -320,6 +320,27 @@ fontFace.sees("@font-face Rule Editor")
 EXPECT_FALSE(perform(fontFace, [&] { return sheet->newNamedStatement("@font-face Rule"); }));
 }  // namespace
 
+// A typed family name is one family, whatever it holds: its quotes, a semicolon or a brace
+// must neither end the string nor the rule.
+TEST_F(StatementEditorsTest, FontFaceTakesATypedNameAsOneFamily) {
+  ASSERT_TRUE(sheet->readText("@font-face { font-family: Face }", false));
+  dialogs.view.selected = {1};
+  User user;
+  user.sees("@font-face Rule Editor")
+      .choose("Font Choice Chooser", "Other Font")
+      .focus("New Font Name")
+      .type("Odd, \"Fo;nt}")
+      .click("Add Font")
+      .click("OK");
+  EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+  EXPECT_EQ(current(), "@font-face {\r\n\tfont-family: Face, \"Odd, \\\"Fo;nt}\";\r\n}");
+  // The saved text reads back as the same rule.
+  const std::string saved = sheet->value();
+  ASSERT_TRUE(sheet->readText(saved, false));
+  EXPECT_EQ(sheet->statements().size(), 1u) << saved;
+  EXPECT_EQ(sheet->statements().front()->value(), "@font-face {\r\n\tfont-family: Face, \"Odd, \\\"Fo;nt}\";\r\n}");
+}
+
 // The sizes of an @font-face rule: px at first, and "inherit" among the units, which adds
 // the keyword itself.
 TEST_F(StatementEditorsTest, FontFaceSizesOfferInheritAndStartInPixels) {
