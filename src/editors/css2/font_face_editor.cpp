@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "base/css_split.h"
 #include "base/text.h"
 #include "document/css_statement.h"
 #include "editors/css2/at_rule_editors.h"
@@ -176,7 +177,9 @@ class FontFaceRuleEditor : public StatementEditor {
         &page.add<EditText>("other Descriptor Chooser", {.frame = {0, 124, kLineHeight, kWidth - 90}, .wrap = false});
     page.add<PushButton>("Add Other", {.frame = Rect::at({0, kWidth - kButtonSize.width}, kButtonSize), .title = "Add"})
         .onClick([this] {
-          const std::string line(trim(other_->text()));
+          // A brace of the line is escaped, so that it neither ends the rule nor opens a block.
+          const std::string line =
+              escapeEarlyEnds(trim(other_->text()), {.openingBrace = true, .strayClosingBrace = true});
           if (!line.empty()) otherLines_.push_back(line);
           updateDescriptors();
         });

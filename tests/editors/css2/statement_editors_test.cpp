@@ -341,6 +341,30 @@ TEST_F(StatementEditorsTest, FontFaceTakesATypedNameAsOneFamily) {
   EXPECT_EQ(sheet->statements().front()->value(), "@font-face {\r\n\tfont-family: Face, \"Odd, \\\"Fo;nt}\";\r\n}");
 }
 
+// A whole descriptor typed by the user stays inside its rule: a brace or an open string in
+// it must not end the rule and start another.
+TEST_F(StatementEditorsTest, FontFaceKeepsATypedDescriptorInsideTheRule) {
+  for (const std::string line : {"font-display: \"swap", "unicode-range: U+0-7F } h9 { color: red"}) {
+    ASSERT_TRUE(sheet->readText("@font-face { font-family: Face }\np { color: red }", false));
+    dialogs.view.selected = {1};
+    User user;
+    user.sees("@font-face Rule Editor")
+        .choose("Descriptor Chooser", "other")
+        .focus("other Descriptor Chooser")
+        .type(line)
+        .click("Add Other")
+        .click("OK");
+    EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+    const std::string rule = current();
+    const std::string saved = sheet->value();
+    ASSERT_TRUE(sheet->readText(saved, false));
+    ASSERT_EQ(sheet->statements().size(), 2u) << saved;
+    EXPECT_EQ(sheet->statements()[0]->value(), rule) << line;
+    EXPECT_NE(rule.find(line.substr(0, 12)), std::string::npos) << rule;
+    EXPECT_EQ(sheet->statements()[1]->value(), "p {\r\n\tcolor: red;\r\n}") << line;
+  }
+}
+
 // The sizes of an @font-face rule: px at first, and "inherit" among the units, which adds
 // the keyword itself.
 TEST_F(StatementEditorsTest, FontFaceSizesOfferInheritAndStartInPixels) {
