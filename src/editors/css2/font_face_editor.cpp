@@ -43,6 +43,19 @@ const std::vector<std::string> kWrittenOrder{"font-variant", "font-weight",  "fo
 const std::vector<std::string> kFormats{
     " ", "truedoc-pfr", "embedded-opentype", "type-1", "truetype", "opentype", "truetype-gx", "speedo", "intellifont"};
 
+// The line with a string it leaves open closed by its own quote, so that the string does not
+// take the rule's closing brace into itself.
+std::string withStringsClosed(std::string line) {
+  for (std::size_t i = 0; i < line.size(); i = skipCssUnit(line, i)) {
+    if ((line[i] != '"' && line[i] != '\'') || measureCssUnit(line, i).closed) continue;
+    const char quote = line[i];
+    if (line.back() == '\\') line += '\\';  // a last backslash would escape the quote
+    line += quote;
+    break;
+  }
+  return line;
+}
+
 class FontFaceRuleEditor : public StatementEditor {
  public:
   explicit FontFaceRuleEditor(const EditorCatalog& catalog)
@@ -178,8 +191,8 @@ class FontFaceRuleEditor : public StatementEditor {
     page.add<PushButton>("Add Other", {.frame = Rect::at({0, kWidth - kButtonSize.width}, kButtonSize), .title = "Add"})
         .onClick([this] {
           // A brace of the line is escaped, so that it neither ends the rule nor opens a block.
-          const std::string line =
-              escapeEarlyEnds(trim(other_->text()), {.openingBrace = true, .strayClosingBrace = true});
+          const std::string line = withStringsClosed(
+              escapeEarlyEnds(trim(other_->text()), {.openingBrace = true, .strayClosingBrace = true}));
           if (!line.empty()) otherLines_.push_back(line);
           updateDescriptors();
         });
