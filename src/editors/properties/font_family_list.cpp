@@ -23,6 +23,16 @@ constexpr std::array kGroups{
 
 Rows rowsOf(KeywordList list) { return Rows(list.begin(), list.end()); }
 
+// One family of the list: quoted where it holds whitespace, and made one whole string, its
+// own quotes escaped, where a quote, a semicolon or a brace would otherwise end the string,
+// the declaration or the rule.
+std::string familyEntry(std::string_view name) {
+  if (isOneCssString(name)) return std::string(name);
+  std::string entry = quoteFontNameString(name);
+  if (isOneCssString(entry) || entry.find_first_of("\"';{}") == std::string::npos) return entry;
+  return enquoteString(name);
+}
+
 }  // namespace
 
 std::span<const FontGroupEntry> fontGroups() { return kGroups; }
@@ -66,7 +76,7 @@ Rows offeredFonts(const Rows& candidates, const Rows& rows) {
 Rows namesToAdd(const Rows& picked) {
   Rows names;
   for (const auto& name : picked) {
-    if (!trim(name).empty()) names.push_back(quoteFontNameString(name));
+    if (!trim(name).empty()) names.push_back(familyEntry(name));
   }
   return names;
 }

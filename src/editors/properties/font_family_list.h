@@ -34,8 +34,9 @@ std::string familyValue(const Rows& rows);
 
 // The candidates that are not yet rows, in their order; a row counts without its quotes.
 Rows offeredFonts(const Rows& candidates, const Rows& rows);
-// What an Add appends for the names picked or typed: each quoted where it holds whitespace;
-// an empty name adds nothing.
+// What an Add appends for the names picked or typed: each quoted where it holds whitespace,
+// and one whole string where its quotes, semicolons or braces would break the rule; an empty
+// name adds nothing.
 Rows namesToAdd(const Rows& picked);
 
 // What the system font box shows for a family value: the system font keyword it is, in

@@ -320,6 +320,41 @@ fontFace.sees("@font-face Rule Editor")
 EXPECT_FALSE(perform(fontFace, [&] { return sheet->newNamedStatement("@font-face Rule"); }));
 }  // namespace
 
+// What the user types into the @font-face editor stays inside its rule: a quote, a
+// semicolon, a brace or an open string in a family name or a whole descriptor must neither
+// end the string nor the rule, and the saved text reads back as the same two rules.
+TEST_F(StatementEditorsTest, FontFaceKeepsWhatIsTypedInsideTheRule) {
+  struct Case {
+    const char* descriptor;  // the view of "Descriptor Chooser"
+    const char* field;
+    const char* typed;
+    const char* add;
+    const char* line;  // the line written for it
+  };
+  const Case cases[] = {
+      {"font-family", "New Font Name", "Odd, \"Fo;nt}", "Add Font", "font-family: Face, \"Odd, \\\"Fo;nt}\""},
+      {"other", "other Descriptor Chooser", "unicode-range: U+0-7F } h9 { color: red", "Add Other",
+       "unicode-range: U+0-7F \\} h9 \\{ color: red"},
+      {"other", "other Descriptor Chooser", "font-display: \"swap", "Add Other", "font-display: \"swap\""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(sheet->readText("@font-face { font-family: Face }\np { color: red }", false));
+    dialogs.view.selected = {1};
+    User user;
+    user.sees("@font-face Rule Editor").choose("Descriptor Chooser", c.descriptor);
+    if (std::string(c.field) == "New Font Name") user.choose("Font Choice Chooser", "Other Font");
+    user.focus(c.field).type(c.typed).click(c.add).click("OK");
+    EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); }));
+    const std::string rule = current();
+    EXPECT_NE(rule.find(std::string("\t") + c.line + ";\r\n"), std::string::npos) << rule;
+    const std::string saved = sheet->value();
+    ASSERT_TRUE(sheet->readText(saved, false));
+    ASSERT_EQ(sheet->statements().size(), 2u) << saved;
+    EXPECT_EQ(sheet->statements()[0]->value(), rule) << c.typed;
+    EXPECT_EQ(sheet->statements()[1]->value(), "p {\r\n\tcolor: red;\r\n}") << c.typed;
+  }
+}
+
 // The sizes of an @font-face rule: px at first, and "inherit" among the units, which adds
 // the keyword itself.
 TEST_F(StatementEditorsTest, FontFaceSizesOfferInheritAndStartInPixels) {

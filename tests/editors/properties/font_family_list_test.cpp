@@ -52,6 +52,9 @@ TEST(FontFamilyList, GroupsOfTheChooser) {
 TEST(FontFamilyList, NamesAnAddAppends) {
   EXPECT_EQ(namesToAdd({"Times New Roman", "serif", "\"Comic Sans MS\""}),
             (Rows{"\"Times New Roman\"", "serif", "\"Comic Sans MS\""}));
+  // A typed name is one family: a quote, semicolon or brace in it stays inside one string.
+  EXPECT_EQ(namesToAdd({"Odd, \"Fo;nt}", "O'Brien", "Semi;colon", "'Single Quoted'", "\"Half Open"}),
+            (Rows{"\"Odd, \\\"Fo;nt}\"", "\"O'Brien\"", "\"Semi;colon\"", "'Single Quoted'", "\"Half Open\""}));
   // An empty typed name adds no empty row.
   EXPECT_TRUE(namesToAdd({""}).empty());
   EXPECT_TRUE(namesToAdd({"  "}).empty());
