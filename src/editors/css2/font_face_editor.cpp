@@ -9,6 +9,7 @@
 #include "base/css_split.h"
 #include "base/text.h"
 #include "document/css_statement.h"
+#include "document/css_text.h"
 #include "editors/css2/at_rule_editors.h"
 #include "editors/css2/at_rule_text.h"
 #include "editors/properties/font_family_picker.h"
@@ -42,19 +43,6 @@ const std::vector<std::string> kWrittenOrder{"font-variant", "font-weight",  "fo
                                              "font-style",   "font-stretch", "font-family"};
 const std::vector<std::string> kFormats{
     " ", "truedoc-pfr", "embedded-opentype", "type-1", "truetype", "opentype", "truetype-gx", "speedo", "intellifont"};
-
-// The line with a string it leaves open closed by its own quote, so that the string does not
-// take the rule's closing brace into itself.
-std::string withStringsClosed(std::string line) {
-  for (std::size_t i = 0; i < line.size(); i = skipCssUnit(line, i)) {
-    if ((line[i] != '"' && line[i] != '\'') || measureCssUnit(line, i).closed) continue;
-    const char quote = line[i];
-    if (line.back() == '\\') line += '\\';  // a last backslash would escape the quote
-    line += quote;
-    break;
-  }
-  return line;
-}
 
 class FontFaceRuleEditor : public StatementEditor {
  public:
@@ -190,9 +178,10 @@ class FontFaceRuleEditor : public StatementEditor {
         &page.add<EditText>("other Descriptor Chooser", {.frame = {0, 124, kLineHeight, kWidth - 90}, .wrap = false});
     page.add<PushButton>("Add Other", {.frame = Rect::at({0, kWidth - kButtonSize.width}, kButtonSize), .title = "Add"})
         .onClick([this] {
-          // A brace of the line is escaped, so that it neither ends the rule nor opens a block.
-          const std::string line = withStringsClosed(
-              escapeEarlyEnds(trim(other_->text()), {.openingBrace = true, .strayClosingBrace = true}));
+          // A brace of the line is escaped, so that it neither ends the rule nor opens a block,
+          // and what it leaves open is closed, so that the rule's closing brace stays its own.
+          std::string line = escapeEarlyEnds(trim(other_->text()), {.openingBrace = true, .strayClosingBrace = true});
+          line += closingSuffix(line);
           if (!line.empty()) otherLines_.push_back(line);
           updateDescriptors();
         });

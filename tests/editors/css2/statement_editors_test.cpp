@@ -321,8 +321,9 @@ EXPECT_FALSE(perform(fontFace, [&] { return sheet->newNamedStatement("@font-face
 }  // namespace
 
 // What the user types into the @font-face editor stays inside its rule: a quote, a
-// semicolon, a brace or an open string in a family name or a whole descriptor must neither
-// end the string nor the rule, and the saved text reads back as the same two rules.
+// semicolon, a brace, an open string or an open bracket in a family name or a whole
+// descriptor must neither end the string nor the rule (a string left open ends at its line,
+// as a browser ends it), and the saved text reads back as the same two rules.
 TEST_F(StatementEditorsTest, FontFaceKeepsWhatIsTypedInsideTheRule) {
   struct Case {
     const char* descriptor;  // the view of "Descriptor Chooser"
@@ -335,7 +336,8 @@ TEST_F(StatementEditorsTest, FontFaceKeepsWhatIsTypedInsideTheRule) {
       {"font-family", "New Font Name", "Odd, \"Fo;nt}", "Add Font", "font-family: Face, \"Odd, \\\"Fo;nt}\""},
       {"other", "other Descriptor Chooser", "unicode-range: U+0-7F } h9 { color: red", "Add Other",
        "unicode-range: U+0-7F \\} h9 \\{ color: red"},
-      {"other", "other Descriptor Chooser", "font-display: \"swap", "Add Other", "font-display: \"swap\""},
+      {"other", "other Descriptor Chooser", "font-display: \"swap", "Add Other", "font-display: \"swap\r\n"},
+      {"other", "other Descriptor Chooser", "src: url(a.ttf", "Add Other", "src: url(a.ttf)"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(sheet->readText("@font-face { font-family: Face }\np { color: red }", false));
