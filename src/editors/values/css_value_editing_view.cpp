@@ -147,7 +147,9 @@ void CssValueEditingView::show(std::string_view text) {
 void CssValueEditingView::clearView() {
   const Rows units = unit_->items();
   std::string unit = kNoValue;
-  for (const char* candidate : {"px", "number", "  "}) {
+  // A list of keywords and "%" alone (vertical-align) starts on "%", so that a number typed
+  // into the cleared editor is written.
+  for (const char* candidate : {"px", "number", "  ", "%"}) {
     if (std::find(units.begin(), units.end(), candidate) != units.end()) {
       unit = candidate;
       break;
