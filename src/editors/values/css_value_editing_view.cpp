@@ -49,7 +49,8 @@ void CssIntegerEditText::refusedKey(Key key, Event& event) {
 void CssIntegerEditText::paste() {
   CssValueEditingView* e = editor();
   if (!e) return CssNotifyingEditText::paste();
-  if (!isEditable()) return;
+  // As for every field, the shortcut's character pastes: one paste, one command to undo.
+  if (!isEditable() || ShortcutScope::active()) return;
   std::make_shared<CssEditorPasteTask>(std::static_pointer_cast<CssValueEditingView>(e->shared_from_this()),
                                        std::static_pointer_cast<CssIntegerEditText>(shared_from_this()))
       ->post();
