@@ -106,6 +106,10 @@ TEST_F(Css2PagesJourney, CtrlVPastesOnceIntoAPageFieldAndItsUndoStays) {
   typeChord(VK_CONTROL, 'V');
   EXPECT_TRUE(shows("widows: 4")) << declarations();
   settle();
+  // Saved with the shortcut while the number still has the keys: the paste can still be undone.
+  typeChord(VK_CONTROL, 'S');
+  ASSERT_TRUE(waitFor([&] { return folder.read("breaks.css").find("widows: 4") != std::string::npos; }));
+  settle();
   ASSERT_TRUE(enabled("Undo"));
   Journey::choose("Undo");
   EXPECT_TRUE(waitFor([&] { return declarations().find("widows") == std::string::npos; })) << declarations();
