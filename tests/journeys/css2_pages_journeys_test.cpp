@@ -85,5 +85,36 @@ TEST_F(Css2PagesJourney, PageBreaksAndTheInterfaceWriteLonghandsBesideTheOutline
     EXPECT_NE(folder.read("links.css").find(written), std::string::npos) << written;
 }
 
+// Ctrl+V is the Edit menu's shortcut as well as a key the field takes: the field pastes once,
+// and a paste into a number is one command that Undo takes back.
+TEST_F(Css2PagesJourney, CtrlVPastesOnceIntoAPageFieldAndItsUndoStays) {
+  start(folder.file("breaks.css", "h1 { color: red }\r\n"));
+  clickStatement(1);
+  chooseTab(Page::PageBreak);
+  auto& name = control<CssNotifyingEditText>("Page Property");
+  setClipboardText("cover");
+  focus(name.handle());
+  typeChord(VK_CONTROL, 'V');
+  EXPECT_TRUE(shows("page: cover")) << declarations();
+  settle();
+  EXPECT_EQ(name.text(), "cover");
+  EXPECT_EQ(declarations().find("covercover"), std::string::npos) << declarations();
+
+  auto& widows = control<CssValueEditingView>("Widows Property");
+  setClipboardText("4");
+  focus(widows.number()->handle());
+  typeChord(VK_CONTROL, 'V');
+  EXPECT_TRUE(shows("widows: 4")) << declarations();
+  settle();
+  // Saved with the shortcut while the number still has the keys: the paste can still be undone.
+  typeChord(VK_CONTROL, 'S');
+  ASSERT_TRUE(waitFor([&] { return folder.read("breaks.css").find("widows: 4") != std::string::npos; }));
+  settle();
+  ASSERT_TRUE(enabled("Undo"));
+  Journey::choose("Undo");
+  EXPECT_TRUE(waitFor([&] { return declarations().find("widows") == std::string::npos; })) << declarations();
+  EXPECT_EQ(widows.text(), "");
+}
+
 }  // namespace
 }  // namespace qw::testing

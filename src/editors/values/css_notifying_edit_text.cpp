@@ -79,11 +79,12 @@ bool CssNotifyingEditText::processKey(Key key, Event& event) {
 }
 
 void CssNotifyingEditText::paste() {
-  if (!isEditable()) return;
+  // For the Edit menu's shortcut the key's own character follows and pastes (processKey).
+  if (!isEditable() || ShortcutScope::active()) return;
   const Clipboard* board = clipboard();
   const std::optional<std::string> text = board ? board->getText() : std::nullopt;
   if (!text || !takesPaste(*text)) return;
-  // Posted whatever the shortcut: Ctrl+V never reaches the control on its own.
+  // Posted, not left to the control: Ctrl+V never reaches the control on its own.
   std::make_shared<TextTask>(TextTaskKind::Paste, std::dynamic_pointer_cast<EditText>(shared_from_this()))->post();
 }
 

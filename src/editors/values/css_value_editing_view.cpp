@@ -49,7 +49,8 @@ void CssIntegerEditText::refusedKey(Key key, Event& event) {
 void CssIntegerEditText::paste() {
   CssValueEditingView* e = editor();
   if (!e) return CssNotifyingEditText::paste();
-  if (!isEditable()) return;
+  // As for every field, the shortcut's character pastes: one paste, one command to undo.
+  if (!isEditable() || ShortcutScope::active()) return;
   std::make_shared<CssEditorPasteTask>(std::static_pointer_cast<CssValueEditingView>(e->shared_from_this()),
                                        std::static_pointer_cast<CssIntegerEditText>(shared_from_this()))
       ->post();
@@ -147,7 +148,9 @@ void CssValueEditingView::show(std::string_view text) {
 void CssValueEditingView::clearView() {
   const Rows units = unit_->items();
   std::string unit = kNoValue;
-  for (const char* candidate : {"px", "number", "  "}) {
+  // A list of keywords and "%" alone (vertical-align) starts on "%", so that a number typed
+  // into the cleared editor is written.
+  for (const char* candidate : {"px", "number", "  ", "%"}) {
     if (std::find(units.begin(), units.end(), candidate) != units.end()) {
       unit = candidate;
       break;

@@ -1,5 +1,8 @@
 #include "framework/controls/combo_box.h"
 
+#include <algorithm>
+
+#include "framework/media/device.h"
 #include "framework/windows/window.h"
 
 namespace qw {
@@ -47,11 +50,27 @@ void ComboBox::choose(std::optional<int> position) {
   send(CB_SETCURSEL, position ? WPARAM(*position - 1) : WPARAM(-1));
 }
 
+void ComboBox::fitListWidth() {
+  if (!handle_) return;
+  const WindowDc dc(handle_);
+  const Selection font(dc.get(), HGDIOBJ(send(WM_GETFONT)));
+  LONG widest = 0;
+  for (const auto& text : items_) {
+    SIZE extent{};
+    GetTextExtentPoint32A(dc.get(), text.c_str(), int(text.size()), &extent);
+    widest = std::max(widest, extent.cx);
+  }
+  // Room for the list's scroll bar, its edges and the margins of its rows; the list is
+  // never narrower than the box.
+  send(CB_SETDROPPEDWIDTH, WPARAM(widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXEDGE)));
+}
+
 void ComboBox::open(Container& owner) {
   WindowItem::open(owner);
   create("COMBOBOX", name());
   if (!handle_) return;
   for (const auto& text : items_) send(CB_ADDSTRING, 0, LPARAM(text.c_str()));
+  fitListWidth();
   if (auto position = value_.empty() ? std::nullopt : rowOf(items(), value_)) {
     selection_ = position;
     choose(position);
@@ -72,12 +91,14 @@ void ComboBox::setItems(Rows items) {
   if (!handle_) return;
   send(CB_RESETCONTENT);
   for (const auto& text : items_) send(CB_ADDSTRING, 0, LPARAM(text.c_str()));
+  fitListWidth();
 }
 
 void ComboBox::insertEntry(std::string text, int n) {
   if (n < 1 || n > int(items_.size()) + 1) return;
   items_.insert(items_.begin() + (n - 1), text);
   send(CB_INSERTSTRING, WPARAM(n - 1), LPARAM(text.c_str()));
+  fitListWidth();
 }
 
 bool ComboBox::removeChosenEntry() {

@@ -78,6 +78,8 @@ class ComboBox : public NativeControl {
 
  private:
   void choose(std::optional<int> position);
+  // Widens the dropped-down list to its longest entry, so that no entry is cut.
+  void fitListWidth();
 
   Rows items_;
   std::string value_;

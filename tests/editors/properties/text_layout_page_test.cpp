@@ -29,6 +29,8 @@ TEST_F(TextLayoutPage, EveryControlShowsAndWritesOnlyItsProperty) {
           {"k {unicode-bidi: embed}", "Bidi Property", "embed", Part::Popup, "bidi-override",
            "k {unicode-bidi: bidi-override;}"},
           {"l {text-align: left}", "Text Align Property", "left", Part::Popup, "inherit", "l {text-align: inherit;}"},
+          // A number typed into a cleared vertical alignment is a percentage, its list's one unit.
+          {"m {color: red}", "Vertical Align Property", "", Part::Number, "50", "m {color: red;vertical-align: 50%;}"},
       });
 }
 

@@ -94,13 +94,15 @@ TEST_F(Fields, APasteGoesInWholeOrNotAtAllOnceForCtrlVAndTheMenu) {
   settle();
   EXPECT_EQ(told, (std::vector<std::string>{"item2"})) << "pasted once, told once";
 
-  // From the menu's shortcut, the field pastes all the same, and the digit is not first.
+  // The menu's shortcut leaves the paste to the key's character, which follows it: one paste.
   setClipboardText("3");
   {
     const ShortcutScope shortcut;
     id.paste();
   }
-  EXPECT_EQ(id.text(), "item23");
+  EXPECT_EQ(id.text(), "item2");
+  id.paste();
+  EXPECT_EQ(id.text(), "item23") << "the digit is not first";
   EXPECT_EQ(told.size(), 2u);
 }
 

@@ -174,6 +174,31 @@ TEST(ComboBoxes, OpenWithTheirValueElseTheirStoredPosition) {
   ASSERT_TRUE(window->closeWindow());
 }
 
+// A drop-down list is as wide as its longest entry, also when it is narrower than the box
+// and when the entries change: no entry of a colour chooser is cut at the right.
+TEST(ComboBoxes, TheDroppedListFitsTheLongestEntry) {
+  TestApplication app;
+  auto window = std::make_shared<Window>(
+      Window::Options{.name = "Boxes", .location = {60, 60}, .size = {300, 200}, .child = false, .hasMenubar = false});
+  auto& box =
+      window->view().add<ComboBox>("Color", {.frame = {10, 10, 210, 70}, .items = {"#", "inactivecaptiontext"}});
+  ASSERT_TRUE(window->open());
+  const auto fits = [&](const std::string& entry) {
+    HDC dc = GetDC(box.handle());
+    const HGDIOBJ old = SelectObject(dc, HGDIOBJ(SendMessageA(box.handle(), WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, entry.c_str(), int(entry.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(box.handle(), dc);
+    const LRESULT width = SendMessageA(box.handle(), CB_GETDROPPEDWIDTH, 0, 0);
+    return width >= extent.cx + GetSystemMetrics(SM_CXVSCROLL);
+  };
+  EXPECT_TRUE(fits("inactivecaptiontext"));
+  box.setItems({"#", "threedlightshadow and more"});
+  EXPECT_TRUE(fits("threedlightshadow and more"));
+  ASSERT_TRUE(window->closeWindow());
+}
+
 TEST_F(Controls, ClicksPostBehavioursAfterTheValueHasChanged) {
   ASSERT_TRUE(dialog->open());
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog->handle(); }));
