@@ -195,8 +195,11 @@ bool toggleTextPalette(std::string_view title, std::string_view cssText, std::fu
   return true;
 }
 
-void updateTextPalette(std::string_view cssText) {
-  if (auto palette = openPalette<CssTextPalette>(kTextPalette)) palette->setText(cssText);
+void updateTextPalette(std::string_view cssText, std::optional<std::string_view> title) {
+  auto palette = openPalette<CssTextPalette>(kTextPalette);
+  if (!palette) return;
+  if (title && palette->title() != *title) palette->setTitle(std::string(*title));
+  palette->setText(cssText);
 }
 
 }  // namespace qw

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,8 @@ bool isTextPaletteOpen();
 // Opens the text palette on the sheet's name and text, or closes it when one is open; true
 // when it is open afterwards. `onClosed` is told when the new palette closes.
 bool toggleTextPalette(std::string_view title, std::string_view cssText, std::function<void()> onClosed = {});
-// The open text palette, if any, shows the new text.
-void updateTextPalette(std::string_view cssText);
+// The open text palette, if any, shows the new text; given the sheet's name, it is titled
+// with it, so that it names the sheet whose text it shows.
+void updateTextPalette(std::string_view cssText, std::optional<std::string_view> title = std::nullopt);
 
 }  // namespace qw

@@ -262,7 +262,7 @@ void StyleSheetWindow::statementSelected(const CssStatement*) {
   if (auto* page = dynamic_cast<PropertyPage*>(tabs_->currentPage()))
     page->editProperties(sheet_->selectedProperties());
   // The whole text is made only for a palette that shows it.
-  if (isTextPaletteOpen()) updateTextPalette(sheet_->value());
+  if (isTextPaletteOpen()) updateTextPalette(sheet_->value(), sheet_->name());
   // The assistant keeps the text it chose when the window came to the front.
 }
 

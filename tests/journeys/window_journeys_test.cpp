@@ -1,9 +1,11 @@
 // Journeys through the main window and its palettes: the document window fits the frame it
-// opens in, and the Windows menu shows whether the style sheet's text is open beside it.
+// opens in, and the Windows menu shows whether the style sheet's text is open beside it, under the
+// name of the sheet whose text it is.
 #include <gtest/gtest.h>
 
 #include "framework/app/desktop.h"
 #include "journey.h"
+#include "shell/palettes.h"
 
 namespace qw::testing {
 namespace {
@@ -51,6 +53,37 @@ TEST_F(Journey, TheTextPalettesItemIsCheckedWhileItIsOpen) {
   PostMessageA(palettes().front()->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(waitFor([&] { return palettes().empty(); }));
   EXPECT_EQ(checked(), false);
+}
+
+TEST_F(Journey, TheTextPaletteIsTitledWithTheSheetWhoseTextItShows) {
+  start(folder.file("a.css", kSheet));
+  choose("Show Text Palette");
+  auto palette = [&] {
+    const auto palettes = app().desktop()->findFloaters("Text Palette");
+    return palettes.empty() ? nullptr : std::dynamic_pointer_cast<CssTextPalette>(palettes.front());
+  };
+  ASSERT_NE(palette(), nullptr);
+  // The palette's caption on the screen, and the text it holds.
+  auto shows = [&](const std::string& name, std::string_view text) {
+    const bool shown = waitFor(
+        [&] {
+          const auto open = palette();
+          return open && windowText(open->handle()) == name && open->text().find(text) != std::string::npos;
+        },
+        3000);
+    if (!shown) ADD_FAILURE() << "the palette reads '" << windowText(palette()->handle()) << "' for " << name;
+    return shown;
+  };
+  EXPECT_TRUE(shows("a.css", "H1 {"));
+
+  choose("New");
+  ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "Untitled-1"; }));
+  EXPECT_TRUE(shows("Untitled-1", "Targeted browsers: CSS1\r\n"));
+
+  // The new sheet closes, and the one behind it comes back with its name.
+  typeChord(VK_CONTROL, 'W');
+  ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "a.css"; }));
+  EXPECT_TRUE(shows("a.css", "H1 {"));
 }
 
 }  // namespace
