@@ -109,21 +109,6 @@ std::size_t findCss(std::string_view text, char c, std::size_t from) {
 
 std::vector<std::string_view> splitCss(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
-  if (separator == ' ') {
-    std::size_t start = std::string_view::npos;
-    for (std::size_t i = 0; i < text.size();) {
-      if (isWhitespace(static_cast<unsigned char>(text[i]))) {
-        if (start != std::string_view::npos) pieces.push_back(text.substr(start, i - start));
-        start = std::string_view::npos;
-        ++i;
-      } else {
-        if (start == std::string_view::npos) start = i;
-        i = skipCssUnit(text, i);
-      }
-    }
-    if (start != std::string_view::npos) pieces.push_back(text.substr(start));
-    return pieces;
-  }
   pieces.reserve(8);
   forEachCssPiece(text, separator, [&](std::string_view piece) { pieces.push_back(piece); });
   return pieces;

@@ -40,10 +40,25 @@ std::size_t findCss(std::string_view text, char c, std::size_t from = 0);
 // dropped.
 std::vector<std::string_view> splitCss(std::string_view text, char separator);
 
-// Hands `piece` the pieces that splitCss(text, separator) makes of a ";" or "," list, in
-// order, without a list to hold them.
+// Hands `piece` the pieces that splitCss(text, separator) makes, in order, without a list to
+// hold them.
 template <typename Piece>
 void forEachCssPiece(std::string_view text, char separator, Piece&& piece) {
+  if (separator == ' ') {
+    std::size_t start = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size();) {
+      if (isWhitespace(static_cast<unsigned char>(text[i]))) {
+        if (start != std::string_view::npos) piece(text.substr(start, i - start));
+        start = std::string_view::npos;
+        ++i;
+      } else {
+        if (start == std::string_view::npos) start = i;
+        i = skipCssUnit(text, i);
+      }
+    }
+    if (start != std::string_view::npos) piece(text.substr(start));
+    return;
+  }
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
     if (text[i] == separator) {

@@ -156,10 +156,13 @@ bool browsersDrop(PropertyId id, std::string_view value) {
   const PropertyRow& row = propertyRow(id);
   const bool lengths = row.set.allowsKind(ValueKind::Length) || row.family == Family::BorderEdge;
   if (!lengths && !row.set.integer) return false;
-  return std::ranges::any_of(splitCss(value, ' '), [lengths](std::string_view word) {
+  // Every entry of such a property comes here as it is read: its words are walked, not listed.
+  bool dropped = false;
+  forEachCssPiece(value, ' ', [&](std::string_view word) {
     const auto number = readNumber(word);
-    return number && (lengths ? *number != 0 : *number != std::floor(*number));
+    dropped |= number && (lengths ? *number != 0 : *number != std::floor(*number));
   });
+  return dropped;
 }
 
 PropertyPtr makeProperty(std::string_view entry) {
