@@ -195,18 +195,13 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
   }
 }
 
-std::string entryText(const CssProperty& property) {
-  if (property.isGeneric() && property.name().empty()) return property.getValueText();
-  return property.getValue();
-}
-
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     out += indent;
     // The entry is written in its place, and escaped there when it must be.
     const auto start = out.size();
     if (property->isGeneric() && property->name().empty()) {
-      out += entryText(*property);
+      out += property->getValueText();  // a text that names no property stands as it is
     } else {
       property->appendValue(out);
     }

@@ -39,7 +39,4 @@ class CssDeclaration {
   std::vector<PropertyPtr> properties_;
 };
 
-// The text of one entry as it is written, without its ";".
-std::string entryText(const CssProperty& property);
-
 }  // namespace qw
