@@ -368,7 +368,8 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
 void CssAtMediaRule::setValue(std::string_view text) {
   const auto head = trim(text);
   if (startsWithIgnoreCase(head, "@media") && head.find('{') == std::string_view::npos) {
-    setMedia(trim(head.substr(6)));
+    // The names as reading holds them: a line break typed inside one is a blank.
+    setMedia(collapseCssWhitespace(trim(head.substr(6))));
     return;
   }
   for (const auto& statement : typed_) {

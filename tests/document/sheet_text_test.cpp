@@ -140,6 +140,7 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {import, "@import \"a.css\"\\; p \\{color: red\\};"},
       {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
       {media, "@media print\\{x\\;y\\}, \\{a\\,b {|}"},
+      {typed<CssAtMediaRule>("@media print\n\tcolor,\r\nscreen"), "@media print color, screen {|}"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.statement->name().find_first_of("\r\n"), std::string::npos) << c.statement->name();
