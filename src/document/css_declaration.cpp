@@ -106,7 +106,7 @@ void mergeEdges(const std::vector<CssProperty*>& group) {
 // A browser's font or background sets every part, named or not; their expansions set only
 // the parts named. After an entry that sets one of those parts, the shorthand stays as it
 // was written, so that it still resets that part.
-bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<PropertyPtr>& before) {
+bool resetsWhatCameBefore(const CssProperty& shorthand, const PropertyList& before) {
   const bool font = shorthand.id() == PropertyId::Font;
   if (!font && shorthand.id() != PropertyId::Background) return false;
   const std::string_view family = font ? "font" : "background";
@@ -117,7 +117,7 @@ bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<Proper
 }
 
 // Whether two properties of one class stand in the list: only then is there anything to merge.
-bool hasRepeatedClass(const std::vector<PropertyPtr>& properties) {
+bool hasRepeatedClass(const PropertyList& properties) {
   std::bitset<256> seen;
   for (const auto& property : properties) {
     if (property->isGeneric()) continue;
@@ -141,7 +141,7 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
 }
 
 void CssDeclaration::setText(std::string_view text) {
-  std::vector<PropertyPtr> read;
+  PropertyList read;
   // Room for an entry at each ";", which is at least one more than a sheet's declarations
   // hold: a count of the byte is quicker than a second cut.
   read.reserve(std::size_t(std::ranges::count(text, ';')) + 1);

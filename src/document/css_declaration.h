@@ -26,7 +26,7 @@ class CssDeclaration {
   void setText(std::string_view text);
 
   // The declaration's own property objects: pages change them in place.
-  const std::vector<PropertyPtr>& properties() const { return properties_; }
+  const PropertyList& properties() const { return properties_; }
 
   // A property a page changed: one that is not here joins when it has a value, one that
   // is here leaves when its value became empty.
@@ -36,7 +36,7 @@ class CssDeclaration {
   void write(std::string& out, std::string_view indent) const;
 
  private:
-  std::vector<PropertyPtr> properties_;
+  PropertyList properties_;
 };
 
 }  // namespace qw

@@ -66,33 +66,33 @@ StatementPtr readAtRule(std::string_view text, std::size_t start, const Statemen
   const auto keyword = lowercase(text.substr(start + 1, k - start - 1));
   const bool hasBlock = span.open != std::string_view::npos;
   if (hasBlock && keyword == "media" && !insideMedia) {
-    auto media = std::make_shared<CssAtMediaRule>();
+    auto media = makePiece<CssAtMediaRule>();
     media->setMedia(trim(text.substr(k, span.open - k)));
     media->statements() = readStatements(blockInside(text, span), true, progress);
     return media;
   }
   if (hasBlock && keyword == "page") {
     auto selector = CssAtPageSelector::fromText(trim(text.substr(start, span.open - start)));
-    return std::make_shared<CssAtPageRule>(std::move(selector), CssDeclaration(blockInside(text, span)));
+    return makePiece<CssAtPageRule>(std::move(selector), CssDeclaration(blockInside(text, span)));
   }
   if (hasBlock && keyword == "font-face") {
-    return std::make_shared<CssAtFontFaceRule>(fontFaceText(blockInside(text, span)));
+    return makePiece<CssAtFontFaceRule>(fontFaceText(blockInside(text, span)));
   }
   std::string whole(trim(text.substr(start, span.end - start)));
   // An @rule cut off by the end of the text is closed as the browser closes it.
   if (hasBlock && !span.closed) whole += closingSuffix(whole);
-  return std::make_shared<CssAtRule>(whole);
+  return makePiece<CssAtRule>(whole);
 }
 
 StatementPtr readRuleSet(std::string_view text, std::size_t start, const StatementSpan& span) {
   if (span.open == std::string_view::npos) {
-    auto rule = std::make_shared<CssRuleSet>(CssSelector::fromText(trim(text.substr(start, span.end - start))),
-                                             CssDeclaration());
+    auto rule =
+        makePiece<CssRuleSet>(CssSelector::fromText(trim(text.substr(start, span.end - start))), CssDeclaration());
     rule->setHasBlock(false);
     return rule;
   }
-  return std::make_shared<CssRuleSet>(CssSelector::fromText(trim(text.substr(start, span.open - start))),
-                                      CssDeclaration(blockInside(text, span)));
+  return makePiece<CssRuleSet>(CssSelector::fromText(trim(text.substr(start, span.open - start))),
+                               CssDeclaration(blockInside(text, span)));
 }
 
 }  // namespace
@@ -112,13 +112,13 @@ StatementList readStatements(std::string_view text, bool insideMedia, const Read
     const auto rest = text.substr(i);
     if (!insideMedia && (rest.starts_with("<!--") || rest.starts_with("-->"))) {
       const std::size_t length = rest.starts_with("<!--") ? 4 : 3;
-      add(std::make_shared<CssHtmlCommentToken>(rest.substr(0, length)));
+      add(makePiece<CssHtmlCommentToken>(rest.substr(0, length)));
       i += length;
       continue;
     }
     if (rest.starts_with("/*")) {
       const auto end = skipCssUnit(text, i);
-      add(std::make_shared<CssComment>(text.substr(i, end - i)));
+      add(makePiece<CssComment>(text.substr(i, end - i)));
       i = end;
       continue;
     }

@@ -8,11 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "base/piece_memory.h"
+
 namespace qw {
 
 class CssSelector {
  public:
   virtual ~CssSelector() = default;
+  // Selectors are pieces of their sheet; freeing one takes its size.
+  // NOLINTNEXTLINE(misc-new-delete-overloads,cert-dcl54-cpp)
+  static void* operator new(std::size_t bytes) { return pieces::allocate(bytes); }
+  static void operator delete(void* selector, std::size_t bytes) noexcept { pieces::deallocate(selector, bytes); }
 
   // A new selector of the kind that the text denotes; the text stays as written.
   static std::unique_ptr<CssSelector> fromText(std::string_view text);

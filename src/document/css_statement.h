@@ -51,7 +51,7 @@ class CssComment : public CssStatement {
   void setValue(std::string_view text) override;
   std::string name() const override;
   std::string explanation() const override;
-  StatementPtr clone() const override { return std::make_shared<CssComment>(*this); }
+  StatementPtr clone() const override { return makePiece<CssComment>(*this); }
 
  private:
   std::string comment_;
@@ -68,7 +68,7 @@ class CssHtmlCommentToken : public CssStatement {
   void setValue(std::string_view text) override;
   std::string name() const override { return token_; }
   std::string explanation() const override;
-  StatementPtr clone() const override { return std::make_shared<CssHtmlCommentToken>(*this); }
+  StatementPtr clone() const override { return makePiece<CssHtmlCommentToken>(*this); }
 
  private:
   std::string token_;
@@ -96,7 +96,7 @@ class CssRuleSet : public CssStatement {
   void setValue(std::string_view text) override;
   std::string name() const override { return selector_->value(); }
   std::string explanation() const override { return selector_->explanation(); }
-  StatementPtr clone() const override { return std::make_shared<CssRuleSet>(*this); }
+  StatementPtr clone() const override { return makePiece<CssRuleSet>(*this); }
 
  protected:
   std::unique_ptr<CssSelector> selector_;
@@ -110,7 +110,7 @@ class CssAtPageRule : public CssRuleSet {
   CssAtPageRule();
   CssAtPageRule(std::unique_ptr<CssAtPageSelector> selector, CssDeclaration declaration);
   CssAtPageSelector& pageSelector() const { return static_cast<CssAtPageSelector&>(*selector_); }
-  StatementPtr clone() const override { return std::make_shared<CssAtPageRule>(*this); }
+  StatementPtr clone() const override { return makePiece<CssAtPageRule>(*this); }
 };
 
 // Every @rule but @media, @page and @font-face: "@keyword instruction media;", or one that
@@ -138,7 +138,7 @@ class CssAtRule : public CssStatement {
   std::string explanation() const override;
   // Only @import is a statement the editor understands.
   bool isValid() const override { return equalsImport(); }
-  StatementPtr clone() const override { return std::make_shared<CssAtRule>(*this); }
+  StatementPtr clone() const override { return makePiece<CssAtRule>(*this); }
 
  private:
   bool equalsImport() const;
@@ -175,7 +175,7 @@ class CssAtMediaRule : public CssStatement {
   void setValue(std::string_view text) override;
   std::string name() const override { return "@media " + media(); }
   std::string explanation() const override;
-  StatementPtr clone() const override { return std::make_shared<CssAtMediaRule>(*this); }
+  StatementPtr clone() const override { return makePiece<CssAtMediaRule>(*this); }
 
  private:
   std::vector<std::string> media_;
@@ -198,7 +198,7 @@ class CssAtFontFaceRule : public CssStatement {
   void setValue(std::string_view text) override;
   std::string name() const override { return "@font-face"; }
   std::string explanation() const override;
-  StatementPtr clone() const override { return std::make_shared<CssAtFontFaceRule>(*this); }
+  StatementPtr clone() const override { return makePiece<CssAtFontFaceRule>(*this); }
 
  private:
   std::string text_;

@@ -372,7 +372,7 @@ StatementPtr CssStyleSheet::currentStatement() const {
 
 bool CssStyleSheet::isRuleSelected() const { return dynamic_cast<CssRuleSet*>(currentStatement().get()) != nullptr; }
 
-const std::vector<PropertyPtr>* CssStyleSheet::selectedProperties() const {
+const PropertyList* CssStyleSheet::selectedProperties() const {
   auto* rule = dynamic_cast<CssRuleSet*>(currentStatement().get());
   return rule ? &rule->declaration().properties() : nullptr;
 }
@@ -722,7 +722,7 @@ const std::vector<std::string>& changeableSelectorTypes() {
 
 StatementPtr newStatementOfKind(std::string_view kind) {
   auto rule = [](std::unique_ptr<CssSelector> selector) {
-    return std::make_shared<CssRuleSet>(std::move(selector), CssDeclaration());
+    return makePiece<CssRuleSet>(std::move(selector), CssDeclaration());
   };
   if (kind == "HTML Element Selector") return rule(std::make_unique<CssBasicSelector>());
   if (kind == "Class Selector") return rule(std::make_unique<CssClassSelector>());
@@ -740,12 +740,12 @@ StatementPtr newStatementOfKind(std::string_view kind) {
   if (kind == "Attribute Selector") return rule(std::make_unique<CssAttributeSelector>());
   if (kind == "Row and Column Selector") return rule(std::make_unique<CssRowAndColumnSelector>());
   if (kind == "Any Selector") return rule(std::make_unique<CssGenericSelector>());
-  if (kind == "Comment") return std::make_shared<CssComment>();
-  if (kind == "HTML Comment Tag") return std::make_shared<CssHtmlCommentToken>("<!--");
-  if (kind == "@import Rule") return std::make_shared<CssAtRule>();
-  if (kind == "@page Rule") return std::make_shared<CssAtPageRule>();
-  if (kind == "@media Rule") return std::make_shared<CssAtMediaRule>();
-  if (kind == "@font-face Rule") return std::make_shared<CssAtFontFaceRule>();
+  if (kind == "Comment") return makePiece<CssComment>();
+  if (kind == "HTML Comment Tag") return makePiece<CssHtmlCommentToken>("<!--");
+  if (kind == "@import Rule") return makePiece<CssAtRule>();
+  if (kind == "@page Rule") return makePiece<CssAtPageRule>();
+  if (kind == "@media Rule") return makePiece<CssAtMediaRule>();
+  if (kind == "@font-face Rule") return makePiece<CssAtFontFaceRule>();
   return nullptr;
 }
 

@@ -107,7 +107,7 @@ class CssStyleSheet : public std::enable_shared_from_this<CssStyleSheet> {
   StatementPtr currentStatement() const;
   bool isRuleSelected() const;
   // The current rule's own property objects, or nullptr.
-  const std::vector<PropertyPtr>* selectedProperties() const;
+  const PropertyList* selectedProperties() const;
 
   void statementSelected();
   void propertyHasChanged(const PropertyPtr& property);

@@ -1,5 +1,6 @@
 #include "document/sheet_content.h"
 
+#include "base/piece_memory.h"
 #include "base/text.h"
 #include "document/css_reader.h"
 #include "document/css_text.h"
@@ -12,6 +13,7 @@ SheetContent readSheet(std::string text, const ReadProgress& progress) {
   content.prefix = split.prefix;
   // The rest is collapsed where it stands: a sheet is read without a copy of its text.
   collapseCssWhitespaceInPlace(text, content.prefix.size());
+  const PieceReading reading(text.size());
   content.statements = readStatements(text, false, progress);
   if (!content.statements.empty()) {
     if (const auto* comment = dynamic_cast<const CssComment*>(content.statements.front().get())) {

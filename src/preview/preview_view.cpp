@@ -39,7 +39,7 @@ PreviewView::PreviewView(std::string name) : PropertyPage(std::move(name), {.fra
   show(plainSampleText());
 }
 
-void PreviewView::editProperties(const std::vector<PropertyPtr>* properties) {
+void PreviewView::editProperties(const PropertyList* properties) {
   show(sampleTextOf(properties));
   redraw(true);
 }

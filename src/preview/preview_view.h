@@ -20,7 +20,7 @@ class PreviewView : public PropertyPage {
 
   // Shows the sample for the rule's properties, or the plain sample when no rule is
   // selected.
-  void editProperties(const std::vector<PropertyPtr>* properties) override;
+  void editProperties(const PropertyList* properties) override;
 
   // What the page shows now.
   const SampleText& sample() const { return sample_; }

@@ -143,7 +143,7 @@ int sampleFontSize(std::string_view value) {
   return 12;
 }
 
-SampleText sampleTextOf(const std::vector<PropertyPtr>* properties) {
+SampleText sampleTextOf(const PropertyList* properties) {
   SampleText sample = plainSampleText();
   if (!properties) return sample;
   const bool listItem = std::any_of(properties->begin(), properties->end(), [](const PropertyPtr& property) {

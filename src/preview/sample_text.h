@@ -31,7 +31,7 @@ struct SampleText {
 // The plain sample: the default font on the default background.
 SampleText plainSampleText();
 // The sample for a rule's properties; the plain sample for none.
-SampleText sampleTextOf(const std::vector<PropertyPtr>* properties);
+SampleText sampleTextOf(const PropertyList* properties);
 // A font size value in the sample's points: lengths by their unit, the size keywords from
 // 3 to 34, and 12 for percentages and anything else.
 int sampleFontSize(std::string_view value);

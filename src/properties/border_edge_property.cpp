@@ -32,7 +32,7 @@ bool isWidthWord(std::string_view word, const CssUnit& unit) {
 
 BorderEdgeProperty::BorderEdgeProperty(PropertyId id) : CssProperty(id) {}
 
-PropertyPtr BorderEdgeProperty::clone() const { return std::make_shared<BorderEdgeProperty>(*this); }
+PropertyPtr BorderEdgeProperty::clone() const { return makePiece<BorderEdgeProperty>(*this); }
 
 bool BorderEdgeProperty::setWidth(std::string_view text) { return hold(width_, text, kWidthSet); }
 bool BorderEdgeProperty::setStyle(std::string_view text) { return hold(style_, text, kStyleSet); }

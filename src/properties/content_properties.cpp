@@ -119,7 +119,7 @@ bool ContentProperty::setValue(std::string_view value) {
   return whole;
 }
 
-PropertyPtr ContentProperty::clone() const { return std::make_shared<ContentProperty>(*this); }
+PropertyPtr ContentProperty::clone() const { return makePiece<ContentProperty>(*this); }
 
 QuotesProperty::QuotesProperty() : CssProperty(PropertyId::Quotes) {}
 
@@ -151,7 +151,7 @@ bool QuotesProperty::setValue(std::string_view value) {
   return whole;
 }
 
-PropertyPtr QuotesProperty::clone() const { return std::make_shared<QuotesProperty>(*this); }
+PropertyPtr QuotesProperty::clone() const { return makePiece<QuotesProperty>(*this); }
 
 CounterProperty::CounterProperty(PropertyId id) : CssProperty(id) {}
 
@@ -167,6 +167,6 @@ bool CounterProperty::setValue(std::string_view value) {
   return true;
 }
 
-PropertyPtr CounterProperty::clone() const { return std::make_shared<CounterProperty>(*this); }
+PropertyPtr CounterProperty::clone() const { return makePiece<CounterProperty>(*this); }
 
 }  // namespace qw

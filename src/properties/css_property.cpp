@@ -35,7 +35,7 @@ class GenericProperty : public CssProperty {
     value_ = value;
     return true;
   }
-  PropertyPtr clone() const override { return std::make_shared<GenericProperty>(*this); }
+  PropertyPtr clone() const override { return makePiece<GenericProperty>(*this); }
 
  private:
   std::string name_;
@@ -99,25 +99,25 @@ PropertyPtr newProperty(PropertyId id) {
   switch (propertyRow(id).family) {
     case Family::Simple:
     case Family::Words:
-      return std::make_shared<SimpleProperty>(id);
+      return makePiece<SimpleProperty>(id);
     case Family::BoxShorthand:
-      return std::make_shared<BoxShorthandProperty>(id);
+      return makePiece<BoxShorthandProperty>(id);
     case Family::Background:
-      return std::make_shared<BackgroundProperty>();
+      return makePiece<BackgroundProperty>();
     case Family::BorderEdge:
-      return std::make_shared<BorderEdgeProperty>(id);
+      return makePiece<BorderEdgeProperty>(id);
     case Family::Font:
-      return std::make_shared<FontProperty>();
+      return makePiece<FontProperty>();
     case Family::FontFamily:
-      return std::make_shared<FontFamilyProperty>();
+      return makePiece<FontFamilyProperty>();
     case Family::Content:
-      return std::make_shared<ContentProperty>();
+      return makePiece<ContentProperty>();
     case Family::Quotes:
-      return std::make_shared<QuotesProperty>();
+      return makePiece<QuotesProperty>();
     case Family::Counter:
-      return std::make_shared<CounterProperty>(id);
+      return makePiece<CounterProperty>(id);
     case Family::TextShadow:
-      return std::make_shared<TextShadowProperty>();
+      return makePiece<TextShadowProperty>();
     case Family::Generic:
       break;
   }
@@ -125,7 +125,7 @@ PropertyPtr newProperty(PropertyId id) {
 }
 
 PropertyPtr makeGenericProperty(std::string_view name, std::string_view value) {
-  return std::make_shared<GenericProperty>(name, value);
+  return makePiece<GenericProperty>(name, value);
 }
 
 std::optional<ParsedProperty> parseProperty(std::string_view entry) {

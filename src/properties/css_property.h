@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/piece_memory.h"
 #include "properties/css_value.h"
 
 namespace qw {
@@ -121,6 +122,8 @@ inline constexpr int kNamedPropertyCount = 91;
 class CssProperty;
 class BorderEdgeProperty;
 using PropertyPtr = std::shared_ptr<CssProperty>;
+// A declaration's properties: the list is a piece of its sheet, as they are.
+using PropertyList = std::vector<PropertyPtr, PieceAllocator<PropertyPtr>>;
 
 class CssProperty {
  public:

@@ -130,7 +130,7 @@ bool FontFamilyProperty::setValue(std::string_view value) {
   return whole;
 }
 
-PropertyPtr FontFamilyProperty::clone() const { return std::make_shared<FontFamilyProperty>(*this); }
+PropertyPtr FontFamilyProperty::clone() const { return makePiece<FontFamilyProperty>(*this); }
 
 bool FontFamilyProperty::isSystemFont() const { return qw::isSystemFont(listToString(names_, ", ")); }
 
@@ -143,7 +143,7 @@ bool FontProperty::setValue(std::string_view value) {
   return text_.empty() || expandFont(text_).whole;
 }
 
-PropertyPtr FontProperty::clone() const { return std::make_shared<FontProperty>(*this); }
+PropertyPtr FontProperty::clone() const { return makePiece<FontProperty>(*this); }
 
 std::vector<PropertyPtr> FontProperty::expandProperties() const { return expandFont(text_).properties; }
 

@@ -97,7 +97,7 @@ bool BoxShorthandProperty::setValue(std::string_view value) {
   return whole && words_.size() <= 4;
 }
 
-PropertyPtr BoxShorthandProperty::clone() const { return std::make_shared<BoxShorthandProperty>(*this); }
+PropertyPtr BoxShorthandProperty::clone() const { return makePiece<BoxShorthandProperty>(*this); }
 
 std::vector<PropertyPtr> BoxShorthandProperty::expandProperties() const {
   const auto ids = boxIds(id());
@@ -131,7 +131,7 @@ bool BackgroundProperty::setValue(std::string_view value) {
   return expandBackground(words_).whole;
 }
 
-PropertyPtr BackgroundProperty::clone() const { return std::make_shared<BackgroundProperty>(*this); }
+PropertyPtr BackgroundProperty::clone() const { return makePiece<BackgroundProperty>(*this); }
 
 std::vector<PropertyPtr> BackgroundProperty::expandProperties() const { return expandBackground(words_).properties; }
 

@@ -74,12 +74,12 @@ bool SimpleProperty::setValue(std::string_view value) {
   return whole;
 }
 
-PropertyPtr SimpleProperty::clone() const { return std::make_shared<SimpleProperty>(*this); }
+PropertyPtr SimpleProperty::clone() const { return makePiece<SimpleProperty>(*this); }
 
 std::vector<PropertyPtr> SimpleProperty::expandProperties() const {
   const auto side = sideOfWidth(id());
   if (!side) return CssProperty::expandProperties();
-  auto edge = std::make_shared<BorderEdgeProperty>(*side);
+  auto edge = makePiece<BorderEdgeProperty>(*side);
   (void)edge->setWidth(valueText());
   edge->setWidthOnly(true);
   return {edge};

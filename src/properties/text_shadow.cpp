@@ -93,7 +93,7 @@ bool TextShadowProperty::setValue(std::string_view value) {
   return whole;
 }
 
-PropertyPtr TextShadowProperty::clone() const { return std::make_shared<TextShadowProperty>(*this); }
+PropertyPtr TextShadowProperty::clone() const { return makePiece<TextShadowProperty>(*this); }
 
 void TextShadowProperty::addValue(std::string_view effect) {
   const auto unit = shadowUnit(trim(effect), nullptr);

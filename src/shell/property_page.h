@@ -43,7 +43,7 @@ class PropertyPage : public View {
 
   // Loads the page with the properties of the selected rule; nullptr when there is nothing
   // the page may edit (no selection, or a statement that is not a rule set).
-  virtual void editProperties(const std::vector<PropertyPtr>* properties) = 0;
+  virtual void editProperties(const PropertyList* properties) = 0;
 };
 
 // Makes a page under its item name ("Font Property").

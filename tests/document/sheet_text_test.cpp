@@ -222,5 +222,39 @@ TEST(SheetText, DeepNestingNeedsNoStack) {
   EXPECT_EQ(save(save(open)), save(open));
 }
 
+// A sheet's pieces are made side by side in large blocks; those kept after the sheet is
+// gone (on the clipboard, in an undo step) must stay whole until they are freed, in any
+// order, and then give their blocks back (the sanitizer build checks both).
+TEST(SheetText, StatementsOutliveTheSheetTheyWereReadInto) {
+  std::string css;
+  for (int i = 0; i < 3000; ++i) {
+    const auto n = std::to_string(i);
+    css += ".r" + n + " a:hover, #x" + n + " > p::first-line { margin: 0 " + n + "px; border: 1px solid red; x-" + n +
+           ": y; content: \"" + n + "\" }\n";
+    if (i % 500 == 0) css += "@media print { h" + n + " { color: blue } }\n";
+  }
+  StatementList kept;
+  std::vector<std::string> written;
+  {
+    auto content = readSheet(css);
+    ASSERT_GT(content.statements.size(), 3000u);
+    for (std::size_t i = 0; i < content.statements.size(); i += 7) {
+      kept.push_back(content.statements[i]);
+      written.push_back(writeStatements({kept.back()}));
+    }
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(writeStatements({kept[i]}), written[i]);
+  // A kept rule's list grows on the heap and leaves its piece.
+  auto& rule = dynamic_cast<CssRuleSet&>(*kept[1]);
+  auto added = newProperty(PropertyId::Color);
+  ASSERT_TRUE(added->setValue("red"));
+  rule.declaration().propertyHasChanged(added);
+  EXPECT_NE(writeStatements({kept[1]}).find("\tcolor: red;"), std::string::npos);
+  for (std::size_t i = kept.size(); i-- > 0;) {
+    if (i % 2 == 1) kept.erase(kept.begin() + std::ptrdiff_t(i));
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(writeStatements({kept[i]}), written[2 * i]);
+}
+
 }  // namespace
 }  // namespace qw

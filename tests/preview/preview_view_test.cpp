@@ -58,7 +58,7 @@ class PreviewViewTest : public ::testing::Test {
 };
 
 TEST_F(PreviewViewTest, DrawsTheRuleAndGoesBackToThePlainSample) {
-  std::vector<PropertyPtr> rule;
+  PropertyList rule;
   for (const char* entry :
        {"color: rgb(255, 0, 0)", "background-color: yellow", "font-size: large", "text-transform: uppercase"})
     rule.push_back(makeProperty(entry));

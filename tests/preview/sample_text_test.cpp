@@ -20,8 +20,8 @@ void PrintTo(const SampleText& s, std::ostream* out) {
 
 namespace {
 
-std::vector<PropertyPtr> declarations(const std::vector<std::string>& entries) {
-  std::vector<PropertyPtr> properties;
+PropertyList declarations(const std::vector<std::string>& entries) {
+  PropertyList properties;
   for (const auto& entry : entries) properties.push_back(makeProperty(entry));
   return properties;
 }

@@ -31,7 +31,7 @@ namespace qw::testing {
 class RecordingPage : public PropertyPage {
  public:
   explicit RecordingPage(std::string name) : PropertyPage(std::move(name)) {}
-  void editProperties(const std::vector<PropertyPtr>* properties) override {
+  void editProperties(const PropertyList* properties) override {
     ++loads;
     names.clear();
     if (properties)

@@ -127,7 +127,7 @@ void CssPropertyEditingView::issueCompatibilityWarning(std::string_view css) {
 
 // Loading.
 
-void CssPropertyEditingView::editProperties(const std::vector<PropertyPtr>* properties) {
+void CssPropertyEditingView::editProperties(const PropertyList* properties) {
   bool mayEdit = properties != nullptr;
   if (mayEdit && !editsPageRules()) {
     if (CssStyleSheet* sheet = styleSheet()) {

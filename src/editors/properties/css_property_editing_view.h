@@ -93,7 +93,7 @@ class CssPropertyEditingView : public PropertyPage {
   // Loads the page from the selected rule: with none (or a rule the page may not edit) the
   // page is cleared and disabled; otherwise it keeps the properties it accepts, in order,
   // and shows them.
-  void editProperties(const std::vector<PropertyPtr>* properties) final;
+  void editProperties(const PropertyList* properties) final;
   // The properties of the rule that the page edits: the declaration's own objects.
   const std::vector<PropertyPtr>& properties() const { return properties_; }
 

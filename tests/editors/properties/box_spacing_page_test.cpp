@@ -141,7 +141,7 @@ TEST_F(BoxSpacingPage, WarningsFollowTheTargetedBrowsersAndButtonsReachTheSheet)
 // Of two properties of one class the page shows the later, and a change goes into that one.
 TEST_F(BoxSpacingPage, APageEditsThePropertyItShows) {
   openPage(makeMarginPage("Margin Properties"), "p { }");
-  const std::vector<PropertyPtr> twice{makeProperty("margin-top: 1em"), makeProperty("margin-top: 2em")};
+  const PropertyList twice{makeProperty("margin-top: 1em"), makeProperty("margin-top: 2em")};
   page().editProperties(&twice);
   auto& top = editor("Margin Top Property");
   EXPECT_EQ(top.text(), "2em");
