@@ -1,11 +1,11 @@
 // bench-shell: how the editor's window keeps up with a large style sheet, run by hand under
 // Wine. It runs the whole editor in its own process and measures, for a sheet of 50 and of
-// 5,000 rules: opening the sheet into its window, selecting a statement, and one keystroke in
-// the Value field; and, as the yardstick for opening, filling a bare list box with the same
-// rows plus opening an empty sheet. Then, in the sheet of 5,000 rules whose first two rules set
-// something on every page, for each of the 18 tabs: switching to it from the Value tab, and
-// selecting a statement while it shows, each until the window has painted. Each figure is the
-// best of a few runs, in milliseconds.
+// 5,000 rules: opening the sheet into its window, selecting a statement, one keystroke in the
+// Value field, and cutting a statement until the window has painted; and, as the yardstick
+// for opening, filling a bare list box with the same rows plus opening an empty sheet. Then,
+// in the sheet of 5,000 rules whose first two rules set something on every page, for each of
+// the 18 tabs: switching to it from the Value tab, and selecting a statement while it shows,
+// each until the window has painted. Each figure is the best of a few runs, in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/application_commander.h"
 #include "framework/controls/tab_control.h"
 #include "program.h"
 #include "shell/css_main_window.h"
@@ -69,7 +70,7 @@ void drain() {
 }
 
 struct Figures {
-  double open = 0, select = 0, keystroke = 0, bareList = 0;
+  double open = 0, select = 0, keystroke = 0, cut = 0, bareList = 0;
 };
 
 void closeAll(qw::CssApplication& app) {
@@ -141,6 +142,19 @@ Figures measure(qw::CssApplication& app, const std::string& folder, int count) {
     drain();
     return ms;
   });
+
+  // Each cut is undone before the next, so that every run cuts from the whole sheet.
+  f.cut = best(3, [&] {
+    selectRow(window, 2);
+    drain();
+    const double ms = milliseconds([&] {
+      window.cutStatement();
+      drain();
+    });
+    app.commander()->undo();
+    drain();
+    return ms;
+  });
   closeAll(app);
   return f;
 }
@@ -204,6 +218,7 @@ int main() {
   std::printf("%-34s %10.2f %10.2f\n", "bare list box + empty sheet (ms)", small.bareList, large.bareList);
   std::printf("%-34s %10.2f %10.2f\n", "select a statement (ms)", small.select, large.select);
   std::printf("%-34s %10.2f %10.2f\n", "one keystroke in Value (ms)", small.keystroke, large.keystroke);
+  std::printf("%-34s %10.2f %10.2f\n", "cut a statement (ms)", small.cut, large.cut);
   std::printf("open / yardstick at 5000: %.2f (at most 3)\n", large.open / large.bareList);
   std::printf("select 5000 / 50: %.2f, keystroke 5000 / 50: %.2f (each at most 2)\n", large.select / small.select,
               large.keystroke / small.keystroke);

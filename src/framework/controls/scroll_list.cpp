@@ -80,8 +80,17 @@ void ScrollList::print(const Rect& page) {
 void ScrollList::setItems(Rows items) {
   items_ = std::move(items);
   if (handle_) {
+    // A list on the screen would redraw its scroll bar for every row it takes: it is
+    // filled unseen and then drawn once. A hidden list draws nothing, and is left alone, as
+    // turning drawing back on would show it.
+    const bool shown = IsWindowVisible(handle_);
+    if (shown) send(WM_SETREDRAW, FALSE);
     send(LB_RESETCONTENT);
     fill();
+    if (shown) {
+      send(WM_SETREDRAW, TRUE);
+      InvalidateRect(handle_, nullptr, TRUE);
+    }
   }
   selection_.clear();
   scrollToRow(1);

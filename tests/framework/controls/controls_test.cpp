@@ -137,6 +137,59 @@ TEST_F(Controls, ValuesSetWhileClosedShowWhenOpenAndSurviveClosing) {
   EXPECT_EQ(windowText(dialog->name->handle()), "h2.note");
 }
 
+// A list given new rows while it is on the screen shows them and a scroll bar that fits them.
+TEST_F(Controls, AListGivenNewRowsOnTheScreenShowsThemAndFitsItsScrollBar) {
+  ASSERT_TRUE(dialog->open());
+  const HWND list = dialog->rows->handle();
+  auto range = [&] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(SCROLLINFO);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    if (!GetScrollInfo(list, SB_VERT, &info)) info = SCROLLINFO{};
+    return info;
+  };
+  auto inkInFirstRow = [&] {
+    RECT row{};
+    SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    HDC dc = GetDC(list);
+    const COLORREF background = GetPixel(dc, row.right - 2, row.bottom - 2);
+    int ink = 0;
+    for (int y = row.top; y < row.bottom; ++y)
+      for (int x = row.left; x < row.left + 40; ++x) ink += GetPixel(dc, x, y) != background;
+    ReleaseDC(list, dc);
+    return ink;
+  };
+  Rows many;
+  for (int i = 1; i <= 300; ++i) many.push_back("row " + std::to_string(i));
+  dialog->rows->setItems(many);
+  settle();
+  EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 300);
+  EXPECT_EQ(range().nMax, 299);
+  EXPECT_GT(range().nPage, 0u);
+  EXPECT_LT(range().nPage, 300u);
+  EXPECT_TRUE(IsWindowVisible(list) && (GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL)) << "a bar for 300 rows";
+  EXPECT_GT(inkInFirstRow(), 0) << "row 1 is drawn";
+
+  dialog->rows->setItems({"x"});
+  settle();
+  EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+  EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) << "no bar for one row";
+  EXPECT_GT(inkInFirstRow(), 0) << "the one row is drawn";
+  dialog->rows->setItems({});
+  settle();
+  EXPECT_EQ(inkInFirstRow(), 0) << "an empty list shows no row";
+
+  dialog->rows->setVisible(false);
+  dialog->rows->setItems(many);
+  settle();
+  EXPECT_FALSE(IsWindowVisible(list)) << "a hidden list stays hidden";
+  EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 300);
+  dialog->rows->setVisible(true);
+  settle();
+  EXPECT_EQ(range().nMax, 299);
+  EXPECT_GT(inkInFirstRow(), 0);
+}
+
 // What a drop-down list shows on opening: the entry of its value, else the position it
 // keeps, else nothing; with nothing chosen its text is still its value.
 TEST(ComboBoxes, OpenWithTheirValueElseTheirStoredPosition) {
