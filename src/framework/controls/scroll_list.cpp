@@ -29,8 +29,17 @@ DWORD ScrollList::style() const {
 
 DWORD ScrollList::extendedStyle() const { return is3D() ? WS_EX_CLIENTEDGE : 0; }
 
+// A list on the screen would redraw its scroll bar for every row it takes: it takes them
+// unseen and is drawn once. A hidden list draws nothing, and is left alone, as turning
+// drawing back on would show it.
 void ScrollList::fill() {
+  const bool shown = IsWindowVisible(handle_);
+  if (shown) send(WM_SETREDRAW, FALSE);
   for (const auto& text : items_) send(LB_ADDSTRING, 0, LPARAM(text.c_str()));
+  if (shown) {
+    send(WM_SETREDRAW, TRUE);
+    InvalidateRect(handle_, nullptr, TRUE);
+  }
 }
 
 void ScrollList::open(Container& owner) {
@@ -80,17 +89,8 @@ void ScrollList::print(const Rect& page) {
 void ScrollList::setItems(Rows items) {
   items_ = std::move(items);
   if (handle_) {
-    // A list on the screen would redraw its scroll bar for every row it takes: it is
-    // filled unseen and then drawn once. A hidden list draws nothing, and is left alone, as
-    // turning drawing back on would show it.
-    const bool shown = IsWindowVisible(handle_);
-    if (shown) send(WM_SETREDRAW, FALSE);
     send(LB_RESETCONTENT);
     fill();
-    if (shown) {
-      send(WM_SETREDRAW, TRUE);
-      InvalidateRect(handle_, nullptr, TRUE);
-    }
   }
   selection_.clear();
   scrollToRow(1);
