@@ -5,7 +5,7 @@
 // goes back to the heap when the last piece taken from it is freed, so a piece may outlive
 // the sheet it was read for (on the clipboard, in an undo step) and still be freed alone.
 //
-// A piece remembers where it came from in the eight bytes in front of it, so pieces from
+// A piece remembers where it came from in a pointer in front of it, so pieces from
 // blocks and from the heap mix freely in one list and are freed alike. Pieces belong to the
 // thread that made them, as a sheet does.
 #pragma once
