@@ -57,17 +57,6 @@ class EditorTest : public ::testing::Test {
     ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window->handle(); }));
   }
   static bool undo() { return static_cast<Commander&>(*commander()).undo(); }
-  // What the screen shows inside the rectangle of the client area: the pixels that differ
-  // from the colour at the point outside it.
-  static int pixelsUnlike(HWND window, const RECT& area, POINT outside) {
-    HDC dc = GetDC(window);
-    const COLORREF background = GetPixel(dc, outside.x, outside.y);
-    int unlike = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-      for (int x = area.left; x < area.right; ++x) unlike += GetPixel(dc, x, y) != background;
-    ReleaseDC(window, dc);
-    return unlike;
-  }
 
   TestApplication app;
   std::shared_ptr<SheetWindow> window = std::make_shared<SheetWindow>();

@@ -151,13 +151,7 @@ TEST_F(Controls, AListGivenNewRowsOnTheScreenShowsThemAndFitsItsScrollBar) {
   auto inkInFirstRow = [&] {
     RECT row{};
     SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-    HDC dc = GetDC(list);
-    const COLORREF background = GetPixel(dc, row.right - 2, row.bottom - 2);
-    int ink = 0;
-    for (int y = row.top; y < row.bottom; ++y)
-      for (int x = row.left; x < row.left + 40; ++x) ink += GetPixel(dc, x, y) != background;
-    ReleaseDC(list, dc);
-    return ink;
+    return pixelsUnlike(list, {row.left, row.top, row.left + 40, row.bottom}, {row.right - 2, row.bottom - 2});
   };
   Rows many;
   for (int i = 1; i <= 300; ++i) many.push_back("row " + std::to_string(i));

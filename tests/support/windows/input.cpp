@@ -225,6 +225,16 @@ std::string windowText(HWND window) {
   return text;
 }
 
+int pixelsUnlike(HWND window, const RECT& area, POINT outside) {
+  HDC dc = GetDC(window);
+  const COLORREF background = GetPixel(dc, outside.x, outside.y);
+  int unlike = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) unlike += GetPixel(dc, x, y) != background;
+  ReleaseDC(window, dc);
+  return unlike;
+}
+
 std::string clipboardText() {
   std::string text;
   if (!OpenClipboard(nullptr)) return text;

@@ -53,6 +53,9 @@ std::thread startDrag(HWND window, POINT from, POINT to, std::atomic<bool>& done
 void moveMouseAway();
 
 std::string windowText(HWND window);
+// What the screen shows inside a rectangle of the window's client area: the pixels that
+// differ from the colour at the point outside it.
+int pixelsUnlike(HWND window, const RECT& area, POINT outside);
 // The system clipboard's text, as any program reads it; text put on it as another program
 // puts it, in place of everything it held.
 std::string clipboardText();
