@@ -65,12 +65,16 @@ void ComboBox::fitListWidth() {
   send(CB_SETDROPPEDWIDTH, WPARAM(widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXEDGE)));
 }
 
+void ComboBox::fill() {
+  for (const auto& text : items_) send(CB_ADDSTRING, 0, LPARAM(text.c_str()));
+  fitListWidth();
+}
+
 void ComboBox::open(Container& owner) {
   WindowItem::open(owner);
   create("COMBOBOX", name());
   if (!handle_) return;
-  for (const auto& text : items_) send(CB_ADDSTRING, 0, LPARAM(text.c_str()));
-  fitListWidth();
+  fill();
   if (auto position = value_.empty() ? std::nullopt : rowOf(items(), value_)) {
     selection_ = position;
     choose(position);
@@ -90,8 +94,7 @@ void ComboBox::setItems(Rows items) {
   items_ = std::move(items);
   if (!handle_) return;
   send(CB_RESETCONTENT);
-  for (const auto& text : items_) send(CB_ADDSTRING, 0, LPARAM(text.c_str()));
-  fitListWidth();
+  fill();
 }
 
 void ComboBox::insertEntry(std::string text, int n) {

@@ -78,6 +78,8 @@ class ComboBox : public NativeControl {
 
  private:
   void choose(std::optional<int> position);
+  // Adds every entry to the native box and fits its list to them.
+  void fill();
   // Widens the dropped-down list to its longest entry, so that no entry is cut.
   void fitListWidth();
 
