@@ -70,9 +70,7 @@ class BasicSelectorEditor : public ElementEditor {
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
-    auto line = column.labeled(kLabelWidth);
-    addLabel(line.label, "Element:");
-    addCurrentSelector(line.control);
+    addCurrentSelector(column.next());
     setTabOrder({"Selector List", "Current Selector", "Create", "Cancel", "Use HTML Set"});
     finishLayout(column);
   }
@@ -381,11 +379,13 @@ class AttributeSelectorEditor : public ElementEditor {
                       catalog) {
     Column column = Column::inside(kWidth);
     addElementList(column, kListHeight, false);
-    auto element = column.labeled(kLabelWidth);
-    addLabel(element.label, "Select");
-    addCurrentSelector(element.control);
-    addLabel(column.next(kLabelHeight), "elements where the value of the attribute");
-    Row test = column.row();
+    // The controls read as one sentence under the frame's title: select these elements
+    // where the value of this attribute passes this test.
+    column.gap();
+    Column select = beginFrame(column);
+    addCurrentSelector(select.next());
+    addLabel(select.next(kLabelHeight), "elements where the value of the attribute");
+    Row test = select.row();
     name_ = &view().add<SelectorEditText>("Attribute Name",
                                           {.frame = test.left(110), .accepts = FieldCharacters::Identifier});
     name_->onChange([this] { fieldHasChanged(); });
@@ -394,6 +394,7 @@ class AttributeSelectorEditor : public ElementEditor {
     value_ = &view().add<SelectorEditText>(
         "Attribute Value", {.frame = test.rest(), .active = false, .accepts = FieldCharacters::Identifier});
     value_->onChange([this] { fieldHasChanged(); });
+    endFrame(column, select, "Select");
     setTabOrder({"Selector List", "Current Selector", "Attribute Name", "Attribute Kind", "Attribute Value", "Create",
                  "Cancel", "Use HTML Set"});
     finishLayout(column, 44, ExplanationBox::Scrolling);

@@ -654,6 +654,38 @@ TEST_F(SelectorEditors, TheRowAndColumnSentenceStandsInItsFrame) {
   EXPECT_FALSE(makeSelector("Row and Column Selector", user));
 }
 
+// The attribute test reads as a sentence inside the frame of its first word; the element
+// editor's field stands under its list with no label of its own.
+TEST_F(SelectorEditors, TheAttributeSentenceStandsInItsFrame) {
+  using Words = std::vector<std::string>;
+  User attribute;
+  attribute.sees("Attribute Selector Editor")
+      .check([](Window& w) {
+        EXPECT_EQ(frameTitles(w.view()), Words{"Select"});
+        for (const char* item : {"Current Selector", "Attribute Name", "Attribute Kind", "Attribute Value"})
+          EXPECT_TRUE(frameHolds(w.view(), "Select", *w.findItem(item))) << item;
+        EXPECT_FALSE(frameHolds(w.view(), "Select", *w.findItem("Selector List")));
+        EXPECT_EQ(lineOf(w.view(), *w.findItem("Current Selector")), Words{"[Current Selector]"});
+        EXPECT_EQ(labelTexts(w.view()),
+                  (Words{"Choose the Selector from", "elements where the value of the attribute"}));
+        EXPECT_EQ(lineOf(w.view(), *w.findItem("Attribute Kind")),
+                  (Words{"[Attribute Name]", "[Attribute Kind]", "[Attribute Value]"}));
+      })
+      .click("Cancel");
+  EXPECT_FALSE(makeSelector("Attribute Selector", attribute));
+
+  User element;
+  element.sees("HTML Element Selector")
+      .check([](Window& w) {
+        // The labels are the list's and the explanation, empty for now.
+        EXPECT_EQ(labelTexts(w.view()), (Words{"Choose the Selector from", ""}));
+        EXPECT_EQ(lineOf(w.view(), *w.findItem("Current Selector")), Words{"[Current Selector]"});
+        EXPECT_TRUE(frameTitles(w.view()).empty());
+      })
+      .click("Cancel");
+  EXPECT_FALSE(makeSelector("HTML Element Selector", element));
+}
+
 // The editors built on the pseudo-element editor show its balloon texts on the items they
 // share with it, word for word; "Create" shows its text for while it is not available.
 TEST_F(SelectorEditors, BorrowedHelpTextsStayWordForWord) {
