@@ -59,7 +59,9 @@ CssTextStyleEditingView::CssTextStyleEditingView(std::string name) : CssProperty
       next(font), describedRow({PropertyId::FontSize, "Size Property", "font-size", "Size"}),
       {.units = {" ", "xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "larger", "smaller",
                  "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"},
-       .signs = std::nullopt});
+       .signs = std::nullopt,
+       .startUnit = "em"});
+  size_ = &size;
   // Leaving the number writes the size again, as a choice in a popup does.
   size.number()->onExit([this, &size] { updateProperty(size); });
   popup(font, {PropertyId::FontWeight, "Weight Property", "font-weight", "Weight"},
@@ -131,7 +133,11 @@ void CssTextStyleEditingView::updateProperty(WindowItem& control) {
 }
 
 void CssTextStyleEditingView::clearView() {
+  // A size editor that holds no value is left as it is: the unit it shows stays, so that
+  // it starts on "em" until a rule's font size has been shown.
+  const std::string sizeUnit = size_->text().empty() ? size_->unit()->text() : std::string();
   CssPropertyEditingView::clearView();
+  if (!sizeUnit.empty()) size_->unit()->setText(sizeUnit);
   for (CheckBox* box : decorations_) box->setChecked(false);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editors/properties/css_property_editing_view.h"
+#include "editors/values/css_value_editing_view.h"
 #include "framework/controls/button.h"
 
 namespace qw {
@@ -27,6 +28,7 @@ class CssTextStyleEditingView : public CssPropertyEditingView {
  private:
   // The decoration boxes in the order their words are written; "none" last.
   std::array<CheckBox*, 5> decorations_{};
+  CssValueEditingView* size_ = nullptr;
 };
 
 }  // namespace qw

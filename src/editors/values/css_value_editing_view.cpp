@@ -85,6 +85,7 @@ CssValueEditingView::CssValueEditingView(std::string name, const Options& option
   unit_ = &add<ComboBox>("Unit", {.frame = dropped(unitFrame), .items = units, .value = units.front()});
   unit_->onClick([this] { changeValueType(); });
   clearView();
+  if (!options.startUnit.empty()) unit_->setText(options.startUnit);
 }
 
 std::string CssValueEditingView::text() const {

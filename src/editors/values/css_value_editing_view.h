@@ -49,6 +49,8 @@ class CssValueEditingView : public CssEditingView {
     std::optional<Rows> signs = Rows{" ", " +", " -"};
     // A CSS popup offers "inherit" before its entries; the plain ones do not.
     bool offersInherit = true;
+    // The unit shown before any value, when it is not the one a cleared editor shows.
+    std::string startUnit{};
   };
 
   explicit CssValueEditingView(std::string name = "Value Editor") : CssValueEditingView(std::move(name), {}) {}

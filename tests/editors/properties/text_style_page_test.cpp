@@ -119,6 +119,28 @@ TEST_F(TextStylePage, ASystemFontGreysWhatItSets) {
   EXPECT_EQ(adjust.number()->text(), "");
 }
 
+// The size's unit starts on "em", its own first choice, and keeps it over rules without a
+// size; once a size has been shown, a rule without one shows the cleared editor's "px".
+TEST_F(TextStylePage, TheSizeStartsInEmsUntilASizeIsShown) {
+  openPage(makeTextStylePage("Text Style Property"), "p {color: red}\r\nq {font-size: 12pt}\r\nr {color: blue}");
+  auto& size = item<CssValueEditingView>("Size Property");
+  const auto shows = [&](const std::string& unit, const std::string& number) {
+    EXPECT_EQ(windowText(size.unit()->handle()), unit);
+    EXPECT_EQ(size.number()->text(), number);
+    EXPECT_TRUE(size.number()->isVisible());
+  };
+  shows("em", "");
+  select(3);
+  shows("em", "");
+  // A number typed now is a size in ems.
+  typeInto(size.number()->handle(), "2");
+  EXPECT_EQ(rule(), "r {color: blue;font-size: 2em;}");
+  select(2);
+  shows("pt", "12");
+  select(1);
+  shows("px", "");
+}
+
 // The font, the CSS2 font and the text controls stand each in the frame of their title, and
 // the colour in none.
 TEST_F(TextStylePage, TheControlsStandInTheirFrames) {
