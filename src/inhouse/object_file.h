@@ -16,7 +16,8 @@ class KvObjectFile : public ObjectFile {
 
   // Records the code in the error store, 0 included, then closes and fails for any other.
   [[nodiscard]] bool error(long code) override;
-  // It has no save dialog: false, with the specification as it was.
+  // Never asks where to save: an object file is written only to the path the program gave
+  // it, so this fails at once and the path stays as it was.
   [[nodiscard]] bool putFile(HWND owner, std::string_view defaultName) override;
 };
 
