@@ -141,7 +141,7 @@ void PageTest::clickRow(ScrollList& list, int n, bool twice) {
   settle();
 }
 
-void PageTest::expectFits(HWND window) {
+void expectFits(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   const auto children = visibleChildren(window);

@@ -24,6 +24,10 @@
 
 namespace qw::testing {
 
+// Every visible control lies inside the client area of the window that holds it, and no
+// two controls side by side overlap: nothing is clipped or covered.
+void expectFits(HWND window);
+
 class PageTest : public EditorTest {
  protected:
   // Windows a test opened besides the page's (dialogs) are closed with it.
@@ -105,9 +109,6 @@ class PageTest : public EditorTest {
   static bool clickUntil(HWND item, const std::function<bool()>& effect);
   // Clicks row n (from 1) of a list, or double-clicks it.
   static void clickRow(ScrollList& list, int n, bool twice = false);
-  // Every visible control lies inside the client area of the window that holds it, and no
-  // two controls side by side overlap: nothing is clipped or covered.
-  static void expectFits(HWND window);
   // The page's rows inside its area: every control and button shown lies inside the page,
   // none covers another, and the question buttons of all lines stand in one column.
   void expectPageLaidOut();

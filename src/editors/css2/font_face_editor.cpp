@@ -24,7 +24,34 @@ namespace {
 
 constexpr int kWidth = 470;
 constexpr int kViewHeight = 150;
-constexpr int kListWidth = 150;
+constexpr int kChooserWidth = 170;     // the left column of a descriptor's view
+constexpr int kSourceLabelWidth = 40;  // "local", "URL", "format"
+constexpr int kCurrentHeight = 90;
+
+// Where the parts of one descriptor's view go, the same in every view: the chooser of a
+// value at the top of the left column (with what it chooses from under it), Add and Remove
+// beside that column, and the descriptor's values filling the rest.
+struct ViewPlaces {
+  Rect chooser;
+  Rect below;
+  Rect add;
+  Rect remove;
+  Rect list;
+};
+
+ViewPlaces viewPlaces(int width) {
+  Row across({0, 0, kViewHeight, width}, kGap);
+  const Rect left = across.left(kChooserWidth);
+  const Rect buttons = across.left(kButtonSize.width);
+  ViewPlaces places;
+  places.chooser = {left.top, left.left, left.top + kLineHeight, left.right};
+  places.below = {places.chooser.bottom + kSpacing, left.left, left.bottom, left.right};
+  Column column({places.below.top, buttons.left}, buttons.width());
+  places.add = column.next(kButtonSize.height);
+  places.remove = column.next(kButtonSize.height);
+  places.list = across.rest();
+  return places;
+}
 
 // The descriptors with a keyword list, and the order in which all are written.
 struct KeywordDescriptor {
@@ -55,40 +82,51 @@ class FontFaceRuleEditor : public StatementEditor {
     Column column = Column::inside(kWidth);
     addLabel(column.next(kLabelHeight), "@font-face");
     column.gap();
-    addLabel(column.next(kLabelHeight), "Source");
-    Row source = column.row();
-    addLabel(source.left(40), "local");
-    local_ = &view().add<CssNotifyingEditText>("Local Source", {.frame = source.left(200)});
-    const Rect formatFrame = source.right(130);
-    addLabel(source.right(40), "format");
-    Row address = column.row();
-    addLabel(address.left(40), "URL");
+    // The source: a local name and its format on one line, the address under them.
+    Column source = beginFrame(column);
+    Row naming = source.row();
+    addLabel(naming.left(kSourceLabelWidth), "local");
+    local_ = &view().add<CssNotifyingEditText>("Local Source", {.frame = naming.left(200)});
+    const Rect formatFrame = naming.right(130);
+    addLabel(naming.right(kSourceLabelWidth), "format");
+    Row address = source.row();
+    addLabel(address.left(kSourceLabelWidth), "URL");
     url_ = &view().add<CssUrlEditingView>("Source URL View", {.frame = address.rest(),
                                                               .choices = {"url", "locate"},
                                                               .initialChoice = "url",
                                                               .hasLabel = false,
                                                               .offersInherit = false});
     format_ = &addPopup("Format", formatFrame, kFormats, " ");
+    endFrame(column, source, "Source");
+
+    // One descriptor's editor at a time, chosen by its name.
     column.gap();
-    auto chooser = column.labeled(100);
-    addLabel(chooser.label, "Edit Descriptors");
+    Column edit = beginFrame(column);
+    Row chooser = edit.row();
+    addLabel(chooser.left(100), "Edit Descriptors");
     std::vector<std::string> names{"font-family",  "font-style", "font-variant", "font-weight",
                                    "font-stretch", "font-size",  "other"};
-    descriptorChooser_ = &addPopup("Descriptor Chooser", chooser.control, names, "font-family");
+    descriptorChooser_ = &addPopup("Descriptor Chooser", chooser.left(kChooserWidth), names, "font-family");
     descriptorChooser_->onClick([this] { descriptors_->setCurrentView(descriptorChooser_->text()); });
     descriptors_ =
-        &view().add<MultipleView>("Multiple View", {.frame = column.next(kViewHeight), .initialView = "font-family"});
-    const Rect inner{0, 0, kViewHeight, kWidth};
-    addFamilyView(inner);
-    for (const auto& keyword : kKeywordDescriptors) addListView(keyword.name, inner, &keyword.values);
-    addListView("font-size", inner, nullptr);
+        &view().add<MultipleView>("Multiple View", {.frame = edit.next(kViewHeight), .initialView = "font-family"});
+    const ViewPlaces places = viewPlaces(edit.width());
+    const Rect inner{0, 0, kViewHeight, edit.width()};
+    addFamilyView(inner, places);
+    for (const auto& keyword : kKeywordDescriptors) addListView(keyword.name, inner, places, &keyword.values);
+    addListView("font-size", inner, places, nullptr);
     addOtherView(inner);
+    endFrame(column, edit, "");
+
+    // The lines that will be written.
     column.gap();
-    addLabel(column.next(kLabelHeight), "Current Descriptors");
-    Row current = column.row(90);
-    combined_ =
-        &view().add<ScrollList>("Descriptor List", {.frame = current.left(kWidth - 90), .flags = LBS_NOINTEGRALHEIGHT});
-    addButton("Remove Font #2", current.right(kButtonSize), "Remove").onClick([this] { removeSelectedDescriptor(); });
+    Column current = beginFrame(column);
+    addLabel(current.next(kLabelHeight), "Current Descriptors");
+    Row lines = current.row(kCurrentHeight);
+    const Rect removeFrame = lines.right(kButtonSize);
+    combined_ = &view().add<ScrollList>("Descriptor List", {.frame = lines.rest(), .flags = LBS_NOINTEGRALHEIGHT});
+    addButton("Remove Font #2", removeFrame, "Remove").onClick([this] { removeSelectedDescriptor(); });
+    endFrame(column, current, "");
     finishLayout(column, 0);
   }
 
@@ -139,62 +177,64 @@ class FontFaceRuleEditor : public StatementEditor {
     std::function<std::string()> chosen;
   };
 
-  void addListView(const std::string& name, const Rect& inner, const std::vector<std::string>* keywords) {
+  void addListView(const std::string& name, const Rect& inner, const ViewPlaces& places,
+                   const std::vector<std::string>* keywords) {
     auto& page = descriptors_->add<View>(name, {.frame = inner});
     DescriptorEditor editor;
     if (keywords) {
-      auto& popup =
-          page.add<PopupMenu>(name + " Descriptor Chooser",
-                              {.frame = {0, 0, 200, kListWidth}, .items = *keywords, .value = keywords->front()});
+      Rect dropped = places.chooser;
+      dropped.bottom = dropped.top + 200;
+      auto& popup = page.add<PopupMenu>(name + " Descriptor Chooser",
+                                        {.frame = dropped, .items = *keywords, .value = keywords->front()});
       editor.chosen = [&popup] { return popup.text(); };
     } else {
       auto& size = page.add<CssValueEditingView>(name + " Descriptor Chooser",
-                                                 {.frame = {0, 0, kLineHeight, kListWidth + 20},
+                                                 {.frame = places.chooser,
                                                   // px at first; "inherit" is added as a word
                                                   .units = {"inherit", "px", "pc", "pt", "in", "cm", "mm"},
                                                   .signs = std::nullopt,
                                                   .offersInherit = false});
       editor.chosen = [&size] { return size.text(); };
     }
-    editor.list = &page.add<ScrollList>(
-        name + " Descriptor List", {.frame = {0, kListWidth + 30, kViewHeight, kWidth - 2 * kButtonSize.width - 20},
-                                    .flags = LBS_NOINTEGRALHEIGHT});
-    const int buttons = kWidth - kButtonSize.width;
-    page.add<PushButton>("Add " + name, {.frame = Rect::at({0, buttons}, kButtonSize), .title = "Add"})
-        .onClick([this, name] { addDescriptor(name); });
-    page.add<PushButton>("Remove " + name,
-                         {.frame = Rect::at({kButtonSize.height + kSpacing, buttons}, kButtonSize), .title = "Remove"})
-        .onClick([this, name] {
-          editors_[name].list->removeSelectedRows();
-          updateDescriptors();
-        });
+    editor.list =
+        &page.add<ScrollList>(name + " Descriptor List", {.frame = places.list, .flags = LBS_NOINTEGRALHEIGHT});
+    page.add<PushButton>("Add " + name, {.frame = places.add, .title = "Add"}).onClick([this, name] {
+      addDescriptor(name);
+    });
+    page.add<PushButton>("Remove " + name, {.frame = places.remove, .title = "Remove"}).onClick([this, name] {
+      editors_[name].list->removeSelectedRows();
+      updateDescriptors();
+    });
     editors_[name] = editor;
   }
 
+  // A whole descriptor line, typed on one line between its label and Add.
   void addOtherView(const Rect& inner) {
     auto& page = descriptors_->add<View>("other", {.frame = inner});
-    page.add<StaticControl>("Other Label", {.frame = {3, 0, 3 + kLabelHeight, 120}, .text = "A whole descriptor:"});
-    other_ =
-        &page.add<EditText>("other Descriptor Chooser", {.frame = {0, 124, kLineHeight, kWidth - 90}, .wrap = false});
-    page.add<PushButton>("Add Other", {.frame = Rect::at({0, kWidth - kButtonSize.width}, kButtonSize), .title = "Add"})
-        .onClick([this] {
-          // A brace of the line is escaped, so that it neither ends the rule nor opens a block,
-          // and what it leaves open is closed, so that the rule's closing brace stays its own.
-          std::string line = escapeEarlyEnds(trim(other_->text()), {.openingBrace = true, .strayClosingBrace = true});
-          line += closingSuffix(line);
-          if (!line.empty()) otherLines_.push_back(line);
-          updateDescriptors();
-        });
+    Row line({0, 0, kLineHeight, inner.width()});
+    const Rect label = line.left(110);
+    page.add<StaticControl>("Other Label",
+                            {.frame = {label.top + 3, label.left, label.top + 3 + kLabelHeight, label.right},
+                             .text = "A whole descriptor:"});
+    const Rect add = line.right(kButtonSize.width);
+    other_ = &page.add<EditText>("other Descriptor Chooser", {.frame = line.rest(), .wrap = false});
+    page.add<PushButton>("Add Other", {.frame = Rect::at(add.topLeft(), kButtonSize), .title = "Add"}).onClick([this] {
+      // A brace of the line is escaped, so that it neither ends the rule nor opens a block,
+      // and what it leaves open is closed, so that the rule's closing brace stays its own.
+      std::string line = escapeEarlyEnds(trim(other_->text()), {.openingBrace = true, .strayClosingBrace = true});
+      line += closingSuffix(line);
+      if (!line.empty()) otherLines_.push_back(line);
+      updateDescriptors();
+    });
   }
 
-  void addFamilyView(const Rect& inner) {
+  void addFamilyView(const Rect& inner, const ViewPlaces& places) {
     auto& page = descriptors_->add<View>("font-family", {.frame = inner});
-    const int buttons = kListWidth + 10;
-    families_.place(page, {.familyList = {0, buttons + kButtonSize.width + 10, kViewHeight, kWidth},
-                           .remove = Rect::at({30 + kButtonSize.height + kSpacing, buttons}, kButtonSize),
-                           .chooser = {0, 0, kLineHeight, kListWidth},
-                           .candidates = {kLineHeight + kSpacing, 0, kViewHeight, kListWidth},
-                           .add = Rect::at({30, buttons}, kButtonSize)});
+    families_.place(page, {.familyList = places.list,
+                           .remove = places.remove,
+                           .chooser = places.chooser,
+                           .candidates = places.below,
+                           .add = places.add});
     families_.onChange([this] { updateDescriptors(); });
   }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "editors/css2/at_rule_editors.h"
+#include "editors/page_fixture.h"
 #include "editors/picture.h"
+#include "editors/reading.h"
 #include "editors/selectors/editor_driver.h"
 #include "editors/selectors/editor_table.h"
 #include "framework/controls/static_control.h"
@@ -148,6 +150,60 @@ TEST_F(DialogLayout, EveryDialogIsOneOfTheFamily) {
   count.start();
   EXPECT_FALSE(table.makeSelector("Row and Column Selector", *owner, nullptr));
   EXPECT_TRUE(count.finished()) << count.stuckAt();
+}
+
+// The @font-face editor in three frames: the source under its title, the editor of one
+// descriptor and the lines to be written each in a frame of its own. Every descriptor's
+// view fits its frame whole.
+TEST_F(DialogLayout, TheFontFaceEditorFramesItsParts) {
+  using Words = std::vector<std::string>;
+  User user;
+  user.until("the editor", [](Window& w) { return GetForegroundWindow() == w.handle(); }).settle().check([](Window& w) {
+    Words titles = frameTitles(w.view());
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (Words{"", "", "Source"}));
+    for (const char* item : {"Local Source", "URL Value", "Format"})
+      EXPECT_TRUE(frameHolds(w.view(), "Source", *w.findItem(item))) << item;
+    EXPECT_EQ(lineOf(w.view(), *w.findItem("Local Source")), (Words{"local", "[Local Source]", "format", "[Format]"}));
+    EXPECT_EQ(lineOf(w.view(), *w.findItem("URL Value")), (Words{"URL", "[URL Value Chooser]", "[URL Value]"}));
+    EXPECT_EQ(lineOf(w.view(), *w.findItem("Descriptor Chooser")), (Words{"Edit Descriptors", "[Descriptor Chooser]"}));
+    EXPECT_EQ(lineOf(w.view(), *w.findItem("Descriptor List")), (Words{"[Descriptor List]", "[Remove Font #2]"}));
+    const GroupBoxFake* descriptor = frameOf(w.view(), *w.findItem("Descriptor Chooser"));
+    const GroupBoxFake* current = frameOf(w.view(), *w.findItem("Descriptor List"));
+    ASSERT_TRUE(descriptor && current);
+    EXPECT_NE(descriptor, current);
+    EXPECT_EQ(frameOf(w.view(), *w.findItem("Multiple View")), descriptor);
+    EXPECT_EQ(frameOf(w.view(), *w.findItem("Remove Font #2")), current);
+    const Words labels = labelTexts(w.view());
+    const auto label = [&](const std::string& text) -> const WindowItem& {
+      for (const auto& item : w.view().content())
+        if (dynamic_cast<StaticControl*>(item.get()) && item->text() == text) return *item;
+      ADD_FAILURE() << "no label " << text;
+      return *w.findItem("Cancel");
+    };
+    EXPECT_EQ(frameOf(w.view(), label("Edit Descriptors")), descriptor);
+    EXPECT_EQ(frameOf(w.view(), label("Current Descriptors")), current);
+  });
+  for (const char* name :
+       {"font-family", "font-style", "font-variant", "font-weight", "font-stretch", "font-size", "other"}) {
+    user.choose("Descriptor Chooser", name).settle().check([name](Window& w) {
+      SCOPED_TRACE(name);
+      View& shown = *w.find<View>(name);
+      EXPECT_TRUE(isShown(shown));
+      const GroupBoxFake* descriptor = frameOf(w.view(), *w.findItem("Descriptor Chooser"));
+      std::vector<WindowItem*> items;
+      shownItems(shown, items);
+      EXPECT_GE(items.size(), 2u);
+      for (WindowItem* item : items) EXPECT_EQ(frameOf(w.view(), *item), descriptor) << item->name();
+      expectFits(w.handle());
+      savePictureIfAsked(w.handle(), std::string("@font-face ") + name);
+    });
+  }
+  user.click("Cancel");
+  user.start();
+  CssAtFontFaceRule rule;
+  EXPECT_FALSE(table.editStatement(rule, *owner, nullptr));
+  EXPECT_TRUE(user.finished()) << user.stuckAt();
 }
 
 }  // namespace
