@@ -20,9 +20,10 @@ constexpr int kFieldLabelWidth = 40;
 constexpr int kLengthWidth = 170;
 constexpr int kColorWidth = 228;
 constexpr int kListHeight = 41;  // three effects
-// The headings hide the frames' top edges behind them: each is as wide as its words.
-constexpr int kListHeadingWidth = 116;   // "Current Shadow Effects"
-constexpr int kFieldsHeadingWidth = 96;  // "Edit Shadow Effect"
+// From a label down to the line of the frame under it, and from that line to the frame's
+// first line.
+constexpr int kUnderLabel = 1;
+constexpr int kUnderLine = 4;
 
 const Rows kTypes{" ", "none", "list"};
 const Rows kLengthUnits{" ", "auto", "em", "ex", "px", "pc", "pt", "in", "cm", "mm", "%"};
@@ -40,20 +41,25 @@ class TextShadowPage : public CssPropertyEditingView {
     addButtons(head, "text-shadow");
 
     // The effects, then the fields with the buttons that add their effect or write it over
-    // the selected one, each in a frame whose top edge runs through its heading.
+    // the selected one, each in a frame under its label.
     const Rect area = column.area();
     const Rect inside{column.bottom(), head.label.left, area.bottom, head.warning.right};
     Column body({inside.top, inside.left}, inside.width(), kPageLineSpacing);
-    add<StaticControl>("11", {.frame = Rect::at(body.next(kLabelHeight).topLeft(), {kLabelHeight, kListHeadingWidth}),
-                              .text = getMessage("Current Shadow Effects")});
+    // A label over the left edge of a frame; gives the top of the frame, whose line runs
+    // just under the label.
+    const auto labelOver = [&](const char* name, std::string_view key) {
+      const Rect strip = body.next(kLabelHeight);
+      add<StaticControl>(name, {.frame = {strip.top, area.left, strip.bottom, area.right}, .text = getMessage(key)});
+      body.skip(kUnderLabel + kUnderLine - kPageLineSpacing);
+      return strip.bottom + kUnderLabel - GroupBoxFake::kLineOffset;
+    };
+    const int listFrameTop = labelOver("11", "Current Shadow Effects");
     auto& list = add<KvDragScrollList>("All Text Shdow Effects", {.frame = body.next(kListHeight)});
     list.setBalloonHelp(helpOf(getMessage("TextShadowListHelp")));
-    const Rect listFrame{inside.top, area.left, body.bottom() + kListFrameInset, area.right};
+    const Rect listFrame{listFrameTop, area.left, body.bottom() + kListFrameInset, area.right};
     body.skip(kListFrameInset);
-    const Rect heading = body.next(kLabelHeight);
-    add<StaticControl>("Graphic Item #3", {.frame = Rect::at(heading.topLeft(), {kLabelHeight, kFieldsHeadingWidth}),
-                                           .text = getMessage("Edit Shadow Effect")});
-    const int fieldsTop = body.bottom() + kPageLineSpacing;
+    const int fieldsFrameTop = labelOver("Graphic Item #3", "Edit Shadow Effect");
+    const int fieldsTop = body.bottom() + kUnderLabel + kUnderLine;
     Column buttonColumn({fieldsTop, inside.right - kListButtonWidth}, kListButtonWidth, kPageLineSpacing);
     auto& addButton = add<PushButton>("Add", {.frame = buttonColumn.next(kButtonSize.height), .title = "Add"});
     auto& change = add<PushButton>("Change", {.frame = buttonColumn.next(kButtonSize.height), .title = "Change"});
@@ -81,8 +87,7 @@ class TextShadowPage : public CssPropertyEditingView {
                                         .chooser = "Text Shadow Color Type Chooser",
                                         .offersInherit = false});
     color_->setBalloonHelp(helpOf(getMessage("ShadowColorHelp")));
-    // Last, so that they are drawn first: the headings stand on their top edges.
-    addFrame({heading.top, area.left, body.bottom() + kListFrameInset, area.right}, "", "Graphic Item");
+    addFrame({fieldsFrameTop, area.left, body.bottom() + kListFrameInset, area.right}, "", "Graphic Item");
     addFrame(listFrame, "", "Graphic Item #4");
 
     editor_ = std::make_unique<ListValueEditor>(

@@ -179,7 +179,7 @@ void GroupBoxFake::setText(std::string_view text) {
 
 Rect GroupBoxFake::borderFrame() const {
   const Rect f = frame();
-  return {f.top + 9, f.left, f.bottom, f.right - 1};
+  return {f.top + kLineOffset, f.left, f.bottom, f.right - 1};
 }
 
 void GroupBoxFake::draw(HDC dc, const Rect& update) {

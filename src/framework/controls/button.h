@@ -151,7 +151,9 @@ class GroupBoxFake : public WindowItem {
   const std::string& title() const { return title_; }
   std::string text() const override { return title_; }
   void setText(std::string_view text) override;
-  // The line of the frame runs through the middle of the title's line.
+  // The line of the frame runs through the middle of the title's line, this far below the
+  // top of the frame, with a title or without.
+  static constexpr int kLineOffset = 9;
   Rect borderFrame() const;
   void draw(HDC dc, const Rect& update) override;
 

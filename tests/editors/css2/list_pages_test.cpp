@@ -4,6 +4,7 @@
 
 #include "editors/css2/css2_pages.h"
 #include "editors/page_fixture.h"
+#include "editors/picture.h"
 #include "editors/reading.h"
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_notifying_edit_text.h"
@@ -186,23 +187,38 @@ TEST_F(TextShadow, ThePopupsOfTheFieldsOfferNoInherit) {
   EXPECT_EQ(popupEntries(item<ComboBox>("Text Shadow Value Type").handle()), (Rows{"inherit", " ", "none", "list"}));
 }
 
-// Two untitled frames: one holds the effects under their heading, the other the fields and
-// the buttons under theirs.
-TEST_F(TextShadow, TheEffectsAndTheFieldsStandEachInAFrameOfTheirOwn) {
+// Two untitled frames, each under its label: one holds the effects, the other the fields
+// and the buttons. The labels stand over the frames, not on their edges as titles would.
+TEST_F(TextShadow, TheEffectsAndTheFieldsStandEachInAFrameUnderItsLabel) {
   openPage(makeTextShadowPage("Text Shadow Property"), "h1 { text-shadow: 2px 3px red }");
+  savePictureIfAsked(window->handle(), "Text Shadow page");
   EXPECT_EQ(frameTitles(page()), (std::vector<std::string>{"", ""}));
   const GroupBoxFake* effects = frameOf(page(), list("All Text Shdow Effects"));
   const GroupBoxFake* fields = frameOf(page(), length("Top"));
   ASSERT_TRUE(effects && fields);
   EXPECT_EQ(effects->name(), "Graphic Item #4");
   EXPECT_EQ(fields->name(), "Graphic Item");
-  EXPECT_EQ(frameOf(page(), item<StaticControl>("11")), effects);
-  EXPECT_EQ(item<StaticControl>("11").text(), "Current Shadow Effects");
-  EXPECT_EQ(item<StaticControl>("Graphic Item #3").text(), "Edit Shadow Effect");
-  for (const char* name : {"Graphic Item #3", "Text Shadow Top Property", "Text Shadow Left Property",
-                           "Text Shadow Blur Property", "Text Shadow Color Property", "Add", "Change", "Remove"})
+  for (const char* name : {"Text Shadow Top Property", "Text Shadow Left Property", "Text Shadow Blur Property",
+                           "Text Shadow Color Property", "Add", "Change", "Remove"})
     EXPECT_EQ(frameOf(page(), item<WindowItem>(name)), fields) << name;
   EXPECT_EQ(frameOf(page(), item<ComboBox>("Text Shadow Value Type")), nullptr);
+  struct Heading {
+    const char* label;
+    const char* text;
+    const GroupBoxFake* frame;
+  };
+  for (const Heading& h :
+       {Heading{"11", "Current Shadow Effects", effects}, Heading{"Graphic Item #3", "Edit Shadow Effect", fields}}) {
+    const auto& label = item<StaticControl>(h.label);
+    EXPECT_EQ(label.text(), h.text);
+    EXPECT_EQ(frameOf(page(), label), nullptr) << h.text;
+    const RECT over = screenRect(label), frame = screenRect(*h.frame);
+    // Just over the frame's line.
+    EXPECT_LE(over.bottom, frame.top + GroupBoxFake::kLineOffset) << h.text;
+    EXPECT_GT(over.bottom, frame.top) << h.text;
+    EXPECT_EQ(over.left, frame.left) << h.text;
+  }
+  expectPageLaidOut();
 }
 
 }  // namespace
