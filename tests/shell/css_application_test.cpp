@@ -360,24 +360,6 @@ TEST_F(ShellTest, ANewSheetWindowStepsOffTheSheetWindowsItWouldCover) {
   EXPECT_EQ(app->styleSheetWindows()[6]->location(), (Point{top, left}));
 }
 
-// Writes the file as another program would, a minute after now, so that its time is later
-// than any the editor recorded.
-bool writeAsAnotherProgram(const std::string& path, const std::string& text) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  FILETIME now{};
-  GetSystemTimeAsFileTime(&now);
-  ULARGE_INTEGER ticks{};
-  ticks.LowPart = now.dwLowDateTime;
-  ticks.HighPart = now.dwHighDateTime;
-  ticks.QuadPart += 60ull * 10'000'000;
-  const FILETIME later{ticks.LowPart, ticks.HighPart};
-  const bool done = WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() &&
-                    SetFileTime(file, nullptr, nullptr, &later);
-  return CloseHandle(file) && done;
-}
-
 // The times a window is shown by ShowWindow, from hidden, while the counter lives.
 class ShowCounter {
  public:
