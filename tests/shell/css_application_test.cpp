@@ -259,6 +259,18 @@ TEST_F(ShellTest, AStoredFrameOnNoMonitorGivesTheWindowsOwnPlace) {
   EXPECT_EQ(frame->size, (Size{.height = 446, .width = 608}));
 }
 
+// Started into a kept frame too small for its sheet, the editor shows the client's scroll
+// bars that reach the sheet's far edges.
+TEST_F(ShellTest, ASmallStoredFrameScrollsToTheSheetItStartsWith) {
+  (void)settings->write(settingKeyPath("Main Window Size"), "Main Window Size", "( { 20 20 } { 400 360 } )");
+  start(folder.file("a.css", "H1 {color: red}\r\n"));
+  ASSERT_NE(sheetWindow(0), nullptr);
+  const HWND client = app->mainWindow()->view().handle();
+  EXPECT_TRUE(waitFor(
+      [&] { return (GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); },
+      3000));
+}
+
 TEST_F(ShellTest, ThePreviewMenuListsTheChoicesInReverseAndMarksTheChosen) {
   start();
   Preferences& preferences = app->preferences();
