@@ -18,10 +18,12 @@
 #include "framework/windows/toolbar.h"
 #include "inhouse/contextual_menu.h"
 #include "journey.h"
+#include "sheet_steps.h"
 #include "shell/palettes.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
 #include "shell/style_sheet_window_pages.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
@@ -472,6 +474,98 @@ TEST_F(MenuJourney, TheToolbarFollowsEveryKeyAndClick) {
   EXPECT_TRUE(showsOnly({{"Save", true}, {"Cut", false}, {"Copy", false}, {"Clear", false}}))
       << "every statement removed by Ctrl+R";
   holdForPicture();
+}
+
+// Whether the screen shows the toolbar button in colour, as it draws an enabled one; a
+// disabled one is drawn in greys alone.
+bool drawnInColour(HWND toolbar, int number) {
+  RECT r{};
+  if (!SendMessageA(toolbar, TB_GETRECT, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(&r))) return false;
+  MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  HDC screen = GetDC(nullptr);
+  bool colour = false;
+  for (int y = r.top + 2; y < r.bottom - 2 && !colour; ++y)
+    for (int x = r.left + 2; x < r.right - 2 && !colour; ++x) {
+      const COLORREF pixel = GetPixel(screen, x, y);
+      colour = GetRValue(pixel) != GetGValue(pixel) || GetGValue(pixel) != GetBValue(pixel);
+    }
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+// While a modal window is up the main window takes no input and its menus do not open: every
+// toolbar button shows disabled, also those whose items the modal window or the undo slot
+// enables for it, and the buttons come back once it has gone. Each window is opened as the
+// user opens it: the question about a file changed on disk, the Comment Editor, the type
+// chooser, the Edit String dialog and the save question.
+TEST_F(Journey, TheToolbarShowsNoButtonEnabledWhileAModalWindowIsUp) {
+  const std::string a = folder.file("a.css", "/* note */\r\n\r\nh1:before {color: red}\r\n");
+  const std::string b = folder.file("b.css", "P {color: blue}\r\n");
+  setClipboardText("em");
+  start(a);
+  auto dialog = answerNextFileDialog(b);
+  typeChord(VK_CONTROL, 'O');
+  ASSERT_TRUE(waitFor([&] { return sheetWindow() != nullptr && windowText(sheet().handle()) == "b.css"; }));
+  const HWND sheetA = app().styleSheetWindows().front()->handle();
+  const Toolbar& bar = *mainWindow().toolbar();
+  const HWND toolbar = bar.handle();
+  auto enabled = [&](int number) {
+    return SendMessageA(toolbar, TB_ISBUTTONENABLED, static_cast<WPARAM>(number), 0) != 0;
+  };
+  auto numberOf = [&](std::string_view item) {
+    for (const ToolbarButton& button : bar.buttons())
+      if (button.menuItem == item) return button.number;
+    return 0;
+  };
+  auto greyWhileUp = [&](std::string what, Locator control) {
+    return until([&, what, control] {
+      if (control() == nullptr) return waitingFor(what + " to be up");
+      for (const ToolbarButton& button : bar.buttons())
+        if (!button.separator && enabled(button.number))
+          return waitingFor(button.name + " to be disabled while " + what + " is up");
+      for (const char* item : {"Undo", "Cut", "Copy", "Paste", "Clear"})
+        if (drawnInColour(toolbar, numberOf(item)))
+          return waitingFor(std::string(item) + " to be drawn grey while " + what + " is up");
+      return true;
+    });
+  };
+  // Undo can be chosen again once the modal window has gone.
+  const Step undoBack = until([&] {
+    return (!desktop()->isModal() && enabled(numberOf("Undo")) && drawnInColour(toolbar, numberOf("Undo"))) ||
+           waitingFor("Undo to be enabled again");
+  });
+  // A click on the caption of a.css, which stands behind b.css with its caption in sight.
+  const Step clickA = [sheetA] {
+    RECT r{};
+    GetWindowRect(sheetA, &r);
+    const HWND client = GetParent(sheetA);
+    POINT caption{r.left + 80, r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    ScreenToClient(client, &caption);
+    return clickWhenReady(client, caption) || waitingFor("the pointer on the caption of a.css");
+  };
+
+  ASSERT_TRUE(play({selectStatement("P"), keys('D', VK_CONTROL), undoBack}));
+  ASSERT_TRUE(writeAsAnotherProgram(a, "/* note */\r\n\r\nh1:before {color: red}\r\n"));
+  EXPECT_TRUE(play({clickA, greyWhileUp("the question about a.css changed on disk", inModal("No")),
+                    picture("toolbar-update-on-change"), click(inModal("No")), undoBack}));
+  EXPECT_TRUE(play({selectStatement("/* note */"), keys('E', VK_CONTROL),
+                    greyWhileUp("the Comment Editor", inDialog("Comment Editor", "OK")),
+                    picture("toolbar-comment-editor"), closes("Comment Editor", "Cancel"), undoBack}));
+  EXPECT_TRUE(play({keys('M', VK_CONTROL), greyWhileUp("the type chooser", inDialog("Selector Type Chooser", "Create")),
+                    closes("Selector Type Chooser", "Cancel"), undoBack}));
+  EXPECT_TRUE(
+      play({selectStatement("h1:before"), chooseTab(Page::Content), opens(onPage("Add String"), "String Editor"),
+            greyWhileUp("the Edit String dialog", inDialog("String Editor", "OK")), closes("String Editor", "Cancel"),
+            undoBack}));
+  // Duplicated, a.css has a change to save, so that closing it asks.
+  const Locator statements = [this]() -> WindowItem* {
+    StyleSheetWindow* window = sheetWindow();
+    return window ? &window->statementList() : nullptr;
+  };
+  EXPECT_TRUE(play({clickRowOf(statements, "h1:before"), keys('D', VK_CONTROL), keys('W', VK_CONTROL),
+                    greyWhileUp("the save question", inModal("Cancel")), picture("toolbar-save-question"),
+                    click(inModal("Cancel")), undoBack}));
+  EXPECT_EQ(windowText(sheet().handle()), "a.css") << "the sheet stays open";
 }
 
 // While a right-click menu is up: what it offers, then Escape.

@@ -33,6 +33,41 @@ TEST_F(Journey, OneSheetFitsTheFrameItOpensIn) {
   holdForPicture();
 }
 
+// Sheets opened one below the other in a frame of 920 by 870, as it may have been kept: from
+// the first that stands past the client's right or bottom edge on, the client shows the scroll
+// bar that reaches it, without the frame being sized.
+TEST_F(Journey, TheClientScrollsToEachSheetOpenedBeyondItsEdge) {
+  start();
+  ShowWindow(mainWindow().handle(), SW_RESTORE);
+  MoveWindow(mainWindow().handle(), 10, 10, 920, 870, TRUE);
+  const HWND client = mdiClient(mainWindow().handle());
+  ASSERT_NE(client, nullptr);
+  settle();
+  auto style = [&] { return GetWindowLongA(client, GWL_STYLE); };
+  RECT last{};
+  for (int n = 1; n <= 9; ++n) {
+    const std::string name = "s" + std::to_string(n) + ".css";
+    auto dialog = answerNextFileDialog(folder.file(name, kSheet));
+    typeChord(VK_CONTROL, 'O');
+    ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == name; }))
+        << name;
+    RECT inside{};
+    GetClientRect(client, &inside);
+    GetWindowRect(frontSheetWindow()->handle(), &last);
+    MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&last), 2);
+    if (last.right > inside.right) {
+      EXPECT_TRUE(waitFor([&] { return (style() & WS_HSCROLL) != 0; }, 3000)) << name << " stands past the right edge";
+    }
+    if (last.bottom > inside.bottom) {
+      EXPECT_TRUE(waitFor([&] { return (style() & WS_VSCROLL) != 0; }, 3000)) << name << " stands past the bottom";
+    }
+  }
+  RECT inside{};
+  GetClientRect(client, &inside);
+  EXPECT_TRUE(last.right > inside.right && last.bottom > inside.bottom) << "the ninth stands past both edges";
+  holdForPicture();
+}
+
 TEST_F(Journey, TheTextPalettesItemIsCheckedWhileItIsOpen) {
   start(folder.file("a.css", kSheet));
   auto palettes = [&] { return app().desktop()->findFloaters("Text Palette"); };

@@ -259,6 +259,18 @@ TEST_F(ShellTest, AStoredFrameOnNoMonitorGivesTheWindowsOwnPlace) {
   EXPECT_EQ(frame->size, (Size{.height = 446, .width = 608}));
 }
 
+// Started into a kept frame too small for its sheet, the editor shows the client's scroll
+// bars that reach the sheet's far edges.
+TEST_F(ShellTest, ASmallStoredFrameScrollsToTheSheetItStartsWith) {
+  (void)settings->write(settingKeyPath("Main Window Size"), "Main Window Size", "( { 20 20 } { 400 360 } )");
+  start(folder.file("a.css", "H1 {color: red}\r\n"));
+  ASSERT_NE(sheetWindow(0), nullptr);
+  const HWND client = app->mainWindow()->view().handle();
+  EXPECT_TRUE(waitFor(
+      [&] { return (GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); },
+      3000));
+}
+
 TEST_F(ShellTest, ThePreviewMenuListsTheChoicesInReverseAndMarksTheChosen) {
   start();
   Preferences& preferences = app->preferences();
@@ -358,24 +370,6 @@ TEST_F(ShellTest, ANewSheetWindowStepsOffTheSheetWindowsItWouldCover) {
   ASSERT_NE(app->openSheet(folder.file("c.css", low + "c {color: red}\r\n")), nullptr);
   ASSERT_NE(app->openSheet(folder.file("d.css", low + "d {color: red}\r\n")), nullptr);
   EXPECT_EQ(app->styleSheetWindows()[6]->location(), (Point{top, left}));
-}
-
-// Writes the file as another program would, a minute after now, so that its time is later
-// than any the editor recorded.
-bool writeAsAnotherProgram(const std::string& path, const std::string& text) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  FILETIME now{};
-  GetSystemTimeAsFileTime(&now);
-  ULARGE_INTEGER ticks{};
-  ticks.LowPart = now.dwLowDateTime;
-  ticks.HighPart = now.dwHighDateTime;
-  ticks.QuadPart += 60ull * 10'000'000;
-  const FILETIME later{ticks.LowPart, ticks.HighPart};
-  const bool done = WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() &&
-                    SetFileTime(file, nullptr, nullptr, &later);
-  return CloseHandle(file) && done;
 }
 
 // The times a window is shown by ShowWindow, from hidden, while the counter lives.

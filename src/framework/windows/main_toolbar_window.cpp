@@ -93,10 +93,11 @@ void MainToolbarWindow::onNotify(Event& event) {
   }
 }
 
-void MainToolbarWindow::updateMenus(MenuBar& bar, const Event&, bool) {
+void MainToolbarWindow::updateMenus(MenuBar& bar, const Event&, bool modal) {
   // The frame claims no item of its own: Close and the rest belong to the document windows,
   // which have had their say in the pass. It only brings the buttons in line with the items.
-  if (auto* windowBar = dynamic_cast<WindowMenuBar*>(&bar); windowBar && toolbar_) toolbar_->updateButtons(*windowBar);
+  if (auto* windowBar = dynamic_cast<WindowMenuBar*>(&bar); windowBar && toolbar_)
+    toolbar_->updateButtons(*windowBar, modal);
 }
 
 void MainToolbarWindow::hilite(bool flag) {

@@ -19,7 +19,7 @@ class MdiView : public View {
   void closeAll();
   // The active document window; none when there is none.
   Window* activeChild() const;
-  // A document window moved or sized, or the client itself: when a document window now lies
+  // A document window shown, moved or sized, or the client itself: when a document window lies
   // beyond the client's edge, its scroll bars show. The client keeps them up to date by
   // itself while one shows, but once it has hidden both (under Wine) it never brings them
   // back on its own.

@@ -127,12 +127,12 @@ bool Toolbar::buttonInfo(NMHDR& header) const {
   return fill(reinterpret_cast<NMTOOLBARA&>(header));
 }
 
-void Toolbar::updateButtons(const WindowMenuBar& bar) const {
+void Toolbar::updateButtons(const WindowMenuBar& bar, bool modal) const {
   if (!handle_) return;
   for (const ToolbarButton* button : allButtons()) {
     if (!button || !button->menuItem) continue;
     if (const std::optional<bool> enabled = bar.itemEnabled(*button->menuItem))
-      SendMessageA(handle_, TB_ENABLEBUTTON, static_cast<WPARAM>(button->number), *enabled ? 1 : 0);
+      SendMessageA(handle_, TB_ENABLEBUTTON, static_cast<WPARAM>(button->number), *enabled && !modal ? 1 : 0);
   }
 }
 

@@ -1,6 +1,7 @@
 // The row of tool buttons across the top of the main window: the system's toolbar control,
 // built from a strip of images and a list of button definitions. Every button stands for a
-// menu item: a click chooses that item, and the button is enabled exactly when the item is.
+// menu item: a click chooses that item, and the button is enabled exactly when the item is
+// and no modal window is up.
 // The control answers through its parent's WM_COMMAND and WM_NOTIFY.
 #pragma once
 
@@ -77,7 +78,9 @@ class Toolbar {
   bool buttonInfo(NMHDR& header) const;
 
   // Each button enabled as its menu item is; buttons of items no menu has are left alone.
-  void updateButtons(const WindowMenuBar& bar) const;
+  // While a modal window is up the toolbar's window takes no input and its menus cannot be
+  // opened, so every button shows disabled, whatever the modal window enables for itself.
+  void updateButtons(const WindowMenuBar& bar, bool modal) const;
   // Writes the control's layout as the value "Toolbar" of the start-up key, below the
   // machine root or, where the system refuses that, below the user's.
   void save(const RegistryFolders& folders, const RegistryRoots& roots = RegistryRoots::current()) const;

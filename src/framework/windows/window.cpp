@@ -115,6 +115,8 @@ bool Window::open(std::shared_ptr<Window> owner) {
   if (options_.visible) {
     ShowWindow(handle_, SW_SHOW);
     UpdateWindow(handle_);
+    // Placed while it was hidden, it counted for nothing in the client's scroll bars.
+    keepDocumentsReachable();
   }
   if (options_.floating) desktop()->addFloating(pin);
   openAccelerators();
@@ -247,7 +249,9 @@ void Window::setModal(bool modal) {
 
 void Window::setVisible(bool visible) {
   options_.visible = visible;
-  if (handle_) ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE);
+  if (!handle_) return;
+  ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE);
+  if (visible) keepDocumentsReachable();
 }
 
 DWORD Window::style() const {

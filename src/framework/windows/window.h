@@ -311,8 +311,8 @@ class Window : public DesktopWindow, public Container {
 
  private:
   void enableDisabled();
-  // After a document window or the MDI frame moved or changed size: the client's scroll
-  // bars reach every document window.
+  // After a document window showed, moved or changed size, or the MDI frame changed size:
+  // the client's scroll bars reach every document window.
   void keepDocumentsReachable() const;
   // The tab walk; entering starts from the window itself, at the first name of the order.
   bool walkTabOrder(WindowItem* start, bool backward, bool entering);

@@ -68,6 +68,23 @@ TEST_F(Mdi, TheClientShowsNoScrollBarsBesideADocumentThatFits) {
   EXPECT_FALSE(scrolls(client));
 }
 
+// A document window placed while it was hidden, as every one opens, brings the scroll bars
+// when it shows beyond the client's edge; one shown again after it was hidden too.
+TEST_F(Mdi, ADocumentShownBeyondTheEdgeBringsTheScrollBars) {
+  HWND client = main->view().handle();
+  RECT inside{};
+  GetClientRect(client, &inside);
+  settle();
+  auto document = std::make_shared<Document>("Sheet");
+  document->setLocation({10, int(inside.right) - 100});
+  ASSERT_TRUE(document->open());
+  EXPECT_TRUE(waitFor([&] { return scrolls(client); }, 3000)) << "opened";
+  document->setVisible(false);
+  ASSERT_TRUE(waitFor([&] { return !scrolls(client); }, 3000)) << "hidden, it needs none";
+  document->setVisible(true);
+  EXPECT_TRUE(waitFor([&] { return scrolls(client); }, 3000)) << "shown again";
+}
+
 // A document window beyond the client's edge can be reached: the client shows its scroll
 // bars, also after it hid them beside windows that fitted, and scrolls the window into view.
 TEST_F(Mdi, TheClientScrollsToADocumentBeyondItsEdge) {

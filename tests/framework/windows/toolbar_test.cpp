@@ -84,6 +84,11 @@ TEST_F(Toolbars, ButtonsFollowTheirMenuItemsAndClicksChooseThem) {
   EXPECT_FALSE(buttonEnabled(6));
   EXPECT_TRUE(buttonEnabled(1));
   EXPECT_FALSE(buttonEnabled(4)) << "Print: no menu item, so it stays as it was";
+  main->updateMenus(*menus, Event(), true);
+  EXPECT_FALSE(buttonEnabled(5)) << "the items a modal window enables are not the toolbar's";
+  EXPECT_FALSE(buttonEnabled(1));
+  main->updateMenus(*menus, Event(), false);
+  ASSERT_TRUE(buttonEnabled(5)) << "back once the modal window has gone";
 
   click(5);
   click(6);

@@ -58,4 +58,20 @@ RegistrySandbox::~RegistrySandbox() {
   RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str());
 }
 
+bool writeAsAnotherProgram(const std::string& path, const std::string& text) {
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER ticks{};
+  ticks.LowPart = now.dwLowDateTime;
+  ticks.HighPart = now.dwHighDateTime;
+  ticks.QuadPart += 60ull * 10'000'000;
+  const FILETIME later{ticks.LowPart, ticks.HighPart};
+  const bool done = WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() &&
+                    SetFileTime(file, nullptr, nullptr, &later);
+  return CloseHandle(file) && done;
+}
+
 }  // namespace qw::testing

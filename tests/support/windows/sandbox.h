@@ -27,6 +27,10 @@ class TemporaryFolder {
   std::string path_;
 };
 
+// Writes the file as another program would, a minute after now, so that its time is later
+// than any the editor recorded.
+bool writeAsAnotherProgram(const std::string& path, const std::string& text);
+
 // Two keys below HKEY_CURRENT_USER that stand in for the machine's and the user's roots.
 class RegistrySandbox {
  public:
