@@ -201,5 +201,52 @@ TEST_F(Journey, TheMenuOpensOverTheActivePalette) {
   EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette again";
 }
 
+// A modal editor opened over the palette stands over it: it is seen where the two meet, and a
+// click on its Cancel, which lies where the palette stands, reaches it. Once it is gone the
+// palette is in sight and topmost again.
+TEST_F(Journey, AModalEditorStandsOverThePalette) {
+  start(folder.file("a.css", kSheet));
+  clickStatement(1);
+  choose("Show Text Palette");
+  const auto palettes = app().desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  // Where the editor will open: the middle of the screen.
+  RECT at{};
+  GetWindowRect(palette, &at);
+  const int width = at.right - at.left, height = at.bottom - at.top;
+  MoveWindow(palette, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width,
+             height, TRUE);
+  ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
+
+  HWND editor = nullptr;
+  RECT shared{};
+  DWORD started = 0;
+  bool seen = false;
+  EXPECT_TRUE(play({keys('E', VK_CONTROL), until([&] { return inModal("Cancel")() != nullptr; }), check([&] {
+                      editor = desktop()->frontWindow()->handle();
+                      shared = overlapIn(editor, palette);
+                      EXPECT_FALSE(IsRectEmpty(&shared)) << "the editor opens where the palette is";
+                    }),
+                    until([&] {
+                      if (!started) started = GetTickCount();
+                      // Once the editor is active and what its activation posted has run.
+                      // The part of the palette under the editor is not seen: where the system holds
+                      // the palette in front, the editor's own drawing is no measure.
+                      seen = GetForegroundWindow() == editor && HIWORD(GetQueueStatus(QS_POSTMESSAGE)) == 0 &&
+                             shownOnScreen(editor, shared) && !shownOnScreen(palette, overlapIn(palette, editor));
+                      return seen || GetTickCount() - started > 3000;
+                    }),
+                    check([&] {
+                      const RECT cancel = overlapIn(inModal("Cancel")()->handle(), palette);
+                      EXPECT_FALSE(IsRectEmpty(&cancel)) << "Cancel lies where the palette stands";
+                    }),
+                    clickFor(inModal("Cancel"), [] { return inModal("Cancel")() == nullptr; })},
+                   5000));
+  EXPECT_TRUE(seen) << "the editor is seen over the palette";
+  EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette again";
+  EXPECT_TRUE(waitFor([&] { return (GetWindowLongPtrA(palette, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 3000));
+}
+
 }  // namespace
 }  // namespace qw::testing
