@@ -1,11 +1,14 @@
 // Journeys through the main window and its palettes: the document window fits the frame it
-// opens in, and the Windows menu shows whether the style sheet's text is open beside it, under the
-// name of the sheet whose text it is.
+// opens in, the Windows menu shows whether the style sheet's text is open beside it, under the
+// name of the sheet whose text it is, and the palette stays in sight over the sheets while
+// menus and modal windows open over it.
 #include <gtest/gtest.h>
 
 #include "framework/app/desktop.h"
 #include "journey.h"
 #include "shell/palettes.h"
+#include "shell/style_sheet_window_items.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
@@ -119,6 +122,165 @@ TEST_F(Journey, TheTextPaletteIsTitledWithTheSheetWhoseTextItShows) {
   typeChord(VK_CONTROL, 'W');
   ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "a.css"; }));
   EXPECT_TRUE(shows("a.css", "H1 {"));
+}
+
+// The text palette's client area, where its text and scroll bars are drawn.
+RECT clientOf(HWND window) {
+  RECT area{};
+  GetClientRect(window, &area);
+  return area;
+}
+
+// A sheet's title bar on the screen, left of its buttons, where the palette at its usual place
+// leaves it free.
+POINT captionOf(HWND sheet) {
+  RECT frame{};
+  GetWindowRect(sheet, &frame);
+  return {frame.right - 100, frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+}
+
+// Two sheets side by side and the text palette over the first: clicking each sheet's title
+// bar in turn, and then into a sheet behind the other, leaves the palette in sight each time.
+TEST_F(Journey, TheTextPaletteStaysInSightWhileTheSheetsTakeTurns) {
+  start(folder.file("a.css", kSheet));
+  choose("New");
+  ASSERT_EQ(app().styleSheetWindows().size(), 2u);
+  choose("Tile Vertical");
+  choose("Show Text Palette");
+  const auto palettes = app().desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
+
+  const HWND desktopWindow = GetDesktopWindow();
+  for (int turn = 0; turn < 4; ++turn) {
+    SCOPED_TRACE(turn);
+    const auto sheets = app().styleSheetWindows();
+    // The sheet that is not in front.
+    HWND other = sheets[0]->handle() == frontSheetWindow()->handle() ? sheets[1]->handle() : sheets[0]->handle();
+    POINT caption = captionOf(other);
+    ScreenToClient(desktopWindow, &caption);
+    clickAt(desktopWindow, caption);
+    ASSERT_TRUE(waitFor([&] { return frontSheetWindow()->handle() == other; })) << "the sheet came to the front";
+    settle();
+    EXPECT_TRUE(IsWindowVisible(palette));
+    EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette is in sight";
+  }
+  // A click into the statements of the sheet behind brings it forward as well.
+  const auto sheets = app().styleSheetWindows();
+  auto* back = dynamic_cast<StyleSheetWindow*>(sheets[0]->handle() == frontSheetWindow()->handle() ? sheets[1].get()
+                                                                                                   : sheets[0].get());
+  ASSERT_NE(back, nullptr);
+  const HWND statements = back->statementList().handle();
+  clickAt(statements, rowCentre(statements, 2));
+  ASSERT_TRUE(waitFor([&] { return frontSheetWindow() == back; }));
+  settle();
+  EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette is in sight";
+}
+
+// The shown menus of the editor's thread, the menu bar's and the contextual ones.
+HWND shownMenu() {
+  for (HWND window : threadWindows()) {
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (std::string_view(name) == "#32768" && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
+// The part of the first window that the second covers, in the first one's client area.
+RECT overlapIn(HWND window, HWND over) {
+  RECT a{}, b{}, both{};
+  GetWindowRect(window, &a);
+  GetWindowRect(over, &b);
+  IntersectRect(&both, &a, &b);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&both), 2);
+  return both;
+}
+
+// With the palette active, the File menu opens over it: its entries are seen where the two
+// meet, and once it closes the palette is seen there again.
+TEST_F(Journey, TheMenuOpensOverTheActivePalette) {
+  start(folder.file("a.css", kSheet));
+  choose("Show Text Palette");
+  const auto palettes = app().desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  ASSERT_TRUE(bringToFront(palette));
+  ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
+
+  // File's title in the menu bar. The menu runs a loop of its own: the steps play inside it.
+  RECT file{};
+  ASSERT_TRUE(GetMenuItemRect(mainWindow().handle(), GetMenu(mainWindow().handle()), 0, &file));
+  const HWND desktopWindow = GetDesktopWindow();
+  HWND menu = nullptr;
+  RECT shared{};
+  DWORD started = 0;
+  bool seen = false;
+  EXPECT_TRUE(play({[&] {
+                      return clickWhenReady(desktopWindow, {(file.left + file.right) / 2, file.bottom - 4});
+                    },
+                    until([&] { return (menu = shownMenu()) != nullptr; }), check([&] {
+                      shared = overlapIn(menu, palette);
+                      EXPECT_FALSE(IsRectEmpty(&shared)) << "the menu opens where the palette is";
+                    }),
+                    // The palette is stacked again once the main window is active; the menu
+                    // stays over it. The menu closes either way.
+                    until([&] {
+                      if (!started) started = GetTickCount();
+                      seen = HIWORD(GetQueueStatus(QS_POSTMESSAGE)) == 0 && shownOnScreen(menu, shared);
+                      return seen || GetTickCount() - started > 3000;
+                    }),
+                    keys(VK_ESCAPE), keys(VK_ESCAPE), until([] { return shownMenu() == nullptr; })}));
+  EXPECT_TRUE(seen) << "the menu is seen over the palette";
+  EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette again";
+}
+
+// A modal editor opened over the palette stands over it: it is seen where the two meet, and a
+// click on its Cancel, which lies where the palette stands, reaches it. Once it is gone the
+// palette is in sight and topmost again.
+TEST_F(Journey, AModalEditorStandsOverThePalette) {
+  start(folder.file("a.css", kSheet));
+  clickStatement(1);
+  choose("Show Text Palette");
+  const auto palettes = app().desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  // Where the editor will open: the middle of the screen.
+  RECT at{};
+  GetWindowRect(palette, &at);
+  const int width = at.right - at.left, height = at.bottom - at.top;
+  MoveWindow(palette, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width,
+             height, TRUE);
+  ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
+
+  HWND editor = nullptr;
+  RECT shared{};
+  DWORD started = 0;
+  bool seen = false;
+  EXPECT_TRUE(play({keys('E', VK_CONTROL), until([&] { return inModal("Cancel")() != nullptr; }), check([&] {
+                      editor = desktop()->frontWindow()->handle();
+                      shared = overlapIn(editor, palette);
+                      EXPECT_FALSE(IsRectEmpty(&shared)) << "the editor opens where the palette is";
+                    }),
+                    until([&] {
+                      if (!started) started = GetTickCount();
+                      // Once the editor is active and what its activation posted has run.
+                      // The part of the palette under the editor is not seen: where the system holds
+                      // the palette in front, the editor's own drawing is no measure.
+                      seen = GetForegroundWindow() == editor && HIWORD(GetQueueStatus(QS_POSTMESSAGE)) == 0 &&
+                             shownOnScreen(editor, shared) && !shownOnScreen(palette, overlapIn(palette, editor));
+                      return seen || GetTickCount() - started > 3000;
+                    }),
+                    check([&] {
+                      const RECT cancel = overlapIn(inModal("Cancel")()->handle(), palette);
+                      EXPECT_FALSE(IsRectEmpty(&cancel)) << "Cancel lies where the palette stands";
+                    }),
+                    clickFor(inModal("Cancel"), [] { return inModal("Cancel")() == nullptr; })},
+                   5000));
+  EXPECT_TRUE(seen) << "the editor is seen over the palette";
+  EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette again";
+  EXPECT_TRUE(waitFor([&] { return (GetWindowLongPtrA(palette, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 3000));
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ void registerWindowClass(const std::string& name) {
   RegisterClassA(&windowClass);
 }
 
+bool isTopmost(HWND window) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// Puts the window in front of every other, then into its layer, in the system's order of
+// windows and on the display alike: the display stacks a window again only when it comes to
+// the very top, and a change of layer makes sure it does.
+void stackOnTop(HWND window, bool topmost) {
+  constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(window, topmost ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+  SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
 }  // namespace
 
 Desktop::~Desktop() {
@@ -103,14 +114,27 @@ Desktop::WindowList Desktop::findFloaters(std::string_view name) const {
 }
 
 void Desktop::restackFloaters() const {
-  constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  for (const auto& window : floating_) {
-    const HWND h = window->handle();
-    if (h == nullptr || !IsWindowVisible(h)) continue;
-    // A change of layer is what makes the display stack the window again.
-    SetWindowPos(h, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
-    SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+  std::vector<HWND> floaters;
+  for (const auto& window : floating_)
+    if (const HWND h = window->handle(); h != nullptr && IsWindowVisible(h)) floaters.push_back(h);
+  if (floaters.empty()) return;
+  // What stands over the floating windows: every other shown window of the program but the
+  // main window (menus, dropped lists, dialogs), top first.
+  const DWORD thread = GetWindowThreadProcessId(floaters.front(), nullptr);
+  const std::shared_ptr<DesktopWindow> main = mainWindow();
+  std::vector<HWND> over;
+  bool dialogUp = false;
+  for (HWND h = GetTopWindow(nullptr); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(h) || (main && h == main->handle()) || GetWindowThreadProcessId(h, nullptr) != thread ||
+        std::find(floaters.begin(), floaters.end(), h) != floaters.end())
+      continue;
+    over.push_back(h);
+    dialogUp = dialogUp || !isTopmost(h);
   }
+  // A dialog is not topmost: while one is up the floating windows leave the topmost layer,
+  // to stand under it and still over the main window.
+  for (HWND h : floaters) stackOnTop(h, !dialogUp);
+  for (auto h = over.rbegin(); h != over.rend(); ++h) stackOnTop(*h, isTopmost(*h));
 }
 
 std::shared_ptr<DesktopWindow> Desktop::windowOf(HWND handle) const {

@@ -21,7 +21,8 @@
 
 namespace qw {
 
-// Posted to a window once it is active, so that the floating windows are stacked over it.
+// Posted to a window once it is active, so that the floating windows are stacked over it and
+// under what opened over them.
 constexpr UINT kRestackFloatersMessage = WM_APP + 1;
 
 class Event;
@@ -75,8 +76,11 @@ class Desktop : public Responder {
   WindowList floatingWindows() const { return floating_; }
   WindowList findWindows(std::string_view name) const;
   WindowList findFloaters(std::string_view name) const;
-  // Stacks the shown floating windows over every other window again, as the system already
-  // believes them to be: the display may have raised a window that was activated over them.
+  // Stacks the shown floating windows over the main window and its documents again, and the
+  // program's menus, dropped lists and dialogs over them: the display may have raised the main
+  // window over the floating windows when it or one of its documents became active, while the
+  // system still holds them in front, and a floating window raised over a menu or a dialog
+  // goes back under it. While a dialog is up the floating windows are not topmost.
   void restackFloaters() const;
 
   // The registered window that owns the handle: the handle itself or its nearest registered

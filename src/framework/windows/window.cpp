@@ -803,15 +803,13 @@ void Window::changeCursor(Event& event) {
 
 void Window::activate(Event& event) {
   // WM_MDIACTIVATE goes to both document windows; only the one it names is activated.
-  if (event.message() == WM_MDIACTIVATE) {
-    hilite(reinterpret_cast<HWND>(event.lParam()) == handle_);
-    return;
-  }
-  hilite(event.activateFlag());
-  // The window was raised on the display as it became active, perhaps over the floating
-  // windows: they are stacked again once the activation is over.
-  if (event.activateFlag() && !options_.floating && !options_.child && handle_)
-    PostMessageA(handle_, kRestackFloatersMessage, 0, 0);
+  const bool active =
+      event.message() == WM_MDIACTIVATE ? reinterpret_cast<HWND>(event.lParam()) == handle_ : event.activateFlag();
+  hilite(active);
+  // The window was raised on the display as it became active, and a document window raises
+  // the main window with it: perhaps over the floating windows, or a floating window over a
+  // menu or a dialog. The stacking is put right once the activation is over.
+  if (active && handle_) PostMessageA(handle_, kRestackFloatersMessage, 0, 0);
 }
 
 namespace {

@@ -235,6 +235,43 @@ int pixelsUnlike(HWND window, const RECT& area, POINT outside) {
   return unlike;
 }
 
+namespace {
+// The pixels of a rectangle of a device, row by row.
+std::vector<COLORREF> pixelsOf(HDC source, const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  HDC memory = CreateCompatibleDC(source);
+  HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, source, area.left, area.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<COLORREF> pixels(std::size_t(width) * height);
+  GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return pixels;
+}
+}  // namespace
+
+bool shownOnScreen(HWND window, const RECT& area) {
+  HDC own = GetDC(window);
+  const std::vector<COLORREF> drawn = pixelsOf(own, area);
+  ReleaseDC(window, own);
+  RECT onScreen = area;
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+  HDC screen = GetDC(nullptr);
+  const std::vector<COLORREF> seen = pixelsOf(screen, onScreen);
+  ReleaseDC(nullptr, screen);
+  std::size_t unlike = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) unlike += drawn[i] != seen[i];
+  return !drawn.empty() && unlike * 50 <= drawn.size();
+}
+
 std::string clipboardText() {
   std::string text;
   if (!OpenClipboard(nullptr)) return text;

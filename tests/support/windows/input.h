@@ -56,6 +56,9 @@ std::string windowText(HWND window);
 // What the screen shows inside a rectangle of the window's client area: the pixels that
 // differ from the colour at the point outside it.
 int pixelsUnlike(HWND window, const RECT& area, POINT outside);
+// Whether the screen shows the window's own drawing in a rectangle of its client area, as a
+// user would see it: no other window stands over it there. A blinking caret may differ.
+bool shownOnScreen(HWND window, const RECT& area);
 // The system clipboard's text, as any program reads it; text put on it as another program
 // puts it, in place of everything it held.
 std::string clipboardText();
