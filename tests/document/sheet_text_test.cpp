@@ -41,7 +41,7 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       // Comments, priorities, hacks, escapes and strings stay in place.
       {"a{color:red !important}", "a {|\tcolor: red !important;|}"},
       {"a{*zoom:1;color:red\\9}", "a {|\t*zoom: 1;|\tcolor: red\\9;|}"},
-      {"a{/* c */color:red}", "a {|\t/* c */color:red;|}"},
+      {"a{/* c */color:red}", "a {|\t/* c */color: red;|}"},
       {"a{color:red;/* end */}", "a {|\tcolor: red;|\t/* end */;|}"},
       {"a /* x */ b{}", "a /* x */ b {|}"},
       {"a{background:url(data:image/gif;base64,R0lG)}", "a {|\tbackground-image: url(data:image/gif;base64,R0lG);|}"},
