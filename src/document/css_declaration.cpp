@@ -85,7 +85,11 @@ PropertyPtr readEntry(std::string_view entry) {
   const auto cut = cutEntryComments(entry);
   auto property = readProperty(cut.core);
   if (!property) return asWritten(entry);
-  if (!cut.before.empty() || !cut.after.empty()) property->setComments(cut.before, cut.after);
+  if (cut.before.empty() && cut.after.empty()) return property;
+  // An unknown name without a value writes a blank after its colon; kept as written, its
+  // comment keeps its own.
+  if (property->getValueText().empty()) return asWritten(entry);
+  property->setComments(cut.before, cut.after);
   return property;
 }
 

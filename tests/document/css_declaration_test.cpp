@@ -107,6 +107,7 @@ TEST(CssDeclaration, ReadsAnEntryBesideItsCommentsAsItsProperty) {
       {"/* x */ width: 5", "/* x */ width: 5; ", "", "", ""},
       {"/* x */ : red", "/* x */ : red; ", "", "", ""},
       {"/* x */ /* y */", "/* x */ /* y */; ", "", "", ""},
+      {"x: /* y */", "x: /* y */; ", "", "", ""},
       {"width: 1px /* open", "width: 1px /* open */; ", "", "", ""},
   };
   for (const auto& c : cases) {
