@@ -116,12 +116,11 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
 
 CommentedEntry cutEntryComments(std::string_view entry) {
   if (entry.find("/*") == std::string_view::npos) return {{}, entry, {}};
-  // A closed comment or a blank, and where it ends; 0 for anything else.
+  // A blank or a comment, and where it ends; 0 for anything else. A comment left open runs
+  // to the end, where writing closes it.
   const auto blankOrComment = [entry](std::size_t i) -> std::size_t {
     if (isWhitespace(static_cast<unsigned char>(entry[i]))) return i + 1;
-    if (entry.substr(i, 2) != "/*") return 0;
-    const auto comment = measureCssUnit(entry, i);
-    return comment.closed ? comment.end : 0;
+    return entry.substr(i, 2) == "/*" ? skipCssUnit(entry, i) : 0;
   };
   std::size_t start = 0;
   while (start < entry.size()) {

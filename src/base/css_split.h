@@ -69,9 +69,9 @@ void forEachCssPiece(std::string_view text, char separator, Piece&& piece) {
   piece(text.substr(start));
 }
 
-// A declaration entry (trimmed) cut around the closed comments that stand in front of its
-// name and after its value, each with the blanks between it and the rest, which is `core`.
-// An entry of comments alone is all core.
+// A declaration entry (trimmed) cut around the comments that stand in front of its name and
+// after its value, each with the blanks between it and the rest, which is `core`. An entry
+// of comments alone is all core.
 struct CommentedEntry {
   std::string_view before;
   std::string_view core;

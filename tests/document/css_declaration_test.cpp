@@ -86,6 +86,7 @@ TEST(CssDeclaration, ReadsAnEntryBesideItsCommentsAsItsProperty) {
       {"color: #5f3f3f/*{fcError}*/", "color: #5f3f3f/*{fcError}*/; ", "color", "", "/*{fcError}*/"},
       {"/* a */ /* b;} */ width: 1px /* c */ /* d */", "/* a */ /* b;} */ width: 1px /* c */ /* d */; ", "width",
        "/* a */ /* b;} */ ", " /* c */ /* d */"},
+      {"width: 1px /* open", "width: 1px /* open */; ", "width", "", " /* open"},
       {"/* 1 */ -webkit-text-size-adjust: 100%", "/* 1 */ -webkit-text-size-adjust: 100%; ", "-webkit-text-size-adjust",
        "/* 1 */ ", ""},
       // A shorthand's comments stand in front of its first part and after its last.
@@ -108,7 +109,7 @@ TEST(CssDeclaration, ReadsAnEntryBesideItsCommentsAsItsProperty) {
       {"/* x */ : red", "/* x */ : red; ", "", "", ""},
       {"/* x */ /* y */", "/* x */ /* y */; ", "", "", ""},
       {"x: /* y */", "x: /* y */; ", "", "", ""},
-      {"width: 1px /* open", "width: 1px /* open */; ", "", "", ""},
+
   };
   for (const auto& c : cases) {
     const CssDeclaration declaration(c.in);
