@@ -114,6 +114,36 @@ std::vector<std::string_view> splitCss(std::string_view text, char separator) {
   return pieces;
 }
 
+CommentedEntry cutEntryComments(std::string_view entry) {
+  if (entry.find("/*") == std::string_view::npos) return {{}, entry, {}};
+  // A blank or a comment, and where it ends; 0 for anything else. A comment left open runs
+  // to the end, where writing closes it.
+  const auto blankOrComment = [entry](std::size_t i) -> std::size_t {
+    if (isWhitespace(static_cast<unsigned char>(entry[i]))) return i + 1;
+    return entry.substr(i, 2) == "/*" ? skipCssUnit(entry, i) : 0;
+  };
+  std::size_t start = 0;
+  while (start < entry.size()) {
+    const auto end = blankOrComment(start);
+    if (!end) break;
+    start = end;
+  }
+  if (start == entry.size()) return {{}, entry, {}};
+  // The last run of blanks and comments, when it reaches the end.
+  std::size_t after = std::string_view::npos;
+  for (std::size_t i = start; i < entry.size();) {
+    if (const auto end = blankOrComment(i)) {
+      if (after == std::string_view::npos) after = i;
+      i = end;
+    } else {
+      after = std::string_view::npos;
+      i = skipCssUnit(entry, i);
+    }
+  }
+  if (after == std::string_view::npos) after = entry.size();
+  return {entry.substr(0, start), entry.substr(start, after - start), entry.substr(after)};
+}
+
 bool mayEndEarly(std::string_view text, CssEarlyEnds ends) {
   // One search for each byte asked about: the library's search for one byte takes many at a time.
   const auto holds = [text](char c) { return text.find(c) != std::string_view::npos; };

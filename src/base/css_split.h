@@ -69,6 +69,16 @@ void forEachCssPiece(std::string_view text, char separator, Piece&& piece) {
   piece(text.substr(start));
 }
 
+// A declaration entry (trimmed) cut around the comments that stand in front of its name and
+// after its value, each with the blanks between it and the rest, which is `core`. An entry
+// of comments alone is all core.
+struct CommentedEntry {
+  std::string_view before;
+  std::string_view core;
+  std::string_view after;
+};
+CommentedEntry cutEntryComments(std::string_view entry);
+
 // The bytes that would end a piece of text early once it stands in its place in a sheet:
 // a ";", a "," or a "{" outside every bracket of the piece, and a "}" that closes no "{" of it.
 struct CssEarlyEnds {

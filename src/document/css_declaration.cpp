@@ -66,15 +66,51 @@ PropertyPtr asWritten(std::string_view entry) {
   return makeGenericProperty(name, trim(entry.substr(colon + 1)));
 }
 
-PropertyPtr readEntry(std::string_view entry) {
-  if (mustStayAsWritten(entry)) return asWritten(entry);
+// The property an entry without comments around it stands for, or nullptr when it must
+// stay as written.
+PropertyPtr readProperty(std::string_view entry) {
+  if (mustStayAsWritten(entry)) return nullptr;
   auto parsed = parseProperty(entry);
-  if (!parsed) return asWritten(entry);
-  if (!parsed->tookWhole) return asWritten(entry);
+  if (!parsed || !parsed->tookWhole) return nullptr;
   // An entry a browser drops stays where it stands, as written, and replaces no other.
   if (!parsed->property->isGeneric() && browsersDrop(parsed->property->id(), entry.substr(entry.find(':') + 1)))
-    return asWritten(entry);
+    return nullptr;
   return std::move(parsed->property);
+}
+
+// A comment in front of the name or after the value is no part of the entry for a browser:
+// the entry is read without it, and the property keeps it. Comments between name and value
+// are where old browsers' hacks put them, so such an entry stays as written.
+PropertyPtr readEntry(std::string_view entry) {
+  const auto cut = cutEntryComments(entry);
+  auto property = readProperty(cut.core);
+  if (!property) return asWritten(entry);
+  if (cut.before.empty() && cut.after.empty()) return property;
+  // An unknown name without a value writes a blank after its colon; kept as written, its
+  // comment keeps its own.
+  if (property->getValueText().empty()) return asWritten(entry);
+  property->setComments(cut.before, cut.after);
+  return property;
+}
+
+// The entry a property writes, its comments in their places.
+std::string entryText(const CssProperty& property) {
+  std::string text(property.commentBefore());
+  property.appendValue(text);
+  text += property.commentAfter();
+  return text;
+}
+
+// A shorthand's comments go in front of its first part and after its last.
+void moveComments(const CssProperty& shorthand, std::vector<PropertyPtr>& parts) {
+  if (!shorthand.hasComments() || parts.empty()) return;
+  for (auto& part : parts) part->setComments("", "");
+  if (parts.size() == 1) {
+    parts.front()->setComments(shorthand.commentBefore(), shorthand.commentAfter());
+    return;
+  }
+  parts.front()->setComments(shorthand.commentBefore(), "");
+  parts.back()->setComments("", shorthand.commentAfter());
 }
 
 // The last of a border edge's group: a full edge sets all three parts, a width-only side
@@ -155,7 +191,9 @@ void CssDeclaration::setText(std::string_view text) {
     auto property = readEntry(entry);
     if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
     if (property->isExpandable()) {
-      for (auto& part : property->expandProperties()) read.push_back(std::move(part));
+      auto parts = property->expandProperties();
+      moveComments(*property, parts);
+      for (auto& part : parts) read.push_back(std::move(part));
     } else {
       read.push_back(std::move(property));
     }
@@ -179,9 +217,17 @@ void CssDeclaration::setText(std::string_view text) {
     if (group.size() > 1 && read[i]->isBorderEdge()) mergeEdges(group);
   }
   properties_.clear();
-  properties_.reserve(std::size_t(std::count(dropped.begin(), dropped.end(), false)));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < read.size(); ++i) kept += !dropped[i] || read[i]->hasComments();
+  properties_.reserve(kept);
   for (std::size_t i = 0; i < read.size(); ++i) {
-    if (!dropped[i]) properties_.push_back(std::move(read[i]));
+    if (!dropped[i]) {
+      properties_.push_back(std::move(read[i]));
+    } else if (read[i]->hasComments()) {
+      // Its comments stay in their place, and so does the entry between them, which the
+      // browser applies before the one that wins.
+      properties_.push_back(makeGenericProperty("", entryText(*read[i])));
+    }
   }
 }
 
@@ -190,6 +236,13 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
   const bool empty = property->getValueText().empty();
   if (at == properties_.end()) {
     if (!empty) properties_.push_back(property);
+  } else if (empty && property->hasComments()) {
+    // A property taken out leaves its comments where it stood.
+    const auto before = trim(property->commentBefore());
+    const auto after = trim(property->commentAfter());
+    *at = makeGenericProperty("",
+                              std::string(before) + (before.empty() || after.empty() ? "" : " ") + std::string(after));
+    property->setComments("", "");
   } else if (empty) {
     properties_.erase(at);
   }
@@ -203,7 +256,9 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
     if (property->isGeneric() && property->name().empty()) {
       out += property->getValueText();  // a text that names no property stands as it is
     } else {
+      out += property->commentBefore();
       property->appendValue(out);
+      out += property->commentAfter();
     }
     if (const std::string_view text = std::string_view(out).substr(start); mayEndEarly(text, kEntryEnds)) {
       auto escaped = escapeEarlyEnds(text, kEntryEnds);

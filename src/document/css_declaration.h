@@ -1,7 +1,8 @@
 // The block in braces of a rule set: its properties in order. Reading keeps every entry:
 // what a property class takes whole becomes that property (shorthands expanded, a
-// repeated property standing once, at its last place, as in a browser); anything else
-// stays a generic property holding the text as it was written.
+// repeated property standing once, at its last place, as in a browser), keeping the
+// comments in front of it and after it; anything else stays a generic property holding the
+// text as it was written.
 #pragma once
 
 #include <string>

@@ -38,12 +38,20 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
 constexpr ByteSet kNotPlain("\t\n\r\x14 \"'/\\(");
 bool isPlainByte(char c) { return !kNotPlain.contains(c); }
 
+// What collapsing wrote: its length, and where a string starts that runs open to the very
+// end of the text (npos when none does).
+struct Collapsed {
+  std::size_t length = 0;
+  std::size_t openStringAtEnd = std::string_view::npos;
+};
+
 // Collapses `text` into `out`, which has room for all of it and may be where the text itself
 // starts: what is written never runs ahead of what is read, since the collapsed text of
-// every unit is at most as long as the unit. Gives the length written. Whitespace comes out
-// as whitespace, so the tail of what was written reads as the text in front of a "(" does.
-std::size_t collapseInto(std::string_view text, char* out) {
+// every unit is at most as long as the unit. Whitespace comes out as whitespace, so the
+// tail of what was written reads as the text in front of a "(" does.
+Collapsed collapseInto(std::string_view text, char* out) {
   std::size_t n = 0;
+  std::size_t openStringAtEnd = std::string_view::npos;
   const auto put = [&](std::size_t from, std::size_t to) {
     std::memmove(out + n, text.data() + from, to - from);
     n += to - from;
@@ -71,6 +79,7 @@ std::size_t collapseInto(std::string_view text, char* out) {
       for (++i; i < text.size() && isPlainByte(text[i]); ++i) out[n++] = text[i];
     } else if (c == '"' || c == '\'') {
       const auto unit = measureCssUnit(text, i);
+      if (!unit.closed && unit.end == text.size()) openStringAtEnd = n;
       put(i, unit.end);
       openString = !unit.closed && unit.end < text.size();
       i = unit.end;
@@ -106,19 +115,28 @@ std::size_t collapseInto(std::string_view text, char* out) {
       ++i;
     }
   }
-  return n;
+  return {n, openStringAtEnd};
 }
 
 }  // namespace
 
 std::string collapseCssWhitespace(std::string_view text) {
   std::string out(text.size(), '\0');
-  out.resize(collapseInto(text, out.data()));
+  out.resize(collapseInto(text, out.data()).length);
   return out;
 }
 
 void collapseCssWhitespaceInPlace(std::string& text, std::size_t from) {
-  text.resize(collapseInto(std::string_view(text).substr(from), text.data()));
+  const auto collapsed = collapseInto(std::string_view(text).substr(from), text.data());
+  text.resize(collapsed.length);
+  if (collapsed.openStringAtEnd == std::string_view::npos) return;
+  // A backslash that escapes nothing at the end is dropped, as a browser drops it.
+  for (std::size_t i = collapsed.openStringAtEnd + 1; i < text.size(); ++i) {
+    if (text[i] != '\\') continue;
+    if (i + 1 == text.size()) text.pop_back();
+    ++i;
+  }
+  text += text[collapsed.openStringAtEnd];
 }
 
 namespace {

@@ -11,8 +11,9 @@ namespace qw {
 // end that closes an unterminated string stays a line end, and the one blank that ends a
 // hexadecimal escape is kept apart from the blanks after it, so nothing changes meaning.
 std::string collapseCssWhitespace(std::string_view text);
-// The same, in the text's own room: what stands from `from` on, collapsed, takes the place
-// of the whole text.
+// The same for a whole sheet, in the text's own room: what stands from `from` on, collapsed,
+// takes the place of the whole text. A string left open at the very end is closed there, as
+// a browser closes it at the end of a file.
 void collapseCssWhitespaceInPlace(std::string& text, std::size_t from = 0);
 
 // The brackets to add, innermost first, to close every bracket left open from `from` on.

@@ -50,6 +50,14 @@ std::string CssProperty::getValueText() const { return std::string(propertyToVal
 
 std::vector<PropertyPtr> CssProperty::expandProperties() const { return {clone()}; }
 
+void CssProperty::setComments(std::string_view before, std::string_view after) {
+  if (before.empty() && after.empty()) {
+    comments_.reset();
+  } else {
+    comments_ = std::make_unique<Comments>(Comments{std::string(before), std::string(after)});
+  }
+}
+
 bool CssProperty::isExpandable() const {
   switch (id_) {
     case PropertyId::Font:

@@ -152,6 +152,14 @@ class CssProperty {
   // A deep copy: the copy shares nothing with this property.
   virtual PropertyPtr clone() const = 0;
 
+  // The comments that stood in front of the entry's name and after its value when it was
+  // read, each with the blanks between it and the entry, so that writing puts them back
+  // where they were. Both are empty for nearly every property.
+  std::string_view commentBefore() const { return comments_ ? std::string_view(comments_->before) : ""; }
+  std::string_view commentAfter() const { return comments_ ? std::string_view(comments_->after) : ""; }
+  bool hasComments() const { return bool(comments_); }
+  void setComments(std::string_view before, std::string_view after);
+
   // The properties that stand in a declaration for a shorthand (font, background, margin,
   // padding and the four side widths): new objects, in order. Any other property answers
   // a copy of itself.
@@ -171,10 +179,18 @@ class CssProperty {
 
  protected:
   explicit CssProperty(PropertyId id) : id_(id) {}
-  CssProperty(const CssProperty&) = default;
+  CssProperty(const CssProperty& other)
+      : id_(other.id_), comments_(other.comments_ ? std::make_unique<Comments>(*other.comments_) : nullptr) {}
 
  private:
+  struct Comments {
+    std::string before;
+    std::string after;
+  };
+
   PropertyId id_;
+  // Held apart, so that a property without comments costs one pointer for them.
+  std::unique_ptr<Comments> comments_;
 };
 
 // Two properties a declaration merges: of one class, and not generic (each unknown name

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "base/css_split.h"
 #include "base/text.h"
 #include "document/css_style_sheet.h"
 #include "framework/app/application.h"
@@ -105,7 +106,7 @@ const std::array<std::optional<Page>, 22> kPropertiesMenuOrder{
 }  // namespace
 
 std::optional<Page> pageOfDeclaration(std::string_view line) {
-  const PropertyPtr property = makeProperty(line);
+  const PropertyPtr property = makeProperty(cutEntryComments(line).core);
   if (!property) return std::nullopt;
   for (const PageGroup& group : clickToEditGroups()) {
     if (std::find(group.properties.begin(), group.properties.end(), property->id()) != group.properties.end())

@@ -69,6 +69,88 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
   }
 }
 
+// A comment in front of an entry's name or after its value: the entry is its property, which
+// keeps the comment in its place. Each case: the block, the entries written, and the first
+// property's name with the comments it holds (none where the entry stays as written).
+TEST(CssDeclaration, ReadsAnEntryBesideItsCommentsAsItsProperty) {
+  const struct {
+    std::string_view in;
+    std::string_view out;
+    std::string_view first;
+    std::string_view before;
+    std::string_view after;
+  } cases[] = {
+      {"/* why */ width: 1px; color: red", "/* why */ width: 1px; color: red; ", "width", "/* why */ ", ""},
+      {"/**/width:1px", "/**/width: 1px; ", "width", "/**/", ""},
+      {"width: 1px /* why */", "width: 1px /* why */; ", "width", "", " /* why */"},
+      {"color: #5f3f3f/*{fcError}*/", "color: #5f3f3f/*{fcError}*/; ", "color", "", "/*{fcError}*/"},
+      {"/* a */ /* b;} */ width: 1px /* c */ /* d */", "/* a */ /* b;} */ width: 1px /* c */ /* d */; ", "width",
+       "/* a */ /* b;} */ ", " /* c */ /* d */"},
+      {"width: 1px /* open", "width: 1px /* open */; ", "width", "", " /* open"},
+      {"/* 1 */ -webkit-text-size-adjust: 100%", "/* 1 */ -webkit-text-size-adjust: 100%; ", "-webkit-text-size-adjust",
+       "/* 1 */ ", ""},
+      // A shorthand's comments stand in front of its first part and after its last.
+      {"/* a */ margin: 0 auto /* b */",
+       "/* a */ margin-top: 0; margin-bottom: 0; margin-right: auto; margin-left: auto /* b */; ", "margin-top",
+       "/* a */ ", ""},
+      {"/* a */ padding: 0", "/* a */ padding: 0; ", "padding", "/* a */ ", ""},
+      // A repeated property that a later one replaces stays with its comment, as written.
+      {"/* a */ color: red; margin-top: 1px; color: blue", "/* a */ color: red; margin-top: 1px; color: blue; ", "", "",
+       ""},
+      {"color: red /* a */; color: blue", "color: red /* a */; color: blue; ", "", "", ""},
+      // Comments between name and value are old browsers' hacks; what no class takes whole, a
+      // value a browser drops, and comments alone stay as written.
+      {"width /* x */ : 1px", "width /* x */ : 1px; ", "", "", ""},
+      {"width/**/:1px", "width/**/:1px; ", "", "", ""},
+      {"width: /**/1px", "width: /**/1px; ", "", "", ""},
+      {"margin: 1px /* x */ 2px", "margin: 1px /* x */ 2px; ", "", "", ""},
+      {"/* x */ color: red !important", "/* x */ color: red !important; ", "", "", ""},
+      {"/* x */ width: 5", "/* x */ width: 5; ", "", "", ""},
+      {"/* x */ : red", "/* x */ : red; ", "", "", ""},
+      {"/* x */ /* y */", "/* x */ /* y */; ", "", "", ""},
+      {"x: /* y */", "x: /* y */; ", "", "", ""},
+
+  };
+  for (const auto& c : cases) {
+    const CssDeclaration declaration(c.in);
+    std::string out;
+    declaration.write(out, "");
+    EXPECT_EQ(replaceString(out, " ", "\r\n"), c.out) << c.in;
+    std::string again;
+    CssDeclaration(out).write(again, "");
+    EXPECT_EQ(again, out) << "a second save of " << c.in;
+    ASSERT_FALSE(declaration.properties().empty()) << c.in;
+    const auto& first = *declaration.properties().front();
+    const bool asWritten = first.isGeneric() && !first.hasComments();
+    EXPECT_EQ(asWritten ? std::string() : first.name(), c.first) << c.in;
+    EXPECT_EQ(first.commentBefore(), c.before) << c.in;
+    EXPECT_EQ(first.commentAfter(), c.after) << c.in;
+  }
+}
+
+// What a page does to such a property: a new value keeps the comments in place, in a copy
+// of the rule too; taking the property out leaves them where it stood.
+TEST(CssDeclaration, AChangedPropertyKeepsItsComments) {
+  CssDeclaration declaration("/* why */ width: 1px /* px */; color: red");
+  const auto width = declaration.properties().front();
+  ASSERT_EQ(width->id(), PropertyId::Width);
+  ASSERT_TRUE(width->setValue("2em"));
+  declaration.propertyHasChanged(width);
+  const auto written = [](const CssDeclaration& block) {
+    std::string out;
+    block.write(out, "");
+    return replaceString(out, " ", "\r\n");
+  };
+  EXPECT_EQ(written(declaration), "/* why */ width: 2em /* px */; color: red; ");
+  EXPECT_EQ(written(CssDeclaration(declaration)), "/* why */ width: 2em /* px */; color: red; ");
+  (void)width->setValue("");
+  declaration.propertyHasChanged(width);
+  EXPECT_EQ(written(declaration), "/* why */ /* px */; color: red; ");
+  (void)width->setValue("3em");
+  declaration.propertyHasChanged(width);
+  EXPECT_EQ(written(declaration), "/* why */ /* px */; color: red; width: 3em; ");
+}
+
 TEST(CssDeclaration, CopiesShareNoProperty) {
   CssDeclaration original("color: red");
   CssDeclaration copy(original);

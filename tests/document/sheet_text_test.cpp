@@ -41,7 +41,7 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       // Comments, priorities, hacks, escapes and strings stay in place.
       {"a{color:red !important}", "a {|\tcolor: red !important;|}"},
       {"a{*zoom:1;color:red\\9}", "a {|\t*zoom: 1;|\tcolor: red\\9;|}"},
-      {"a{/* c */color:red}", "a {|\t/* c */color:red;|}"},
+      {"a{/* c */color:red}", "a {|\t/* c */color: red;|}"},
       {"a{color:red;/* end */}", "a {|\tcolor: red;|\t/* end */;|}"},
       {"a /* x */ b{}", "a /* x */ b {|}"},
       {"a{background:url(data:image/gif;base64,R0lG)}", "a {|\tbackground-image: url(data:image/gif;base64,R0lG);|}"},
@@ -81,11 +81,35 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
   }
 }
 
+// A browser ends a string left open at the very end of the file there, and applies what
+// holds it; a string left open at a line end makes it drop the entry, which stays so.
+TEST(SheetText, AStringOpenAtTheEndIsClosedThere) {
+  const struct {
+    std::string_view in;
+    std::string_view out;
+  } cases[] = {
+      {"c { content: \"abc", "c {|\tcontent: \"abc\";|}"},
+      {"c{content:'a\\'b  ", "c {|\tcontent: 'a\\'b  ';|}"},
+      {"c{content:\"abc\\", "c {|\tcontent: \"abc\";|}"},
+      {"c{background:url(\"a.png", "c {|\tbackground-image: url(\"a.png\");|}"},
+      {"@import \"a.css", "@import \"a.css\";"},
+      {"@media print{a{content:'x", "@media print {|\ta {|\t\tcontent: 'x';|\t}|}"},
+      {"c { content: \"abc\n", "c {|\tcontent: \"abc|;|}"},
+      {"c { content: \"abc\r\n}", "c {|\tcontent: \"abc|;|}"},
+      {"c { content: \"abc\ncolor: red }", "c {|\tcontent: \"abc\ncolor: red;|}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(resave(c.in), replaceString(c.out, "\r\n", "|")) << c.in;
+    EXPECT_EQ(save(save(c.in)), save(c.in)) << c.in;
+  }
+}
+
 // Inputs the fuzzer found: whatever is left open, the second save writes the first again.
 TEST(SheetText, ASecondSaveChangesNoByte) {
-  for (std::string_view in : {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css",
-                              "a{x:rgb(1}b{}", "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)",
-                              "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}", "{@o\\)\\\n:vM\n:v@o}"}) {
+  for (std::string_view in :
+       {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css", "a{x:rgb(1}b{}",
+        "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)", "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}",
+        "a{=:\n/*,", "a{X:y/*", "{@o\\)\\\n:vM\n:v@o}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }

@@ -34,13 +34,21 @@ TEST(ClickToEdit, TheLineUnderTheCaretNamesThePageOfItsProperty) {
     std::optional<Page> page;
   };
   const Named named[] = {
-      {"margin: 0", Page::Margin},          {"border-left: thin", Page::Border},
-      {"float: left", Page::Layout},        {"list-style: none", Page::Display},
-      {"cursor: move", Page::Interface},    {"orphans: 2", Page::PageBreak},
-      {"size: auto", Page::Printing},       {"quotes: none", Page::Quotes},
-      {"counter-reset: a", Page::Counters}, {"text-shadow: none", Page::TextShadow},
-      {"line-height: 2", Page::TextLayout}, {"x-unknown: 1", std::nullopt},
+      {"margin: 0", Page::Margin},
+      {"border-left: thin", Page::Border},
+      {"float: left", Page::Layout},
+      {"list-style: none", Page::Display},
+      {"cursor: move", Page::Interface},
+      {"orphans: 2", Page::PageBreak},
+      {"size: auto", Page::Printing},
+      {"quotes: none", Page::Quotes},
+      {"counter-reset: a", Page::Counters},
+      {"text-shadow: none", Page::TextShadow},
+      {"line-height: 2", Page::TextLayout},
+      {"x-unknown: 1", std::nullopt},
       {"no colon", std::nullopt},
+      {"/* why */ width: 1px", Page::Layout},
+      {"color: red /* x */", Page::TextStyle},
   };
   for (const Named& n : named) EXPECT_EQ(pageOfDeclaration(n.declaration), n.page) << n.declaration;
 }

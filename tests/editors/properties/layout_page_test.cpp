@@ -121,6 +121,16 @@ TEST_F(LayoutPage, WhatThePageCannotShowStaysInTheRule) {
   EXPECT_EQ(listed().size(), 2u);
 }
 
+// A comment in front of an entry hides nothing from the page, and stays in front of it.
+TEST_F(LayoutPage, ShowsAnEntryWithACommentInFrontAndKeepsTheComment) {
+  open("c { /* why */ width: 1px; color: red }");
+  EXPECT_EQ(editor("Width").text(), "1px");
+  showSize();
+  retype(editor("Width").number()->handle(), "5");
+  EXPECT_EQ(rule(), "c {/* why */ width: 5px;color: red;}");
+  EXPECT_EQ(listed(), std::vector<std::string>{"width: 5px"});
+}
+
 TEST_F(LayoutPage, ZIndexIsANumberOrAuto) {
   open("div { z-index: -1 }");
   EXPECT_EQ(editor("Z-Index").text(), "-1");
