@@ -32,8 +32,8 @@ std::size_t tagEnd(std::string_view html, std::size_t at) {
 }
 
 // Walks the tags of a page that stand outside comments, scripts and style elements'
-// contents, calling `visit(name start, tag start)` with the tag's lower-case name; a
-// visitor answering true stops the walk.
+// contents, calling `visit(name start, tag start)` with the tag's lower-case name (a
+// doctype's is "!doctype"); a visitor answering true stops the walk.
 template <typename Visit>
 void forEachTag(std::string_view html, Visit visit) {
   for (std::size_t i = html.find('<'); i != std::string_view::npos; i = html.find('<', i)) {
@@ -44,9 +44,10 @@ void forEachTag(std::string_view html, Visit visit) {
       continue;
     }
     std::size_t n = i + 1;
+    if (n < html.size() && html[n] == '!') ++n;
     while (n < html.size() && (isAsciiLetterOrHyphen(html[n]) || isAsciiDigit(html[n]))) ++n;
     const auto name = lowercase(html.substr(i + 1, n - i - 1));
-    if (name.empty() || !isTagEnd(html, n)) {
+    if (name.empty() || name == "!" || (name[0] == '!' && name != "!doctype") || !isTagEnd(html, n)) {
       ++i;
       continue;
     }
@@ -61,14 +62,63 @@ void forEachTag(std::string_view html, Visit visit) {
   }
 }
 
-std::optional<std::size_t> headTagEnd(std::string_view html) {
-  std::optional<std::size_t> end;
+// Where an element of the head goes in a page that has none of its kind, and whether it
+// follows a tag there; nullopt when the text is no page.
+struct HeadStart {
+  std::size_t at = 0;
+  bool afterTag = true;
+};
+std::optional<HeadStart> headStart(std::string_view html) {
+  std::optional<std::size_t> head, afterHtml, afterDoctype;
+  bool body = false;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
-    if (name != "head") return name == "body";
-    end = tagEnd(html, at);
-    return true;
+    if (name == "head") head = tagEnd(html, at);
+    if (name == "html" && !afterHtml) afterHtml = tagEnd(html, at);
+    if (name == "!doctype" && !afterDoctype) afterDoctype = tagEnd(html, at);
+    body = name == "body";
+    return head || body;
   });
-  return end;
+  // Without a head tag, a browser opens the head after the html tag, or else before the
+  // first element: at the start, after the doctype, which must stay first for the page to
+  // be read by today's rules, and after a byte order mark, which names the encoding only
+  // there.
+  if (head) return HeadStart{*head};
+  if (afterHtml) return HeadStart{*afterHtml};
+  if (afterDoctype) return HeadStart{*afterDoctype};
+  if (!body) return std::nullopt;
+  return HeadStart{html.starts_with("\xEF\xBB\xBF") ? 3u : 0u, false};
+}
+
+// The line end of the page outside the text that is replaced: that of its first line, or
+// the program's own for a page of one line.
+std::string_view lineEndOf(std::string_view before, std::string_view after) {
+  for (const std::string_view part : {before, after}) {
+    const auto at = part.find_first_of("\r\n");
+    if (at == std::string_view::npos) continue;
+    if (part[at] == '\n') return "\n";
+    return part.substr(at, 2) == kReturn ? kReturn : "\r";
+  }
+  return kReturn;
+}
+
+// The text, written with CR LF, with the line end given.
+std::string withLineEnd(std::string_view text, std::string_view lineEnd) {
+  return lineEnd == kReturn ? std::string(text) : replaceString(text, lineEnd, kReturn);
+}
+
+// The page with the element put where the head starts, on a line of its own.
+std::string putInHead(std::string_view html, const HeadStart& start, std::string_view element) {
+  const auto before = html.substr(0, start.at);
+  const auto after = html.substr(start.at);
+  const auto lineEnd = lineEndOf(before, after);
+  std::string result;
+  result.reserve(html.size() + element.size() + 8);
+  result.append(before);
+  if (start.afterTag) result += lineEnd;
+  result += withLineEnd(element, lineEnd);
+  if (!start.afterTag) result += lineEnd;
+  result.append(after);
+  return result;
 }
 
 std::string attributeValue(std::string_view tag, std::string_view name) {
@@ -115,19 +165,17 @@ std::string fileName(std::string_view path) {
 
 }  // namespace
 
-bool hasHtmlAndHeadTags(std::string_view text) {
-  bool html = false;
-  bool head = false;
+bool isHtmlPage(std::string_view text) {
+  bool page = false;
   forEachTag(text, [&](const std::string& name, std::size_t) {
-    html |= name == "html";
-    head |= name == "head";
-    return html && head;
+    page = name == "!doctype" || name == "html" || name == "head" || name == "body";
+    return page;
   });
-  return html && head;
+  return page;
 }
 
 bool isHtmlDocument(std::string_view text) {
-  if (hasHtmlAndHeadTags(text)) return true;
+  if (isHtmlPage(text)) return true;
   setLastErrorMessage(getMessage("Not an HTML Document"));
   return false;
 }
@@ -155,30 +203,26 @@ std::optional<std::string_view> styleOfHtmlDocument(std::string_view html) {
 }
 
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css) {
-  std::string result;
   if (const auto element = findStyleElement(html)) {
     const bool closed = element->contentEnd < html.size();
+    const auto before = html.substr(0, element->contentBegin);
+    const auto after = html.substr(element->contentEnd);
+    const auto lineEnd = lineEndOf(before, after);
+    std::string result;
     result.reserve(html.size() + css.size() + 16);
-    result.append(html.substr(0, element->contentBegin));
-    result += kReturn;
-    result += css;
+    result.append(before);
+    result += lineEnd;
+    result += withLineEnd(css, lineEnd);
     if (!closed) result += "</STYLE>";
-    result.append(html.substr(element->contentEnd));
+    result.append(after);
     return result;
   }
-  const auto head = headTagEnd(html);
-  if (!head) {
+  const auto start = headStart(html);
+  if (!start) {
     setLastErrorMessage(getMessage("Not an HTML Document"));
     return std::nullopt;
   }
-  result.append(html.substr(0, *head));
-  result += kReturn;
-  result += "<STYLE TYPE=\"text/css\">";
-  result += kReturn;
-  result += css;
-  result += "</STYLE>";
-  result.append(html.substr(*head));
-  return result;
+  return putInHead(html, *start, "<STYLE TYPE=\"text/css\">\r\n" + std::string(css) + "</STYLE>");
 }
 
 std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href, std::string_view replacing) {
@@ -203,23 +247,19 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
     }
     return false;
   });
-  std::string result;
   if (existing) {
+    std::string result;
     result.append(html.substr(0, existing->first));
     result += link;
     result.append(html.substr(existing->second));
     return result;
   }
-  const auto head = headTagEnd(html);
-  if (!head) {
+  const auto start = headStart(html);
+  if (!start) {
     setLastErrorMessage(getMessage("Not HTML Document"));
     return std::nullopt;
   }
-  result.append(html.substr(0, *head));
-  result += kReturn;
-  result += link;
-  result.append(html.substr(*head));
-  return result;
+  return putInHead(html, *start, link);
 }
 
 std::string fileUrl(std::string_view path) {
