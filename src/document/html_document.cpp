@@ -69,7 +69,9 @@ struct HeadStart {
   bool afterTag = true;
 };
 std::optional<HeadStart> headStart(std::string_view html) {
-  std::optional<std::size_t> head, afterHtml, afterDoctype;
+  std::optional<std::size_t> head;
+  std::optional<std::size_t> afterHtml;
+  std::optional<std::size_t> afterDoctype;
   bool body = false;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
     if (name == "head") head = tagEnd(html, at);
