@@ -47,7 +47,7 @@ void forEachTag(std::string_view html, Visit visit) {
     if (n < html.size() && html[n] == '!') ++n;
     while (n < html.size() && (isAsciiLetterOrHyphen(html[n]) || isAsciiDigit(html[n]))) ++n;
     const auto name = lowercase(html.substr(i + 1, n - i - 1));
-    if (name.empty() || name == "!" || (name[0] == '!' && name != "!doctype") || !isTagEnd(html, n)) {
+    if (name.empty() || (name[0] == '!' && name != "!doctype") || !isTagEnd(html, n)) {
       ++i;
       continue;
     }
@@ -80,10 +80,9 @@ std::optional<HeadStart> headStart(std::string_view html) {
     body = name == "body";
     return head || body;
   });
-  // Without a head tag, a browser opens the head after the html tag, or else before the
-  // first element: at the start, after the doctype, which must stay first for the page to
-  // be read by today's rules, and after a byte order mark, which names the encoding only
-  // there.
+  // Without a head tag a browser opens the head after the html tag, or else at the start.
+  // A doctype stays in front, for one after an element would not count, and so does a byte
+  // order mark, which names the encoding only there.
   if (head) return HeadStart{*head};
   if (afterHtml) return HeadStart{*afterHtml};
   if (afterDoctype) return HeadStart{*afterDoctype};
@@ -91,7 +90,7 @@ std::optional<HeadStart> headStart(std::string_view html) {
   return HeadStart{html.starts_with("\xEF\xBB\xBF") ? 3u : 0u, false};
 }
 
-// The line end of the page outside the text that is replaced: that of its first line, or
+// The page's line end: the first found in the text around what is put in or replaced, or
 // the program's own for a page of one line.
 std::string_view lineEndOf(std::string_view before, std::string_view after) {
   for (const std::string_view part : {before, after}) {
