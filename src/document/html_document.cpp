@@ -16,16 +16,22 @@ bool isTagEnd(std::string_view html, std::size_t at) {
 }
 
 // The end of the tag that opens at `at`: after its ">", skipping quoted attribute values.
+// As in a browser, a quote opens a value only where the value starts, after its "="; one
+// inside a name or an unquoted value is a character like another.
 std::size_t tagEnd(std::string_view html, std::size_t at) {
-  char quote = 0;
+  bool valueStarts = false;
   for (std::size_t i = at + 1; i < html.size(); ++i) {
     const char c = html[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return i + 1;
+    if (c == '>') return i + 1;
+    if (valueStarts && (c == '"' || c == '\'')) {
+      const auto close = html.find(c, i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
+      valueStarts = false;
+    } else if (c == '=') {
+      valueStarts = true;
+    } else if (!isWhitespace(static_cast<unsigned char>(c))) {
+      valueStarts = false;
     }
   }
   return html.size();

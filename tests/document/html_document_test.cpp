@@ -15,6 +15,9 @@ TEST(HtmlDocument, FindsTheStyleElementOutsideCommentsAndScripts) {
   EXPECT_EQ(styleOfHtmlDocument(page), "c{}");
   EXPECT_FALSE(styleOfHtmlDocument("<html><head><!-- <style>a{}</style> --></head></html>"));
   EXPECT_EQ(styleOfHtmlDocument("<html><head><style>open"), "open");
+  // A quote opens an attribute's value only where the value starts.
+  EXPECT_EQ(styleOfHtmlDocument("<html lang=e\"n><head><style>h1{}</style></head></html>"), "h1{}");
+  EXPECT_EQ(styleOfHtmlDocument("<p title=it's><style>a{}</style><p title='>'>"), "a{}");
 }
 
 // A page may leave out its html, head and body tags, and has a doctype or at least one of
