@@ -15,10 +15,12 @@ bool isTagEnd(std::string_view html, std::size_t at) {
   return at >= html.size() || isWhitespace(static_cast<unsigned char>(html[at])) || html[at] == '>' || html[at] == '/';
 }
 
-// The end of the tag that opens at `at`: after its ">", skipping quoted attribute values.
-// As in a browser, a quote opens a value only where the value starts, after its "="; one
-// inside a name or an unquoted value is a character like another.
-std::size_t tagEnd(std::string_view html, std::size_t at) {
+// The end of the tag that opens at `at`: after its ">", skipping quoted attribute values;
+// nullopt when the page ends first. As in a browser, a quote opens a value only where the
+// value starts, after its "=" (one inside a name or an unquoted value is a character like
+// another), and the first ">" ends a declaration such as the doctype.
+std::optional<std::size_t> closedTagEnd(std::string_view html, std::size_t at) {
+  const bool declaration = at + 1 < html.size() && html[at + 1] == '!';
   bool valueStarts = false;
   for (std::size_t i = at + 1; i < html.size(); ++i) {
     const char c = html[i];
@@ -28,14 +30,16 @@ std::size_t tagEnd(std::string_view html, std::size_t at) {
       if (close == std::string_view::npos) break;
       i = close;
       valueStarts = false;
-    } else if (c == '=') {
+    } else if (c == '=' && !declaration) {
       valueStarts = true;
     } else if (!isWhitespace(static_cast<unsigned char>(c))) {
       valueStarts = false;
     }
   }
-  return html.size();
+  return std::nullopt;
 }
+
+std::size_t tagEnd(std::string_view html, std::size_t at) { return closedTagEnd(html, at).value_or(html.size()); }
 
 // Walks the tags of a page that stand outside comments, scripts and style elements'
 // contents, calling `visit(name start, tag start)` with the tag's lower-case name (a
@@ -78,12 +82,16 @@ std::optional<HeadStart> headStart(std::string_view html) {
   std::optional<std::size_t> head;
   std::optional<std::size_t> afterHtml;
   std::optional<std::size_t> afterDoctype;
-  bool body = false;
+  bool page = false;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
-    if (name == "head") head = tagEnd(html, at);
-    if (name == "html" && !afterHtml) afterHtml = tagEnd(html, at);
-    if (name == "!doctype" && !afterDoctype) afterDoctype = tagEnd(html, at);
-    body = name == "body";
+    const bool body = name == "body";
+    if (!body && name != "head" && name != "html" && name != "!doctype") return false;
+    page = true;
+    // A tag left open at the end of the page is none to a browser.
+    const auto end = closedTagEnd(html, at);
+    if (name == "head") head = end;
+    if (name == "html" && !afterHtml) afterHtml = end;
+    if (name == "!doctype" && !afterDoctype) afterDoctype = end;
     return head || body;
   });
   // Without a head tag a browser opens the head after the html tag, or else at the start.
@@ -92,7 +100,7 @@ std::optional<HeadStart> headStart(std::string_view html) {
   if (head) return HeadStart{*head};
   if (afterHtml) return HeadStart{*afterHtml};
   if (afterDoctype) return HeadStart{*afterDoctype};
-  if (!body) return std::nullopt;
+  if (!page) return std::nullopt;
   return HeadStart{html.starts_with("\xEF\xBB\xBF") ? 3u : 0u, false};
 }
 

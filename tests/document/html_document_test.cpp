@@ -74,12 +74,19 @@ TEST(HtmlDocument, AStyleElementGoesWhereTheHeadStartsWithThePagesLineEnds) {
        "<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\r\n<body>\r\n<p>x</p>\r\n</body>"},
       {"\xEF\xBB\xBF<div></div>\n<body>", "\xEF\xBB\xBF<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<div></div>\n<body>"},
       {"<html>\n<body><head></head>", "<html>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<body><head></head>"},
+      // The first ">" ends a doctype; a tag left open at the end is none.
+      {"<!DOCTYPE html \"x>\n<p title=\"y\">",
+       "<!DOCTYPE html \"x>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<p title=\"y\">"},
+      {"<html lang=\"en\n<p>x</p>", "<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<html lang=\"en\n<p>x</p>"},
       // A style element is filled in place; the line end is the page's, not the old style's.
       {"<html><head><style>old</style></head></html>", "<html><head><style>\r\na{}\r\n</style></head></html>"},
       {"<html>\n<style>\r\nold\r\n</style>\n</html>", "<html>\n<style>\na{}\n</style>\n</html>"},
       {"<body>\n<style>", "<body>\n<style>\na{}\n</STYLE>"},
   };
-  for (const auto& c : cases) EXPECT_EQ(putStyleIntoHtmlDocument(c.page, "a{}\r\n"), c.result) << c.page;
+  for (const auto& c : cases) {
+    EXPECT_EQ(putStyleIntoHtmlDocument(c.page, "a{}\r\n"), c.result) << c.page;
+    EXPECT_EQ(putStyleIntoHtmlDocument(c.result, "a{}\r\n"), c.result) << "put in again: " << c.page;
+  }
   EXPECT_FALSE(putStyleIntoHtmlDocument("plain text", "a{}"));
   EXPECT_FALSE(putStyleIntoHtmlDocument("<div></div>", "a{}"));
 }
