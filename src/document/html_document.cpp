@@ -104,14 +104,12 @@ std::optional<HeadStart> headStart(std::string_view html) {
   return HeadStart{html.starts_with("\xEF\xBB\xBF") ? 3u : 0u, false};
 }
 
-// The page's line end: the first found in the text around what is put in or replaced, or
-// the program's own for a page of one line.
+// The page's line end: that of the first line feed in the text around what is put in or
+// replaced, LF alone or CR LF; the program's own, CR LF, where there is none.
 std::string_view lineEndOf(std::string_view before, std::string_view after) {
   for (const std::string_view part : {before, after}) {
-    const auto at = part.find_first_of("\r\n");
-    if (at == std::string_view::npos) continue;
-    if (part[at] == '\n') return "\n";
-    return part.substr(at, 2) == kReturn ? kReturn : "\r";
+    const auto at = part.find('\n');
+    if (at != std::string_view::npos) return at > 0 && part[at - 1] == '\r' ? kReturn : "\n";
   }
   return kReturn;
 }

@@ -188,6 +188,18 @@ TEST_F(SheetTest, APageWithoutAHeadTagStaysAPage) {
         << "one kind of line end: " << saved;
   }
 
+  // A page whose lines end in CR alone gets CR LF, in which the sheet's header reads back:
+  // a second save writes the same bytes.
+  auto mac = open("/mac.html", "<body>\r<p>x</p>\r");
+  ASSERT_TRUE(mac);
+  mac->makeDirty();
+  ASSERT_TRUE(mac->save());
+  const auto once = files.files["/mac.html"];
+  ASSERT_TRUE(mac->revert());
+  mac->makeDirty();
+  ASSERT_TRUE(mac->save());
+  EXPECT_EQ(files.files["/mac.html"], once);
+
   // Markup that is no page is read as a style sheet, without a question.
   dialogs.questions.clear();
   ASSERT_TRUE(open("/a.css", "<div><style>h1 { color: red }</style></div>"));

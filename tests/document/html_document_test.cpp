@@ -60,8 +60,10 @@ TEST(HtmlDocument, AStyleElementGoesWhereTheHeadStartsWithThePagesLineEnds) {
        "<html><head>\r\n<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\r\n<title>t</title></head></html>"},
       {"<html><head>\n<title>t</title></head></html>",
        "<html><head>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<title>t</title></head></html>"},
+      {"<html><head>\r<title>t</title>\n</head></html>",
+       "<html><head>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\r<title>t</title>\n</head></html>"},
       {"<html><head>\r<title>t</title></head></html>",
-       "<html><head>\r<STYLE TYPE=\"text/css\">\ra{}\r</STYLE>\r<title>t</title></head></html>"},
+       "<html><head>\r\n<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\r<title>t</title></head></html>"},
       {"<html><head><title>t</title></head></html>",
        "<html><head>\r\n<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE><title>t</title></head></html>"},
       // Without a head tag: after the html tag, else after the doctype, else at the start.
