@@ -197,9 +197,12 @@ std::optional<StyleElement> findStyleElement(std::string_view html) {
   std::optional<StyleElement> found;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
     if (name != "style") return false;
+    // A start tag left open at the end of the page is none to a browser.
+    const auto contentBegin = closedTagEnd(html, at);
+    if (!contentBegin) return true;
     StyleElement element;
     element.begin = at;
-    element.contentBegin = tagEnd(html, at);
+    element.contentBegin = *contentBegin;
     const auto close = findIgnoreCase(html, "</style", element.contentBegin);
     element.contentEnd = close == std::string_view::npos ? html.size() : close;
     element.end = close == std::string_view::npos ? html.size() : tagEnd(html, close);

@@ -80,6 +80,7 @@ TEST(HtmlDocument, AStyleElementGoesWhereTheHeadStartsWithThePagesLineEnds) {
       {"<!DOCTYPE html \"x>\n<p title=\"y\">",
        "<!DOCTYPE html \"x>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<p title=\"y\">"},
       {"<html lang=\"en\n<p>x</p>", "<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<html lang=\"en\n<p>x</p>"},
+      {"<html>\n<style media=\"a\nb{}", "<html>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<style media=\"a\nb{}"},
       // A style element is filled in place; the line end is the page's, not the old style's.
       {"<html><head><style>old</style></head></html>", "<html><head><style>\r\na{}\r\n</style></head></html>"},
       {"<html>\n<style>\r\nold\r\n</style>\n</html>", "<html>\n<style>\na{}\n</style>\n</html>"},
