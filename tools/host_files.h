@@ -16,6 +16,12 @@ namespace qw {
 class HostFiles : public FileAccess {
  public:
   std::optional<std::string> read(const std::string& path) override {
+    // A folder opens as a stream here, and the end of that stream lies beyond any size.
+    std::error_code noStatus;
+    if (std::filesystem::is_directory(path, noStatus)) {
+      setLastErrorMessage(std::strerror(EISDIR));
+      return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
       setLastErrorMessage(std::strerror(errno));

@@ -93,7 +93,7 @@ bool CssStyleSheet::readData() {
   if (!text) return false;
   bool html = false;
   // Asked quietly: a sheet that is no page is no fault.
-  if (hasHtmlAndHeadTags(*text)) {
+  if (isHtmlPage(*text)) {
     if (!services_.dialogs->askYesNo(formatMessage("Open HTML Document?", {name()}), getMessage("Open HTML Title"))) {
       declined_ = true;
       return false;

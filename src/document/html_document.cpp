@@ -15,25 +15,35 @@ bool isTagEnd(std::string_view html, std::size_t at) {
   return at >= html.size() || isWhitespace(static_cast<unsigned char>(html[at])) || html[at] == '>' || html[at] == '/';
 }
 
-// The end of the tag that opens at `at`: after its ">", skipping quoted attribute values.
-std::size_t tagEnd(std::string_view html, std::size_t at) {
-  char quote = 0;
+// The end of the tag that opens at `at`: after its ">", skipping quoted attribute values;
+// nullopt when the page ends first. As in a browser, a quote opens a value only where the
+// value starts, after its "=" (one inside a name or an unquoted value is a character like
+// another), and the first ">" ends a declaration such as the doctype.
+std::optional<std::size_t> closedTagEnd(std::string_view html, std::size_t at) {
+  const bool declaration = at + 1 < html.size() && html[at + 1] == '!';
+  bool valueStarts = false;
   for (std::size_t i = at + 1; i < html.size(); ++i) {
     const char c = html[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return i + 1;
+    if (c == '>') return i + 1;
+    if (valueStarts && (c == '"' || c == '\'')) {
+      const auto close = html.find(c, i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
+      valueStarts = false;
+    } else if (c == '=' && !declaration) {
+      valueStarts = true;
+    } else if (!isWhitespace(static_cast<unsigned char>(c))) {
+      valueStarts = false;
     }
   }
-  return html.size();
+  return std::nullopt;
 }
 
+std::size_t tagEnd(std::string_view html, std::size_t at) { return closedTagEnd(html, at).value_or(html.size()); }
+
 // Walks the tags of a page that stand outside comments, scripts and style elements'
-// contents, calling `visit(name start, tag start)` with the tag's lower-case name; a
-// visitor answering true stops the walk.
+// contents, calling `visit(name start, tag start)` with the tag's lower-case name (a
+// doctype's is "!doctype"); a visitor answering true stops the walk.
 template <typename Visit>
 void forEachTag(std::string_view html, Visit visit) {
   for (std::size_t i = html.find('<'); i != std::string_view::npos; i = html.find('<', i)) {
@@ -44,9 +54,10 @@ void forEachTag(std::string_view html, Visit visit) {
       continue;
     }
     std::size_t n = i + 1;
+    if (n < html.size() && html[n] == '!') ++n;
     while (n < html.size() && (isAsciiLetterOrHyphen(html[n]) || isAsciiDigit(html[n]))) ++n;
     const auto name = lowercase(html.substr(i + 1, n - i - 1));
-    if (name.empty() || !isTagEnd(html, n)) {
+    if (name.empty() || (name[0] == '!' && name != "!doctype") || !isTagEnd(html, n)) {
       ++i;
       continue;
     }
@@ -61,14 +72,66 @@ void forEachTag(std::string_view html, Visit visit) {
   }
 }
 
-std::optional<std::size_t> headTagEnd(std::string_view html) {
-  std::optional<std::size_t> end;
+// Where an element of the head goes in a page that has none of its kind, and whether it
+// follows a tag there; nullopt when the text is no page.
+struct HeadStart {
+  std::size_t at = 0;
+  bool afterTag = true;
+};
+std::optional<HeadStart> headStart(std::string_view html) {
+  std::optional<std::size_t> head;
+  std::optional<std::size_t> afterHtml;
+  std::optional<std::size_t> afterDoctype;
+  bool page = false;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
-    if (name != "head") return name == "body";
-    end = tagEnd(html, at);
-    return true;
+    const bool body = name == "body";
+    if (!body && name != "head" && name != "html" && name != "!doctype") return false;
+    page = true;
+    // A tag left open at the end of the page is none to a browser.
+    const auto end = closedTagEnd(html, at);
+    if (name == "head") head = end;
+    if (name == "html" && !afterHtml) afterHtml = end;
+    if (name == "!doctype" && !afterDoctype) afterDoctype = end;
+    return head || body;
   });
-  return end;
+  // Without a head tag a browser opens the head after the html tag, or else at the start.
+  // A doctype stays in front, for one after an element would not count, and so does a byte
+  // order mark, which names the encoding only there.
+  if (head) return HeadStart{*head};
+  if (afterHtml) return HeadStart{*afterHtml};
+  if (afterDoctype) return HeadStart{*afterDoctype};
+  if (!page) return std::nullopt;
+  return HeadStart{html.starts_with("\xEF\xBB\xBF") ? 3u : 0u, false};
+}
+
+// The page's line end: that of the first line feed in the text around what is put in or
+// replaced, LF alone or CR LF; the program's own, CR LF, where there is none.
+std::string_view lineEndOf(std::string_view before, std::string_view after) {
+  for (const std::string_view part : {before, after}) {
+    const auto at = part.find('\n');
+    if (at != std::string_view::npos) return at > 0 && part[at - 1] == '\r' ? kReturn : "\n";
+  }
+  return kReturn;
+}
+
+// The text, written with CR LF, with the line end given.
+std::string withLineEnd(std::string_view text, std::string_view lineEnd) {
+  return lineEnd == kReturn ? std::string(text) : replaceString(text, lineEnd, kReturn);
+}
+
+// The page with the element put where the head starts, on a line of its own.
+std::string putInHead(std::string_view html, const HeadStart& start, std::string_view element) {
+  const auto before = html.substr(0, start.at);
+  const auto after = html.substr(start.at);
+  const auto lineEnd = lineEndOf(before, after);
+  std::string result;
+  result.reserve(html.size() + element.size() + 8);
+  result.append(before);
+  if (start.afterTag) result += lineEnd;
+  result += withLineEnd(element, lineEnd);
+  if (!start.afterTag) result += lineEnd;
+  result.append(after);
+  return result;
 }
 
 std::string attributeValue(std::string_view tag, std::string_view name) {
@@ -115,19 +178,17 @@ std::string fileName(std::string_view path) {
 
 }  // namespace
 
-bool hasHtmlAndHeadTags(std::string_view text) {
-  bool html = false;
-  bool head = false;
+bool isHtmlPage(std::string_view text) {
+  bool page = false;
   forEachTag(text, [&](const std::string& name, std::size_t) {
-    html |= name == "html";
-    head |= name == "head";
-    return html && head;
+    page = name == "!doctype" || name == "html" || name == "head" || name == "body";
+    return page;
   });
-  return html && head;
+  return page;
 }
 
 bool isHtmlDocument(std::string_view text) {
-  if (hasHtmlAndHeadTags(text)) return true;
+  if (isHtmlPage(text)) return true;
   setLastErrorMessage(getMessage("Not an HTML Document"));
   return false;
 }
@@ -136,9 +197,12 @@ std::optional<StyleElement> findStyleElement(std::string_view html) {
   std::optional<StyleElement> found;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
     if (name != "style") return false;
+    // A start tag left open at the end of the page is none to a browser.
+    const auto contentBegin = closedTagEnd(html, at);
+    if (!contentBegin) return true;
     StyleElement element;
     element.begin = at;
-    element.contentBegin = tagEnd(html, at);
+    element.contentBegin = *contentBegin;
     const auto close = findIgnoreCase(html, "</style", element.contentBegin);
     element.contentEnd = close == std::string_view::npos ? html.size() : close;
     element.end = close == std::string_view::npos ? html.size() : tagEnd(html, close);
@@ -155,30 +219,26 @@ std::optional<std::string_view> styleOfHtmlDocument(std::string_view html) {
 }
 
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css) {
-  std::string result;
   if (const auto element = findStyleElement(html)) {
     const bool closed = element->contentEnd < html.size();
+    const auto before = html.substr(0, element->contentBegin);
+    const auto after = html.substr(element->contentEnd);
+    const auto lineEnd = lineEndOf(before, after);
+    std::string result;
     result.reserve(html.size() + css.size() + 16);
-    result.append(html.substr(0, element->contentBegin));
-    result += kReturn;
-    result += css;
+    result.append(before);
+    result += lineEnd;
+    result += withLineEnd(css, lineEnd);
     if (!closed) result += "</STYLE>";
-    result.append(html.substr(element->contentEnd));
+    result.append(after);
     return result;
   }
-  const auto head = headTagEnd(html);
-  if (!head) {
+  const auto start = headStart(html);
+  if (!start) {
     setLastErrorMessage(getMessage("Not an HTML Document"));
     return std::nullopt;
   }
-  result.append(html.substr(0, *head));
-  result += kReturn;
-  result += "<STYLE TYPE=\"text/css\">";
-  result += kReturn;
-  result += css;
-  result += "</STYLE>";
-  result.append(html.substr(*head));
-  return result;
+  return putInHead(html, *start, "<STYLE TYPE=\"text/css\">\r\n" + std::string(css) + "</STYLE>");
 }
 
 std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href, std::string_view replacing) {
@@ -203,23 +263,19 @@ std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_v
     }
     return false;
   });
-  std::string result;
   if (existing) {
+    std::string result;
     result.append(html.substr(0, existing->first));
     result += link;
     result.append(html.substr(existing->second));
     return result;
   }
-  const auto head = headTagEnd(html);
-  if (!head) {
+  const auto start = headStart(html);
+  if (!start) {
     setLastErrorMessage(getMessage("Not HTML Document"));
     return std::nullopt;
   }
-  result.append(html.substr(0, *head));
-  result += kReturn;
-  result += link;
-  result.append(html.substr(*head));
-  return result;
+  return putInHead(html, *start, link);
 }
 
 std::string fileUrl(std::string_view path) {

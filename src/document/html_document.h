@@ -1,6 +1,7 @@
 // Style sheets inside HTML pages: finding a page's style element, putting a style sheet
 // into it and linking a page to a sheet. Only the element concerned changes; every other
-// byte of the page stays, and nothing inside an HTML comment or a script is touched.
+// byte of the page stays, and nothing inside an HTML comment or a script is touched. What
+// is put in takes the page's own line end.
 #pragma once
 
 #include <optional>
@@ -9,8 +10,9 @@
 
 namespace qw {
 
-// True when the text has an html and a head tag.
-bool hasHtmlAndHeadTags(std::string_view text);
+// True when the text is a page: it has a doctype, or an html, head or body tag (HTML lets a
+// page leave out each of them).
+bool isHtmlPage(std::string_view text);
 // The same, and otherwise records the reason in the error store.
 [[nodiscard]] bool isHtmlDocument(std::string_view text);
 
@@ -27,12 +29,13 @@ std::optional<StyleElement> findStyleElement(std::string_view html);
 std::optional<std::string_view> styleOfHtmlDocument(std::string_view html);
 
 // The page with the style sheet's text as the content of its style element, or in a new
-// style element after its head tag; nullopt (with the reason recorded) when it has none.
+// style element where its head starts: after the head tag or, without one, where a browser
+// opens the head it implies. nullopt, with the reason recorded, when the text is no page.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css);
 
 // The page linked to the sheet at `href`: a link to the same sheet, or to the sheet at
-// `replacing` when one is given, is replaced in place, otherwise a new one follows the head
-// tag. nullopt, with the reason, when it cannot be.
+// `replacing` when one is given, is replaced in place, otherwise a new one goes where the
+// head starts. nullopt, with the reason, when the text is no page.
 std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href,
                                             std::string_view replacing = {});
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "document/html_document.h"
 #include "sheet_fakes.h"
 
 namespace qw {
@@ -131,7 +132,8 @@ TEST_F(SheetTest, AnHtmlPageKeepsEveryByteOutsideItsStyleElement) {
   const auto close = saved.find("</STYLE>");
   EXPECT_EQ(saved.substr(0, open), page.substr(0, page.find("<STYLE")));
   EXPECT_EQ(saved.substr(close), page.substr(page.find("</STYLE>")));
-  EXPECT_NE(saved.find("h1 {\r\n\tcolor: red;\r\n}"), std::string::npos);
+  EXPECT_NE(saved.find("h1 {\n\tcolor: red;\n}"), std::string::npos) << "in the page's own line ends";
+  EXPECT_EQ(saved.find('\r'), std::string::npos);
   ASSERT_TRUE(sheet->save());
   EXPECT_EQ(files.files["/p.html"], saved);
 
@@ -139,6 +141,69 @@ TEST_F(SheetTest, AnHtmlPageKeepsEveryByteOutsideItsStyleElement) {
   dialogs.answerYes = false;
   EXPECT_FALSE(this->open("/q.html", page));
   EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// A page without a head tag, or without an html tag, is still a page: its style is offered,
+// and a change saved touches nothing outside its style element, which takes the page's own
+// line end. A page without one gets one where its head starts.
+TEST_F(SheetTest, APageWithoutAHeadTagStaysAPage) {
+  const struct {
+    std::string page;
+    std::size_t newStyleAt;  // for a page without a style element
+  } cases[] = {
+      {"<!DOCTYPE html><html><body><style>\nh1 { color: red }\n</style>\n<pre>x { y }\n  z</pre>\n"
+       "<script>// a note\nvar a = 1;</script></body></html>\n",
+       0},
+      {"<!DOCTYPE html>\r\n<title>T</title>\r\n<style>h1 { color: red }</style>\r\n<p>a\r\n  b</p>\r\n", 0},
+      {"<head>\n<style type=\"text/css\">h1 { color: red }</style>\n</head>\n<div><textarea>a\n b</textarea></div>\n",
+       0},
+      {"<!doctype html>\n<p>x { y }</p>\n", 15},
+      {"<html>\r\n<body>\r\n<pre>\r\n x\r\n</pre>\r\n", 6},
+  };
+  for (const auto& c : cases) {
+    dialogs.questions.clear();
+    auto sheet = open("/p.html", c.page);
+    ASSERT_TRUE(sheet) << c.page;
+    EXPECT_EQ(dialogs.questions.size(), 1u) << c.page;
+    const auto element = findStyleElement(c.page);
+    if (element) {
+      ASSERT_EQ(view().rows, (std::vector<std::string>{"h1"})) << c.page;
+      view().selected = {1};
+      auto color = sheet->selectedProperties()->front();
+      ASSERT_TRUE(color->setValue("blue"));
+      sheet->propertyHasChanged(color);
+    } else {
+      EXPECT_TRUE(view().rows.empty()) << c.page;
+      sheet->makeDirty();
+    }
+    ASSERT_TRUE(sheet->save());
+    const auto& saved = files.files["/p.html"];
+    const auto before = element ? element->contentBegin : c.newStyleAt;
+    const auto after = c.page.size() - (element ? element->contentEnd : c.newStyleAt);
+    EXPECT_EQ(saved.substr(0, before), c.page.substr(0, before)) << saved;
+    EXPECT_EQ(saved.substr(saved.size() - after), c.page.substr(c.page.size() - after)) << saved;
+    EXPECT_NE(saved.find("/* Quillwork"), std::string::npos) << saved;
+    const auto lineEnd = c.page.find('\r') == std::string::npos ? "\n" : "\r\n";
+    EXPECT_EQ(replaceString(saved, "", lineEnd).find_first_of("\r\n"), std::string::npos)
+        << "one kind of line end: " << saved;
+  }
+
+  // A page whose lines end in CR alone gets CR LF, in which the sheet's header reads back:
+  // a second save writes the same bytes.
+  auto mac = open("/mac.html", "<body>\r<p>x</p>\r");
+  ASSERT_TRUE(mac);
+  mac->makeDirty();
+  ASSERT_TRUE(mac->save());
+  const auto once = files.files["/mac.html"];
+  ASSERT_TRUE(mac->revert());
+  mac->makeDirty();
+  ASSERT_TRUE(mac->save());
+  EXPECT_EQ(files.files["/mac.html"], once);
+
+  // Markup that is no page is read as a style sheet, without a question.
+  dialogs.questions.clear();
+  ASSERT_TRUE(open("/a.css", "<div><style>h1 { color: red }</style></div>"));
+  EXPECT_TRUE(dialogs.questions.empty());
 }
 
 TEST_F(SheetTest, EmbedsAndLinksTouchingOnlyTheirElement) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "document/selector_markup.h"
 
 namespace qw {
@@ -14,16 +15,100 @@ TEST(HtmlDocument, FindsTheStyleElementOutsideCommentsAndScripts) {
   EXPECT_EQ(styleOfHtmlDocument(page), "c{}");
   EXPECT_FALSE(styleOfHtmlDocument("<html><head><!-- <style>a{}</style> --></head></html>"));
   EXPECT_EQ(styleOfHtmlDocument("<html><head><style>open"), "open");
+  // A quote opens an attribute's value only where the value starts.
+  EXPECT_EQ(styleOfHtmlDocument("<html lang=e\"n><head><style>h1{}</style></head></html>"), "h1{}");
+  EXPECT_EQ(styleOfHtmlDocument("<p title=it's><style>a{}</style><p title='>'>"), "a{}");
+}
 
-  EXPECT_TRUE(isHtmlDocument("<HTML><HEAD></HEAD></HTML>"));
-  EXPECT_FALSE(isHtmlDocument("<html><header></header></html>"));
-  EXPECT_FALSE(isHtmlDocument("h1 { color: red }"));
+// A page may leave out its html, head and body tags, and has a doctype or at least one of
+// them; a fragment of markup or a sheet is no page.
+TEST(HtmlDocument, APageIsKnownByItsDoctypeOrItsHtmlHeadOrBodyTag) {
+  const struct {
+    const char* text;
+    bool page;
+  } cases[] = {
+      {"<HTML><HEAD></HEAD></HTML>", true},
+      {"<!DOCTYPE html><title>t</title><style>a{}</style>", true},
+      {"<!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", true},
+      {"<html><body><style>a{}</style>", true},
+      {"<head>\n<style>a{}</style>\n</head>\n<div></div>", true},
+      {"<div class=\"nav\"></div>\n<body class=\"x\">", true},
+      {"<html><header></header></html>", true},
+      {"<header></header><bodyguard><html5>", false},
+      {"<div><style>a{}</style></div>", false},
+      {"<!-- <!DOCTYPE html><html><head><body> --><p>", false},
+      {"<script>'<body>'</script><textarea><html></textarea>", false},
+      {"<!ELEMENT html ANY><![CDATA[ x ]]>", false},
+      {"h1 { color: red }", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isHtmlPage(c.text), c.page) << c.text;
+    clearLastError();
+    EXPECT_EQ(isHtmlDocument(c.text), c.page) << c.text;
+    EXPECT_EQ(lastError().empty(), c.page) << c.text;
+  }
+}
 
-  EXPECT_EQ(putStyleIntoHtmlDocument("<html><head><style>old</style></head></html>", "new\r\n"),
-            "<html><head><style>\r\nnew\r\n</style></head></html>");
-  EXPECT_EQ(putStyleIntoHtmlDocument("<html><head>\n<title>t</title></head></html>", "a{}\r\n"),
-            "<html><head>\r\n<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\n<title>t</title></head></html>");
+// What goes into a page stands where a browser reads it as part of the head, on lines of
+// its own that end as the page's lines end, and every other byte of the page stays.
+TEST(HtmlDocument, AStyleElementGoesWhereTheHeadStartsWithThePagesLineEnds) {
+  const struct {
+    const char *page, *result;
+  } cases[] = {
+      {"<html><head>\r\n<title>t</title></head></html>",
+       "<html><head>\r\n<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\r\n<title>t</title></head></html>"},
+      {"<html><head>\n<title>t</title></head></html>",
+       "<html><head>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<title>t</title></head></html>"},
+      {"<html><head>\r<title>t</title>\n</head></html>",
+       "<html><head>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\r<title>t</title>\n</head></html>"},
+      {"<html><head>\r<title>t</title></head></html>",
+       "<html><head>\r\n<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\r<title>t</title></head></html>"},
+      {"<html><head><title>t</title></head></html>",
+       "<html><head>\r\n<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE><title>t</title></head></html>"},
+      // Without a head tag: after the html tag, else after the doctype, else at the start.
+      {"<!DOCTYPE html>\n<html lang=\"en\">\n<body><pre>x { y }\n</pre></body>\n</html>\n",
+       "<!DOCTYPE html>\n<html lang=\"en\">\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<body><pre>x { y }\n</pre>"
+       "</body>\n</html>\n"},
+      {"<!-- <head> -->\n<!DOCTYPE html>\n<title>t</title>\n",
+       "<!-- <head> -->\n<!DOCTYPE html>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<title>t</title>\n"},
+      {"<body>\r\n<p>x</p>\r\n</body>",
+       "<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\r\n<body>\r\n<p>x</p>\r\n</body>"},
+      {"\xEF\xBB\xBF<div></div>\n<body>", "\xEF\xBB\xBF<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<div></div>\n<body>"},
+      {"<html>\n<body><head></head>", "<html>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<body><head></head>"},
+      // The first ">" ends a doctype; a tag left open at the end is none.
+      {"<!DOCTYPE html \"x>\n<p title=\"y\">",
+       "<!DOCTYPE html \"x>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<p title=\"y\">"},
+      {"<html lang=\"en\n<p>x</p>", "<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<html lang=\"en\n<p>x</p>"},
+      {"<html>\n<style media=\"a\nb{}", "<html>\n<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<style media=\"a\nb{}"},
+      // A style element is filled in place; the line end is the page's, not the old style's.
+      {"<html><head><style>old</style></head></html>", "<html><head><style>\r\na{}\r\n</style></head></html>"},
+      {"<html>\n<style>\r\nold\r\n</style>\n</html>", "<html>\n<style>\na{}\n</style>\n</html>"},
+      {"<body>\n<style>", "<body>\n<style>\na{}\n</STYLE>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(putStyleIntoHtmlDocument(c.page, "a{}\r\n"), c.result) << c.page;
+    EXPECT_EQ(putStyleIntoHtmlDocument(c.result, "a{}\r\n"), c.result) << "put in again: " << c.page;
+  }
   EXPECT_FALSE(putStyleIntoHtmlDocument("plain text", "a{}"));
+  EXPECT_FALSE(putStyleIntoHtmlDocument("<div></div>", "a{}"));
+}
+
+TEST(HtmlDocument, ALinkGoesWhereTheHeadStartsWithThePagesLineEnds) {
+  const struct {
+    const char *page, *result;
+  } cases[] = {
+      {"<html><head>\n</head></html>",
+       "<html><head>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"a.css\">\n</head></html>"},
+      {"<!DOCTYPE html>\n<html>\n<body></body></html>\n",
+       "<!DOCTYPE html>\n<html>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"a.css\">\n<body></body></html>\n"},
+      {"<body>\n</body>", "<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"a.css\">\n<body>\n</body>"},
+      {"<body>\n<link rel=stylesheet href=a.css>", "<body>\n<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"a.css\">"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(linkHtmlDocument(c.page, "a.css"), c.result) << c.page;
+  clearLastError();
+  EXPECT_FALSE(linkHtmlDocument("<p>x</p>", "a.css"));
+  EXPECT_FALSE(lastError().empty());
 }
 
 TEST(HtmlDocument, RelativePathsFromAPageToASheet) {

@@ -38,6 +38,36 @@ TEST_F(Journey, APageKeepsAllButItsStyleElement) {
   EXPECT_NE(saved.find("color: blue"), std::string::npos) << saved;
 }
 
+// A page may leave out its head tag, and its html tag too; it is a page all the same.
+const char kPageWithoutHead[] =
+    "<!DOCTYPE html>\n<html lang=\"en\">\n<body>\n<style>\nH1 {color: red}\n</style>\n"
+    "<pre>x { y }\n  z</pre>\n<script>// a note\nvar a = 1;</script>\n</body>\n</html>\n";
+
+TEST_F(Journey, APageWithoutAHeadTagIsOfferedAndKeptAsItWas) {
+  const std::string page = folder.file("nohead.html", kPageWithoutHead);
+  const auto question = answerNextAlert("Yes");
+  start(page);
+  ASSERT_TRUE(question->answered) << "the page's sheet is offered";
+  EXPECT_NE(question->message.find("nohead.html"), std::string::npos) << question->message;
+  StyleSheetWindow* window = sheetWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(listRows(window->statementList().handle()), (std::vector<std::string>{"H1"}));
+
+  window->showPage(Page::Value);
+  settle();
+  typeOver(window->valueField().handle(), "red", "blue");
+  typeChord(VK_CONTROL, 'S');
+  settle();
+
+  const std::string saved = folder.read("nohead.html");
+  const std::string original = kPageWithoutHead;
+  const std::size_t open = original.find("<style>") + 7, close = original.find("</style>");
+  EXPECT_EQ(saved.substr(0, open), original.substr(0, open)) << saved;
+  EXPECT_TRUE(saved.ends_with(original.substr(close))) << saved;
+  EXPECT_NE(saved.find("color: blue"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find('\r'), std::string::npos) << "the page's own line ends: " << saved;
+}
+
 TEST_F(Journey, ASheetIsEmbeddedInAndLinkedFromOtherPages) {
   const std::string sheet = folder.file("a.css", "H1 {color: red}\r\n");
   const std::string embedded = folder.file("embedded.html", kOtherPage);
