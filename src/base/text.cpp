@@ -36,8 +36,11 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view suffix) {
 
 std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from) {
   if (needle.size() > text.size()) return std::string_view::npos;
+  if (needle.empty()) return from <= text.size() ? from : std::string_view::npos;
+  // Most places differ at their first byte: only the others are compared whole.
+  const char first = toLowerAscii(needle.front());
   for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
-    if (equalsIgnoreCase(text.substr(i, needle.size()), needle)) return i;
+    if (toLowerAscii(text[i]) == first && equalsIgnoreCase(text.substr(i, needle.size()), needle)) return i;
   }
   return std::string_view::npos;
 }

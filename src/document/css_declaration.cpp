@@ -139,16 +139,18 @@ void mergeEdges(const std::vector<CssProperty*>& group) {
   last->setWidthOnly(false);
 }
 
-// A browser's font or background sets every part, named or not; their expansions set only
-// the parts named. After an entry that sets one of those parts, the shorthand stays as it
-// was written, so that it still resets that part.
-bool resetsWhatCameBefore(const CssProperty& shorthand, const PropertyList& before) {
-  const bool font = shorthand.id() == PropertyId::Font;
-  if (!font && shorthand.id() != PropertyId::Background) return false;
-  const std::string_view family = font ? "font" : "background";
+// A browser's font or background sets every part, also those that later CSS added; their
+// expansions set the parts CSS1 knows. After an entry that sets another part (font-stretch,
+// background-size, or the shorthand itself kept as written), the shorthand stays as it was
+// written, so that it still resets that part.
+bool resetsWhatCameBefore(const CssProperty& shorthand, const std::vector<PropertyPtr>& parts,
+                          const PropertyList& before) {
+  if (shorthand.id() != PropertyId::Font && shorthand.id() != PropertyId::Background) return false;
+  const auto family = shorthand.name();
   return std::ranges::any_of(before, [&](const PropertyPtr& earlier) {
     const auto name = lowercase(earlier->name());
-    return name.starts_with(family) || (font && name == "line-height");
+    return name.starts_with(family) &&
+           std::ranges::none_of(parts, [&](const PropertyPtr& part) { return part->name() == name; });
   });
 }
 
@@ -189,13 +191,16 @@ void CssDeclaration::setText(std::string_view text) {
     const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
     if (entry.empty()) return;
     auto property = readEntry(entry);
-    if (property->isExpandable() && resetsWhatCameBefore(*property, read)) property = asWritten(entry);
-    if (property->isExpandable()) {
-      auto parts = property->expandProperties();
+    if (!property->isExpandable()) {
+      read.push_back(std::move(property));
+      return;
+    }
+    auto parts = property->expandProperties();
+    if (resetsWhatCameBefore(*property, parts, read)) {
+      read.push_back(asWritten(entry));
+    } else {
       moveComments(*property, parts);
       for (auto& part : parts) read.push_back(std::move(part));
-    } else {
-      read.push_back(std::move(property));
     }
   });
   // A repeated property stands once, at the place of its last occurrence, as the last

@@ -159,8 +159,19 @@ std::optional<ParsedProperty> parseProperty(std::string_view entry) {
 bool browsersDrop(PropertyId id, std::string_view value) {
   value = trim(value);
   if (value.empty()) return true;
+  if (id == PropertyId::Generic) return false;
+  // "inherit" stands alone: beside other words it makes the whole value invalid.
+  if (value.size() > 7 && containsIgnoreCase(value, "inherit")) {
+    int words = 0;
+    bool inherit = false;
+    forEachCssPiece(value, ' ', [&](std::string_view word) {
+      ++words;
+      inherit |= equalsIgnoreCase(word, "inherit");
+    });
+    if (inherit && words > 1) return true;
+  }
   // Line heights and the font size's adjustment are plain numbers of any kind.
-  if (id == PropertyId::Generic || id == PropertyId::LineHeight || id == PropertyId::FontSizeAdjust) return false;
+  if (id == PropertyId::LineHeight || id == PropertyId::FontSizeAdjust) return false;
   const PropertyRow& row = propertyRow(id);
   const bool lengths = row.set.allowsKind(ValueKind::Length) || row.family == Family::BorderEdge;
   if (!lengths && !row.set.integer) return false;

@@ -246,8 +246,9 @@ std::optional<ParsedProperty> parseProperty(std::string_view entry);
 PropertyPtr makeProperty(std::string_view entry);
 
 // Whether a browser drops an entry of the property with this value, as it does in standards
-// mode: an empty value, a plain number where a length belongs (a bare 0 aside), or a
-// fraction where only whole numbers are taken. The property's class may hold such a value.
+// mode: an empty value, "inherit" beside other words, a plain number where a length belongs
+// (a bare 0 aside), or a fraction where only whole numbers are taken. The property's class
+// may hold such a value.
 bool browsersDrop(PropertyId id, std::string_view value);
 
 // A new property of a class, holding its initial value. Generic gives an empty generic

@@ -10,12 +10,12 @@ namespace qw {
 namespace {
 
 bool isFontSize(std::string_view word) {
-  return isPercentage(word) || isLength(word) || isZero(word) || isFontSizeKeyword(word) ||
+  return isNumberPercentage(word) || isLength(word) || isZero(word) || isFontSizeKeyword(word) ||
          equalsIgnoreCase(word, "larger") || equalsIgnoreCase(word, "smaller");
 }
 
 bool isLineHeight(std::string_view word) {
-  return isPercentage(word) || isLength(word) || isNumber(word) || equalsIgnoreCase(word, "normal");
+  return isNumberPercentage(word) || isLength(word) || isNumber(word) || equalsIgnoreCase(word, "normal");
 }
 
 // A name holding a quote that is not one whole string, such as "a" b: quoting it again
@@ -43,19 +43,15 @@ FontParts expandFont(std::string_view text) {
   const auto words = splitCss(text, ' ');
   std::size_t i = 0;
   // Style, variant and weight come before the size, in any order. "normal" names
-  // whichever of them is left, so it never stands in for a style already given.
+  // whichever of them is left, as one left out is.
   bool style = false;
   bool variant = false;
   bool weight = false;
-  std::optional<std::size_t> normalAt;
   for (; i < words.size(); ++i) {
     const auto word = words[i];
     bool* seen = nullptr;
     PropertyId id{};
-    if (equalsIgnoreCase(word, "normal")) {
-      if (!normalAt) normalAt = parts.properties.size();
-      continue;
-    }
+    if (equalsIgnoreCase(word, "normal")) continue;
     if (isFontStyleKeyword(word)) {
       seen = &style, id = PropertyId::FontStyle;
     } else if (isFontVariantKeyword(word)) {
@@ -68,11 +64,6 @@ FontParts expandFont(std::string_view text) {
     if (*seen) parts.whole = false;
     *seen = true;
     add(id, word);
-  }
-  if (normalAt && !style) {
-    auto property = newProperty(PropertyId::FontStyle);
-    (void)property->setValue("normal");
-    parts.properties.insert(parts.properties.begin() + std::ptrdiff_t(*normalAt), std::move(property));
   }
   if (i == words.size()) {
     parts.whole = false;  // no size: a system font, inherit, or something else
@@ -95,11 +86,13 @@ FontParts expandFont(std::string_view text) {
     parts.whole = false;
     return parts;
   }
+  // The shorthand sets each of them: those it leaves out to normal.
+  if (!style) add(PropertyId::FontStyle, "normal");
+  if (!variant) add(PropertyId::FontVariant, "normal");
+  if (!weight) add(PropertyId::FontWeight, "normal");
   add(PropertyId::FontSize, size);
-  if (slash) {
-    if (!isLineHeight(lineHeight)) parts.whole = false;
-    add(PropertyId::LineHeight, lineHeight);
-  }
+  if (slash && !isLineHeight(lineHeight)) parts.whole = false;
+  add(PropertyId::LineHeight, slash ? lineHeight : "normal");
   // Everything after the size and line height is the one list of families.
   const auto rest =
       i < words.size() ? trim(text.substr(std::size_t(words[i].data() - text.data()))) : std::string_view{};

@@ -35,6 +35,8 @@ class FontProperty : public CssProperty {
   // (words of style, variant and weight, a size, a line height, then the families).
   bool setValue(std::string_view value) override;
   PropertyPtr clone() const override;
+  // Every part the shorthand sets: style, variant and weight as written, then those left
+  // out at normal; the size; the line height, normal when none is given; the families.
   std::vector<PropertyPtr> expandProperties() const override;
 
  private:

@@ -31,11 +31,18 @@ std::optional<PropertyId> backgroundPartOf(std::string_view word) {
   if (isUrl(word) || equalsIgnoreCase(word, "none")) return BackgroundImage;
   if (isBackgroundRepeatKeyword(word)) return BackgroundRepeat;
   if (isBackgroundAttachmentKeyword(word)) return BackgroundAttachment;
-  if (isBackgroundPositionKeyword(word) || isPercentage(word) || isLength(word) || isZero(word)) {
+  if (isBackgroundPositionKeyword(word) || isNumberPercentage(word) || isLength(word) || isZero(word)) {
     return BackgroundPosition;
   }
   return std::nullopt;
 }
+
+// What a background sets the parts it does not name to, in the order they are written.
+constexpr std::pair<PropertyId, std::string_view> kBackgroundInitials[] = {
+    {PropertyId::BackgroundColor, "transparent"}, {PropertyId::BackgroundImage, "none"},
+    {PropertyId::BackgroundRepeat, "repeat"},     {PropertyId::BackgroundAttachment, "scroll"},
+    {PropertyId::BackgroundPosition, "0% 0%"},
+};
 
 struct BackgroundParts {
   std::vector<PropertyPtr> properties;
@@ -133,6 +140,16 @@ bool BackgroundProperty::setValue(std::string_view value) {
 
 PropertyPtr BackgroundProperty::clone() const { return makePiece<BackgroundProperty>(*this); }
 
-std::vector<PropertyPtr> BackgroundProperty::expandProperties() const { return expandBackground(words_).properties; }
+std::vector<PropertyPtr> BackgroundProperty::expandProperties() const {
+  auto parts = expandBackground(words_).properties;
+  for (const auto& initial : kBackgroundInitials) {
+    const PropertyId id = initial.first;
+    if (std::ranges::any_of(parts, [id](const PropertyPtr& part) { return part->id() == id; })) continue;
+    auto property = newProperty(id);
+    (void)property->setValue(initial.second);
+    parts.push_back(std::move(property));
+  }
+  return parts;
+}
 
 }  // namespace qw

@@ -33,8 +33,8 @@ class BackgroundProperty : public CssProperty {
   std::string getValue() const override;
   bool setValue(std::string_view value) override;
   PropertyPtr clone() const override;
-  // One longhand for each part named, in the order of their first words; the position
-  // words make one background-position.
+  // Every part: those named in the order of their first words (the position words make
+  // one background-position), then those left out, at their initial values.
   std::vector<PropertyPtr> expandProperties() const override;
 
  private:

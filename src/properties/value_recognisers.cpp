@@ -118,6 +118,10 @@ bool isSize(std::string_view text) {
 
 bool isPercentage(std::string_view text) { return text.find('%') != std::string_view::npos; }
 
+bool isNumberPercentage(std::string_view text) {
+  return text.size() >= 2 && text.back() == '%' && isNumber(text.substr(0, text.size() - 1));
+}
+
 bool isShape(std::string_view text) { return startsWithIgnoreCase(text, "rect"); }
 
 bool isUrl(std::string_view text) { return text.size() >= 4 && startsWithIgnoreCase(text, "url"); }

@@ -27,7 +27,10 @@ bool isNumber(std::string_view text);
 bool isLength(std::string_view text);
 // Exactly two lengths separated by one blank.
 bool isSize(std::string_view text);
+// Any text with a "%" in it, as the general conversion reads percentages.
 bool isPercentage(std::string_view text);
+// A number followed by "%" and nothing else, such as a shorthand's word must be to be one.
+bool isNumberPercentage(std::string_view text);
 bool isShape(std::string_view text);
 bool isUrl(std::string_view text);
 bool isAttr(std::string_view text);

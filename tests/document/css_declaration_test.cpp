@@ -33,10 +33,30 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       // A later border or outline shorthand replaces all three parts.
       {"border-top: 1px solid red; border-top: dotted", "border-top: dotted; "},
       {"border-top: 1px solid red; border-top-width: 3px", "border-top: 3px red solid; "},
-      // A font or background after one of its parts still resets the parts it does not name.
+      // A font or background sets every part, those it leaves out at their initial values,
+      // and the last of a part wins.
+      {"background-color: red; background: url(x)",
+       "background-image: url(x); background-color: transparent; background-repeat: repeat; "
+       "background-attachment: scroll; background-position: 0% 0%; "},
+      {"background: url(x); background-color: red",
+       "background-image: url(x); background-repeat: repeat; background-attachment: scroll; "
+       "background-position: 0% 0%; background-color: red; "},
+      {"line-height: 2; font: 12px serif",
+       "font-style: normal; font-variant: normal; font-weight: normal; font-size: 12px; line-height: normal; "
+       "font-family: serif; "},
+      {"background-image: url(a.png) !important; background: red",
+       "background-image: url(a.png) !important; background-color: red; background-image: none; "
+       "background-repeat: repeat; background-attachment: scroll; background-position: 0% 0%; "},
+      // After what sets a part that the expansion does not write (a part of later CSS, or the
+      // shorthand kept as written), the shorthand stays as written, so that it resets it.
       {"background: inherit; background: #E8EFF0", "background: inherit; background: #E8EFF0; "},
-      {"background-image: url(a.png); background: red", "background-image: url(a.png); background: red; "},
-      {"line-height: 2; font: 12px serif", "line-height: 2; font: 12px serif; "},
+      {"background-size: cover; background: red", "background-size: cover; background: red; "},
+      {"font-stretch: condensed; font: 12px serif", "font-stretch: condensed; font: 12px serif; "},
+      // A system font has no size to expand.
+      {"font: menu", "font: menu; "},
+      // A word that no part takes whole keeps the shorthand as written.
+      {"background: rgb(0 0 0 / 50%)", "background: rgb(0 0 0 / 50%); "},
+      {"background: red inherit", "background: red inherit; "},
       // Entries without a colon stay too.
       {"color: red; /* end */", "color: red; /* end */; "},
       {"a{b:c} d: e", "a{b:c} d: e; "},
@@ -45,13 +65,22 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       {"color: red; color: ;", "color: red; color: ; "},
       {"width: 10px; width:;", "width: 10px; width: ; "},
       {"border: 1px solid red; border: ;", "border: 1px red solid; border: ; "},
-      {"background: red; background-color: ;", "background-color: red; background-color: ; "},
+      {"background: red; background-color: ;",
+       "background-color: red; background-image: none; background-repeat: repeat; background-attachment: scroll; "
+       "background-position: 0% 0%; background-color: ; "},
       {"background-color: ;", "background-color: ; "},
       {"margin-top: 1px; margin-top: 5", "margin-top: 1px; margin-top: 5; "},
       {"margin: 1px; margin: 1px 5", "margin: 1px; margin: 1px 5; "},
       {"border-top-width: 2px; border-top-width: 3", "border-top-width: 2px; border-top-width: 3; "},
       {"z-index: 2; z-index: 1.5", "z-index: 2; z-index: 1.5; "},
       {"orphans: 2; orphans: 2.5", "orphans: 2; orphans: 2.5; "},
+      // inherit stands alone: beside other words a browser drops the entry.
+      {"padding: inherit 0", "padding: inherit 0; "},
+      {"margin: 0 inherit", "margin: 0 inherit; "},
+      {"font: 1.2em/1.5 inherit", "font: 1.2em/1.5 inherit; "},
+      {"font-family: Foo inherit", "font-family: Foo inherit; "},
+      {"text-decoration: none; text-decoration: underline INHERIT",
+       "text-decoration: none; text-decoration: underline INHERIT; "},
       // A later entry that a browser applies still wins, past the dropped one.
       {"color: red; color: ; color: blue", "color: ; color: blue; "},
       // What a browser takes: a bare 0 for a length, a number of any kind for a line height.

@@ -44,7 +44,9 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       {"a{/* c */color:red}", "a {|\t/* c */color: red;|}"},
       {"a{color:red;/* end */}", "a {|\tcolor: red;|\t/* end */;|}"},
       {"a /* x */ b{}", "a /* x */ b {|}"},
-      {"a{background:url(data:image/gif;base64,R0lG)}", "a {|\tbackground-image: url(data:image/gif;base64,R0lG);|}"},
+      {"a{background:url(data:image/gif;base64,R0lG)}",
+       "a {|\tbackground-image: url(data:image/gif;base64,R0lG);|\tbackground-color: transparent;|"
+       "\tbackground-repeat: repeat;|\tbackground-attachment: scroll;|\tbackground-position: 0% 0%;|}"},
       {"a{content:\"a;b  c\"}", "a {|\tcontent: \"a;b  c\";|}"},
       {"a{font-family:\"Times   New\",   serif}", "a {|\tfont-family: \"Times   New\", serif;|}"},
       {"a{background-image:url( my  pic.gif )}", "a {|\tbackground-image: url( my  pic.gif );|}"},
@@ -91,7 +93,9 @@ TEST(SheetText, AStringOpenAtTheEndIsClosedThere) {
       {"c { content: \"abc", "c {|\tcontent: \"abc\";|}"},
       {"c{content:'a\\'b  ", "c {|\tcontent: 'a\\'b  ';|}"},
       {"c{content:\"abc\\", "c {|\tcontent: \"abc\";|}"},
-      {"c{background:url(\"a.png", "c {|\tbackground-image: url(\"a.png\");|}"},
+      {"c{background:url(\"a.png",
+       "c {|\tbackground-image: url(\"a.png\");|\tbackground-color: transparent;|\tbackground-repeat: repeat;|"
+       "\tbackground-attachment: scroll;|\tbackground-position: 0% 0%;|}"},
       {"@import \"a.css", "@import \"a.css\";"},
       {"@media print{a{content:'x", "@media print {|\ta {|\t\tcontent: 'x';|\t}|}"},
       {"c { content: \"abc\n", "c {|\tcontent: \"abc|;|}"},

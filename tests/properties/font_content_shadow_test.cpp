@@ -16,7 +16,8 @@ std::vector<std::string> expandedTexts(std::string_view entry, bool* whole) {
   return texts;
 }
 
-TEST(FontShorthand, ReadsStyleWeightSizeLineHeightAndOneFamilyList) {
+// Every part the shorthand sets is written: what it leaves out at its initial value.
+TEST(FontShorthand, SetsStyleVariantWeightSizeLineHeightAndOneFamilyList) {
   using List = std::vector<std::string>;
   const struct {
     std::string_view in;
@@ -24,27 +25,56 @@ TEST(FontShorthand, ReadsStyleWeightSizeLineHeightAndOneFamilyList) {
     bool whole = true;
   } cases[] = {
       {"font: italic 700 12px/30px Georgia, serif",
-       {"font-style: italic", "font-weight: 700", "font-size: 12px", "line-height: 30px",
+       {"font-style: italic", "font-weight: 700", "font-variant: normal", "font-size: 12px", "line-height: 30px",
         "font-family: Georgia, serif"}},
-      {"font: 12px Times New Roman, serif", {"font-size: 12px", "font-family: \"Times New Roman\", serif"}},
-      {"font: 12px 'Times New Roman', serif", {"font-size: 12px", "font-family: 'Times New Roman', serif"}},
-      {"font: 12px \"Times New Roman\", serif", {"font-size: 12px", "font-family: \"Times New Roman\", serif"}},
-      {"font: normal 12px serif", {"font-style: normal", "font-size: 12px", "font-family: serif"}},
-      {"font: normal italic 12px serif", {"font-style: italic", "font-size: 12px", "font-family: serif"}},
-      {"font: bold 12px/1.5 serif", {"font-weight: bold", "font-size: 12px", "line-height: 1.5", "font-family: serif"}},
-      {"font: larger serif", {"font-size: larger", "font-family: serif"}},
-      {"font: 12px/normal serif", {"font-size: 12px", "line-height: normal", "font-family: serif"}},
-      {"font: 12px / 14px serif", {"font-size: 12px", "line-height: 14px", "font-family: serif"}},
-      {"font: 12px /14px serif", {"font-size: 12px", "line-height: 14px", "font-family: serif"}},
+      {"font: 12px Times New Roman, serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
+        "font-family: \"Times New Roman\", serif"}},
+      {"font: 12px 'Times New Roman', serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
+        "font-family: 'Times New Roman', serif"}},
+      {"font: normal 12px serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
+        "font-family: serif"}},
+      {"font: normal italic 12px serif",
+       {"font-style: italic", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
+        "font-family: serif"}},
+      {"font: bold 12px/1.5 serif",
+       {"font-weight: bold", "font-style: normal", "font-variant: normal", "font-size: 12px", "line-height: 1.5",
+        "font-family: serif"}},
       {"font: small-caps bolder 80% sans-serif",
-       {"font-variant: small-caps", "font-weight: bolder", "font-size: 80%", "font-family: sans-serif"}},
+       {"font-variant: small-caps", "font-weight: bolder", "font-style: normal", "font-size: 80%",
+        "line-height: normal", "font-family: sans-serif"}},
+      {"font: larger serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: larger", "line-height: normal",
+        "font-family: serif"}},
+      {"font: 12px/normal serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
+        "font-family: serif"}},
+      {"font: 12px / 14px serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: 14px",
+        "font-family: serif"}},
+      {"font: 12px /14px serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: 14px",
+        "font-family: serif"}},
+      // A system font, inherit and what has no size set nothing: the entry stays as written.
       {"font: inherit", {}, false},
       {"font: caption", {}, false},
-      {"font: 12px", {"font-size: 12px", "font-family: "}, false},
-      {"font: 12px/wide serif", {"font-size: 12px", "line-height: normal", "font-family: serif"}, false},
-      {"font: italic oblique 12px serif",
-       {"font-style: italic", "font-style: oblique", "font-size: 12px", "font-family: serif"},
+      {"font: bold menu", {"font-weight: bold"}, false},
+      {"font: 12px",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
+        "font-family: "},
        false},
+      {"font: 12px/wide serif",
+       {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
+        "font-family: serif"},
+       false},
+      {"font: italic oblique 12px serif",
+       {"font-style: italic", "font-style: oblique", "font-variant: normal", "font-weight: normal", "font-size: 12px",
+        "line-height: normal", "font-family: serif"},
+       false},
+      // A size that only looks like a percentage is no size.
+      {"font: 5%x serif", {}, false},
       {"font:", {"font-family: "}},
   };
   for (const auto& c : cases) {

@@ -50,25 +50,56 @@ TEST(BoxShorthands, ExpandToTheOneValuePropertyOrTheFourSides) {
   EXPECT_EQ(makeProperty("margin: 1px 2px")->getValue(), "margin: 1px 2px");
 }
 
-TEST(Background, PlacesEveryWordOrIsNotTakenWhole) {
+// The parts named come in the order of their words, then those left out at their initial
+// values.
+TEST(Background, SetsEveryPartOrIsNotTakenWhole) {
   const struct {
     std::string_view in;
     Expansion out;
   } cases[] = {
-      {"background: red", {{"background-color: red"}, true}},
-      {"background: fixed", {{"background-attachment: fixed"}, true}},
+      {"background: red",
+       {{"background-color: red", "background-image: none", "background-repeat: repeat",
+         "background-attachment: scroll", "background-position: 0% 0%"},
+        true}},
+      {"background: none",
+       {{"background-image: none", "background-color: transparent", "background-repeat: repeat",
+         "background-attachment: scroll", "background-position: 0% 0%"},
+        true}},
+      {"background: fixed",
+       {{"background-attachment: fixed", "background-color: transparent", "background-image: none",
+         "background-repeat: repeat", "background-position: 0% 0%"},
+        true}},
       {"background: url(\"my pic.gif\") no-repeat rgb(255, 0, 0)",
-       {{"background-image: url(\"my pic.gif\")", "background-repeat: no-repeat", "background-color: rgb(255, 0, 0)"},
+       {{"background-image: url(\"my pic.gif\")", "background-repeat: no-repeat", "background-color: rgb(255, 0, 0)",
+         "background-attachment: scroll", "background-position: 0% 0%"},
         true}},
       {"background: url(a.gif) right bottom",
-       {{"background-image: url(a.gif)", "background-position: right bottom"}, true}},
-      {"background: #fff 10px 20px", {{"background-color: #fff", "background-position: 10px 20px"}, true}},
-      {"background: none 0 0", {{"background-image: none", "background-position: 0 0"}, true}},
+       {{"background-image: url(a.gif)", "background-position: right bottom", "background-color: transparent",
+         "background-repeat: repeat", "background-attachment: scroll"},
+        true}},
+      {"background: #fff 10px 50%",
+       {{"background-color: #fff", "background-position: 10px 50%", "background-image: none",
+         "background-repeat: repeat", "background-attachment: scroll"},
+        true}},
+      {"background: transparent none repeat scroll 0 0",
+       {{"background-color: transparent", "background-image: none", "background-repeat: repeat",
+         "background-attachment: scroll", "background-position: 0 0"},
+        true}},
+      // A word that no part takes whole, or a second word for one part: the declaration
+      // keeps the entry as written, so only the verdict counts.
       {"background: inherit", {{}, false}},
-      {"background: red blue", {{"background-color: blue"}, false}},
-      {"background: red url(a.gif), blue", {{"background-color: blue", "background-image: url(a.gif),"}, false}},
+      {"background: rgb(0 0 0 / 50%)", {{}, false}},
+      {"background: red 5%x", {{}, false}},
+      {"background: red blue", {{}, false}},
+      {"background: red url(a.gif), blue", {{}, false}},
   };
-  for (const auto& c : cases) EXPECT_EQ(expand(c.in), c.out) << c.in;
+  for (const auto& c : cases) {
+    const auto expansion = expand(c.in);
+    EXPECT_EQ(expansion.whole, c.out.whole) << c.in;
+    if (c.out.whole) {
+      EXPECT_EQ(expansion, c.out) << c.in;
+    }
+  }
   EXPECT_EQ(makeProperty("background: none")->getValue(), "background:none");
 }
 
