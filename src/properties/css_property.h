@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/piece_memory.h"
@@ -196,6 +197,29 @@ class CssProperty {
 // Two properties a declaration merges: of one class, and not generic (each unknown name
 // stands for itself).
 bool isSameClass(const CssProperty& a, const CssProperty& b);
+
+// The parts that judging a shorthand's value made, kept for the expansion that follows, so
+// that reading a sheet makes them once. A copy holds none: parts are never shared.
+class ShorthandParts {
+ public:
+  ShorthandParts() = default;
+  ShorthandParts(const ShorthandParts&) {}
+  ShorthandParts(ShorthandParts&&) = delete;
+  ShorthandParts& operator=(const ShorthandParts& other) {
+    if (this != &other) parts_.reset();
+    return *this;
+  }
+  ShorthandParts& operator=(ShorthandParts&&) = delete;
+  ~ShorthandParts() = default;
+
+  void keep(std::vector<PropertyPtr> parts) { parts_ = std::move(parts); }
+  void drop() { parts_.reset(); }
+  // The parts kept, handed over once; nullopt when none are kept.
+  std::optional<std::vector<PropertyPtr>> take() { return std::exchange(parts_, std::nullopt); }
+
+ private:
+  std::optional<std::vector<PropertyPtr>> parts_;
+};
 
 // Border, border-top, -right, -bottom, -left and outline: a width, a style and a colour,
 // read from up to three words in any order and written width, colour, style.

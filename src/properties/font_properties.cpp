@@ -133,11 +133,20 @@ std::string FontProperty::getValue() const { return "font: " + text_; }
 
 bool FontProperty::setValue(std::string_view value) {
   text_ = value;
-  return text_.empty() || expandFont(text_).whole;
+  if (text_.empty()) {
+    made_.drop();
+    return true;
+  }
+  auto parts = expandFont(text_);
+  made_.keep(std::move(parts.properties));
+  return parts.whole;
 }
 
 PropertyPtr FontProperty::clone() const { return makePiece<FontProperty>(*this); }
 
-std::vector<PropertyPtr> FontProperty::expandProperties() const { return expandFont(text_).properties; }
+std::vector<PropertyPtr> FontProperty::expandProperties() const {
+  if (auto made = made_.take()) return std::move(*made);
+  return expandFont(text_).properties;
+}
 
 }  // namespace qw

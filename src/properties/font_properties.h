@@ -41,6 +41,7 @@ class FontProperty : public CssProperty {
 
  private:
   std::string text_;
+  mutable ShorthandParts made_;
 };
 
 }  // namespace qw

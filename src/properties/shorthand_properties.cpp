@@ -135,13 +135,16 @@ std::string BackgroundProperty::getValue() const { return "background:" + listTo
 bool BackgroundProperty::setValue(std::string_view value) {
   words_.clear();
   for (const auto word : words(value)) words_.emplace_back(word);
-  return expandBackground(words_).whole;
+  auto parts = expandBackground(words_);
+  made_.keep(std::move(parts.properties));
+  return parts.whole;
 }
 
 PropertyPtr BackgroundProperty::clone() const { return makePiece<BackgroundProperty>(*this); }
 
 std::vector<PropertyPtr> BackgroundProperty::expandProperties() const {
-  auto parts = expandBackground(words_).properties;
+  auto made = made_.take();
+  auto parts = made ? std::move(*made) : expandBackground(words_).properties;
   for (const auto& initial : kBackgroundInitials) {
     const PropertyId id = initial.first;
     if (std::ranges::any_of(parts, [id](const PropertyPtr& part) { return part->id() == id; })) continue;

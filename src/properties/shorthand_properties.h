@@ -39,6 +39,7 @@ class BackgroundProperty : public CssProperty {
 
  private:
   std::vector<std::string> words_;
+  mutable ShorthandParts made_;
 };
 
 }  // namespace qw

@@ -103,6 +103,29 @@ TEST(Background, SetsEveryPartOrIsNotTakenWhole) {
   EXPECT_EQ(makeProperty("background: none")->getValue(), "background:none");
 }
 
+// A shorthand keeps the parts it made while judging its value for its expansion: a copy,
+// a second expansion and a new value each come to parts of their own.
+TEST(Shorthands, EachExpansionGivesPartsOfItsOwn) {
+  for (std::string_view entry : {"font: bold 12px serif", "background: red url(x.png)"}) {
+    const auto shorthand = parseProperty(entry)->property;
+    const auto copy = shorthand->clone();
+    const auto first = shorthand->expandProperties();
+    const auto second = shorthand->expandProperties();
+    const auto copied = copy->expandProperties();
+    ASSERT_EQ(first.size(), second.size()) << entry;
+    ASSERT_EQ(first.size(), copied.size()) << entry;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      EXPECT_NE(first[i], second[i]) << entry;
+      EXPECT_NE(first[i], copied[i]) << entry;
+      EXPECT_EQ(first[i]->getValue(), second[i]->getValue()) << entry;
+      EXPECT_EQ(first[i]->getValue(), copied[i]->getValue()) << entry;
+    }
+  }
+  const auto font = parseProperty("font: bold 12px serif")->property;
+  ASSERT_TRUE(font->setValue(""));
+  EXPECT_EQ(font->expandProperties().front()->getValue(), "font-family: ");
+}
+
 TEST(BorderEdges, SortWordsIntoWidthStyleAndColour) {
   const struct {
     std::string_view in, out;
