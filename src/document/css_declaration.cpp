@@ -260,10 +260,12 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
     const auto start = out.size();
     if (property->isGeneric() && property->name().empty()) {
       out += property->getValueText();  // a text that names no property stands as it is
-    } else {
+    } else if (property->hasComments()) {
       out += property->commentBefore();
       property->appendValue(out);
       out += property->commentAfter();
+    } else {
+      property->appendValue(out);
     }
     if (const std::string_view text = std::string_view(out).substr(start); mayEndEarly(text, kEntryEnds)) {
       auto escaped = escapeEarlyEnds(text, kEntryEnds);
