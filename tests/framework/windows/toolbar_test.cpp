@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/windows/mdi_view.h"
+#include "support/windows/customise_dialog.h"
 #include "support/windows/input.h"
 #include "support/windows/test_application.h"
 #include "support/windows/user_script.h"
@@ -132,29 +133,13 @@ TEST_F(Toolbars, ToolTipsAndTheCustomiseDialogAreAnswered) {
   EXPECT_EQ(notify(info.hdr), 0) << "past the last button: no more";
 }
 
-// The system's customise dialog while it is up: its two lists and its buttons.
-struct CustomiseDialog {
-  static constexpr int kAvailable = 201, kOnToolbar = 203, kRemove = 204, kMoveUp = 206, kMoveDown = 207;
-
-  // The dialog in front of the toolbar's window; none while it is not up.
-  static HWND find(HWND main) {
-    const HWND active = GetActiveWindow();
-    return active && GetWindow(active, GW_OWNER) == main && GetDlgItem(active, kOnToolbar) ? active : nullptr;
-  }
-  HWND item(int id) const { return GetDlgItem(dialog, id); }
-  int entries() const { return static_cast<int>(SendMessageA(item(kOnToolbar), LB_GETCOUNT, 0, 0)); }
-  int selected() const { return static_cast<int>(SendMessageA(item(kOnToolbar), LB_GETCURSEL, 0, 0)); }
-  bool enabled(int id) const { return IsWindowEnabled(item(id)) != FALSE; }
-  // A click on a row of a list, from 1, or on a button.
-  Step clickRow(int list, int row) const {
-    return [this, list, row] { return clickWhenReady(item(list), rowCentre(item(list), row)); };
-  }
-  Step press(int id) const {
-    return [this, id] { return clickWhenReady(item(id), centreOf(item(id))); };
-  }
-
-  HWND dialog = nullptr;
-};
+// A click on a row of one of the dialog's lists, from 1, or on one of its buttons.
+Step clickRow(const CustomiseDialog& custom, int list, int row) {
+  return [&custom, list, row] { return clickWhenReady(custom.item(list), rowCentre(custom.item(list), row)); };
+}
+Step press(const CustomiseDialog& custom, int id) {
+  return [&custom, id] { return clickWhenReady(custom.item(id), centreOf(custom.item(id))); };
+}
 
 TEST_F(Toolbars, TheCustomiseDialogActsOnlyOnButtons) {
   const HWND bar = main->toolbar()->handle();
@@ -164,9 +149,6 @@ TEST_F(Toolbars, TheCustomiseDialogActsOnlyOnButtons) {
     SendMessageA(bar, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button));
     return button.idCommand;
   };
-  RECT last{};
-  SendMessageA(bar, TB_GETITEMRECT, static_cast<WPARAM>(buttons() - 1), reinterpret_cast<LPARAM>(&last));
-  const POINT empty{last.right + 12, (last.top + last.bottom) / 2};
   CustomiseDialog custom;
   // Every entry of the dialog's toolbar list stands for a button, and one closing placeholder
   // after them; the buttons that act on an entry are grey on the placeholder.
@@ -178,41 +160,45 @@ TEST_F(Toolbars, TheCustomiseDialogActsOnlyOnButtons) {
     EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveDown));
   };
   ASSERT_TRUE(play({
-      [&] { return clickWhenReady(bar, empty, true); },
-      until([&] { return (custom.dialog = CustomiseDialog::find(main->handle())) != nullptr; }),
-      custom.clickRow(CustomiseDialog::kOnToolbar, 27),
+      [&] { return clickWhenReady(bar, CustomiseDialog::emptyPlace(bar), true); },
+      until([&] {
+        const auto found = CustomiseDialog::find(main->handle());
+        if (found) custom = *found;
+        return found.has_value();
+      }),
+      clickRow(custom, CustomiseDialog::kOnToolbar, 27),
       until([&] { return custom.selected() == 26 && custom.enabled(CustomiseDialog::kRemove); }),
-      custom.press(CustomiseDialog::kRemove),
+      press(custom, CustomiseDialog::kRemove),
       until([&] { return buttons() == 26; }),
       check([&] {
         EXPECT_TRUE(inStep());
         onPlaceholder();
       }),
       // Refused, grey or not: the placeholder stays, and Move Up on it moves nothing.
-      custom.press(CustomiseDialog::kRemove),
-      custom.press(CustomiseDialog::kMoveUp),
-      custom.press(CustomiseDialog::kMoveDown),
+      press(custom, CustomiseDialog::kRemove),
+      press(custom, CustomiseDialog::kMoveUp),
+      press(custom, CustomiseDialog::kMoveDown),
       // Preview Now goes back in before the placeholder, moves up and down again.
-      custom.clickRow(CustomiseDialog::kAvailable, 2),
-      custom.press(IDOK),
+      clickRow(custom, CustomiseDialog::kAvailable, 2),
+      press(custom, CustomiseDialog::kAdd),
       until([&] { return buttons() == 27; }),
       check([&] {
         EXPECT_TRUE(inStep());
         EXPECT_EQ(command(26), 19);
       }),
-      custom.clickRow(CustomiseDialog::kOnToolbar, 27),
+      clickRow(custom, CustomiseDialog::kOnToolbar, 27),
       until([&] { return custom.selected() == 26 && custom.enabled(CustomiseDialog::kMoveUp); }),
       check([&] { EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveDown)) << "not past the placeholder"; }),
-      custom.press(CustomiseDialog::kMoveUp),
+      press(custom, CustomiseDialog::kMoveUp),
       until([&] { return command(25) == 19; }),
-      custom.press(CustomiseDialog::kMoveDown),
+      press(custom, CustomiseDialog::kMoveDown),
       until([&] { return command(26) == 19; }),
       check([&] {
         EXPECT_TRUE(inStep());
         EXPECT_EQ(custom.selected(), 26) << "the moved button stays selected";
         EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveDown)) << "the last button cannot pass the placeholder";
       }),
-      custom.press(IDCANCEL),
+      press(custom, CustomiseDialog::kClose),
       until([&] { return !IsWindow(custom.dialog); }),
   }));
   EXPECT_EQ(buttons(), 27);
