@@ -198,12 +198,28 @@ bool allowed(HWND dialog, HWND toolbar, int id, int code) {
     case kMoveDownButton:
       return can.moveDown;
     case kAvailableList:
-      return code != LBN_DBLCLK || can.add;
-    case kToolbarList:
-      return code != LBN_DBLCLK || can.remove;
+    case kToolbarList: {
+      // A press below the last entry leaves a list with nothing selected, and it still tells
+      // the dialog of a new selection.
+      if ((code == LBN_SELCHANGE || code == LBN_DBLCLK) &&
+          SendMessageW(GetDlgItem(dialog, id), LB_GETCURSEL, 0, 0) == LB_ERR)
+        return false;
+      if (code != LBN_DBLCLK) return true;
+      return id == kAvailableList ? can.add : can.remove;
+    }
     default:
       return true;
   }
+}
+
+// Whether an entry that one of the lists asks its dialog to draw has a record behind it.
+bool hasRecord(HWND dialog, const DRAWITEMSTRUCT& item) {
+  if (item.CtlType != ODT_LISTBOX || (item.CtlID != kAvailableList && item.CtlID != kToolbarList)) return true;
+  const HWND list = GetDlgItem(dialog, static_cast<int>(item.CtlID));
+  const auto entry = static_cast<int>(item.itemID);
+  if (entry < 0 || entry >= static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))) return false;
+  const LRESULT record = SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(entry), 0);
+  return record != 0 && record != LB_ERR;
 }
 
 // Asks a watched dialog to bring its buttons in line, once it has filled its lists.
@@ -219,6 +235,7 @@ LRESULT CALLBACK watchedDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     RemoveWindowSubclass(dialog, watchedDialogProc, id);
     return DefSubclassProc(dialog, message, wParam, lParam);
   }
+  if (message == WM_DRAWITEM && !hasRecord(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
   if (message == WM_COMMAND && !allowed(dialog, bar, LOWORD(wParam), HIWORD(wParam))) {
     showChoices(dialog, bar);
     return 0;

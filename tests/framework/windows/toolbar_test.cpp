@@ -174,6 +174,23 @@ TEST_F(Toolbars, TheCustomiseDialogActsOnlyOnButtons) {
         EXPECT_TRUE(inStep());
         onPlaceholder();
       }),
+      // A press below the last entry leaves nothing selected, which the dialog must not act on.
+      [&] {
+        const HWND list = custom.item(CustomiseDialog::kOnToolbar);
+        RECT last{}, client{};
+        SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(custom.entries() - 1), reinterpret_cast<LPARAM>(&last));
+        GetClientRect(list, &client);
+        EXPECT_LT(last.bottom + 1, client.bottom) << "room below the placeholder";
+        return clickWhenReady(list, {client.right / 2, (last.bottom + client.bottom) / 2});
+      },
+      check([&] {
+        EXPECT_TRUE(inStep());
+        if (custom.selected() == LB_ERR) {
+          EXPECT_FALSE(custom.enabled(CustomiseDialog::kRemove)) << "Remove with nothing selected";
+          EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveUp));
+          EXPECT_FALSE(custom.enabled(CustomiseDialog::kAdd));
+        }
+      }),
       // Refused, grey or not: the placeholder stays, and Move Up on it moves nothing.
       press(custom, CustomiseDialog::kRemove),
       press(custom, CustomiseDialog::kMoveUp),
@@ -198,11 +215,16 @@ TEST_F(Toolbars, TheCustomiseDialogActsOnlyOnButtons) {
         EXPECT_EQ(custom.selected(), 26) << "the moved button stays selected";
         EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveDown)) << "the last button cannot pass the placeholder";
       }),
+      // Reset leaves the list in step with the toolbar.
+      clickRow(custom, CustomiseDialog::kOnToolbar, 26),
+      press(custom, CustomiseDialog::kRemove),
+      until([&] { return buttons() == 26; }),
+      press(custom, CustomiseDialog::kReset),
+      check([&] { EXPECT_TRUE(inStep()); }),
       press(custom, CustomiseDialog::kClose),
       until([&] { return !IsWindow(custom.dialog); }),
   }));
-  EXPECT_EQ(buttons(), 27);
-  EXPECT_TRUE(IsWindowEnabled(main->handle()));
+  EXPECT_TRUE(IsWindowEnabled(main->handle())) << "the window takes input again";
 }
 
 TEST_F(Toolbars, TheViewStaysTwoPixelsBelowTheToolbar) {

@@ -4,10 +4,9 @@
 
 namespace qw::testing {
 
-std::optional<CustomiseDialog> CustomiseDialog::find(HWND owner) {
-  const HWND active = GetActiveWindow();
-  if (!active || GetWindow(active, GW_OWNER) != owner || !GetDlgItem(active, kOnToolbar)) return std::nullopt;
-  return CustomiseDialog{active};
+std::optional<CustomiseDialog> CustomiseDialog::of(HWND window, HWND owner) {
+  if (!window || GetWindow(window, GW_OWNER) != owner || !GetDlgItem(window, kOnToolbar)) return std::nullopt;
+  return CustomiseDialog{window};
 }
 
 POINT CustomiseDialog::emptyPlace(HWND toolbar) {

@@ -14,8 +14,9 @@ struct CustomiseDialog {
   static constexpr int kAvailable = 201, kReset = 202, kOnToolbar = 203, kRemove = 204, kHelp = 205, kMoveUp = 206,
                        kMoveDown = 207, kAdd = IDOK, kClose = IDCANCEL;
 
-  // The dialog of the toolbar in the window, while it is up and in front.
-  static std::optional<CustomiseDialog> find(HWND owner);
+  // The window, when it is the dialog of a toolbar in the owner; the dialog while it is in front.
+  static std::optional<CustomiseDialog> of(HWND window, HWND owner);
+  static std::optional<CustomiseDialog> find(HWND owner) { return of(GetActiveWindow(), owner); }
   // A point of the toolbar's client area beside its last button, where no button lies.
   static POINT emptyPlace(HWND toolbar);
 
