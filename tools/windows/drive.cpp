@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   std::printf("seed %u: %ld actions in %.0f s (%.1f ms each), %ld restarts of the editor\n",
               static_cast<unsigned>(options.seed), report.actions, report.seconds,
               report.actions ? 1000 * report.seconds / static_cast<double>(report.actions) : 0.0, report.restarts);
-  std::printf("%ld round trips of a sheet, %ld level checks\n", report.roundTrips, report.levelChecks);
+  std::printf("%ld round trips of a sheet, %ld level checks, the customise dialog up %ld times\n", report.roundTrips,
+              report.levelChecks, report.customiseDialogs);
   std::printf("levels after warming up: %ld GDI objects, %ld windows and menus, %ld KB; highest: %ld, %ld, %ld KB\n",
               report.baseline.gdiObjects, report.baseline.userObjects, report.baseline.memoryBytes >> 10,
               report.highest.gdiObjects, report.highest.userObjects, report.highest.memoryBytes >> 10);

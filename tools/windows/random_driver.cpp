@@ -24,6 +24,7 @@
 #include "shell/css_main_window.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
+#include "support/windows/customise_dialog.h"
 #include "support/windows/input.h"
 #include "support/windows/sandbox.h"
 
@@ -225,6 +226,7 @@ class Driver {
   void topLevelAction();
   void dialogAction(HWND dialog);
   void systemDialogAction(HWND dialog);
+  void customiseAction(const testing::CustomiseDialog& custom);
   void menuAction();
   void endAction(Context context, HWND window);
   // One of the buttons that end a dialog (OK, Cancel, Save...); none when it has none.
@@ -268,6 +270,8 @@ class Driver {
   int waited_ = 0;
   long noneTicks_ = 0;
   long batches_ = 0;
+  // The customise dialog last seen, so that each time it comes up is counted once.
+  HWND customise_ = nullptr;
   bool levelsMeasured_ = false;
   bool levelsDue_ = false;
   bool done_ = false;
@@ -478,6 +482,14 @@ void Driver::act(Context context, HWND window) {
 }
 
 void Driver::endAction(Context context, HWND window) {
+  // The customise dialog takes Escape only while it has the keyboard; its Close takes a click.
+  if (const auto custom = context == Context::SystemDialog && app_->mainWindow()
+                              ? testing::CustomiseDialog::of(window, app_->mainWindow()->handle())
+                              : std::nullopt) {
+    note("click Close, to end the customise dialog");
+    return testing::clickAt(custom->item(testing::CustomiseDialog::kClose),
+                            testing::centreOf(custom->item(testing::CustomiseDialog::kClose)));
+  }
   if (context == Context::Dialog) {
     const int roll = pick(100);
     if (roll < 40) {
@@ -623,6 +635,11 @@ void Driver::topLevelAction() {
     for (HWND child : testing::childWindows(main->handle()))
       if (className(child) == "ToolbarWindow32") toolbar = child;
     if (toolbar == nullptr) return randomKey();
+    // A double click beside the buttons opens the customise dialog.
+    if (chance(40)) {
+      note("double-click the toolbar");
+      return testing::clickAt(toolbar, testing::CustomiseDialog::emptyPlace(toolbar), true);
+    }
     note("click the toolbar");
     return click(toolbar);
   }
@@ -691,6 +708,8 @@ void Driver::dialogAction(HWND dialog) {
 }
 
 void Driver::systemDialogAction(HWND dialog) {
+  if (const auto custom = testing::CustomiseDialog::of(dialog, app_->mainWindow()->handle()))
+    return customiseAction(*custom);
   HWND field = GetDlgItem(dialog, 0x480);
   bool fileDialog = field != nullptr || GetDlgItem(dialog, 0x47c) != nullptr;
   for (HWND child : testing::childWindows(dialog)) {
@@ -724,6 +743,49 @@ void Driver::systemDialogAction(HWND dialog) {
   const bool enter = roll < 60;
   note(std::string(enter ? "Return" : "Escape") + " in \"" + testing::windowText(dialog) + "\"");
   testing::typeKey(enter ? VK_RETURN : VK_ESCAPE);
+}
+
+// The lists, their keys and the buttons of the toolbar's customise dialog, and now and then
+// what ends it.
+void Driver::customiseAction(const testing::CustomiseDialog& custom) {
+  using testing::CustomiseDialog;
+  if (custom.dialog != customise_) {
+    customise_ = custom.dialog;
+    ++report_.customiseDialogs;
+  }
+  if (GetForegroundWindow() != custom.dialog && chance(50)) {
+    note("bring the customise dialog to the front");
+    SetForegroundWindow(custom.dialog);
+    return;
+  }
+  const int roll = pick(100);
+  if (roll < 35) {
+    const bool available = chance(35);
+    const bool twice = chance(8);
+    note(std::string(twice ? "double-click" : "click") + " the " + (available ? "available" : "toolbar") +
+         " list of the customise dialog");
+    return click(custom.item(available ? CustomiseDialog::kAvailable : CustomiseDialog::kOnToolbar), twice);
+  }
+  if (roll < 80) {
+    static const int kButtons[] = {CustomiseDialog::kAdd,      CustomiseDialog::kRemove, CustomiseDialog::kMoveUp,
+                                   CustomiseDialog::kMoveDown, CustomiseDialog::kAdd,    CustomiseDialog::kRemove,
+                                   CustomiseDialog::kReset,    CustomiseDialog::kHelp};
+    const HWND button = custom.item(any(kButtons));
+    note("click \"" + testing::windowText(button) + "\" in the customise dialog");
+    return testing::clickAt(button, testing::centreOf(button));
+  }
+  if (roll < 97) {
+    static const WORD kListKeys[] = {VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_TAB, VK_SPACE};
+    const WORD key = any(kListKeys);
+    note("key " + std::to_string(key) + " in the customise dialog");
+    return testing::typeKey(key, chance(10));
+  }
+  const bool close = chance(50);
+  note(close ? "click Close in the customise dialog" : "Escape in the customise dialog");
+  if (close)
+    return testing::clickAt(custom.item(CustomiseDialog::kClose),
+                            testing::centreOf(custom.item(CustomiseDialog::kClose)));
+  testing::typeKey(VK_ESCAPE);
 }
 
 void Driver::menuAction() {

@@ -1,11 +1,10 @@
 // The random-input driver: runs the whole editor in this process and works it as a careless
 // user would, with real keys and clicks chosen by a seeded generator: menus, shortcuts,
 // typing, tabs, the statement list, the statement editors and dialogs (answered or
-// cancelled), undo, and windows closed while something is still up. After each batch of
-// actions it checks that every open sheet saves and reads back to the same text; every few
-// batches it brings the editor back to one sheet and checks that handles and memory stay
-// at the level they had after warming up. A watchdog ends the run when the editor stops
-// answering. The same seed gives the same actions.
+// cancelled), the toolbar and its customise dialog, undo, and windows closed while something is still up. After each
+// batch of actions it checks that every open sheet saves and reads back to the same text; every few batches it brings
+// the editor back to one sheet and checks that handles and memory stay at the level they had after warming up. A
+// watchdog ends the run when the editor stops answering. The same seed gives the same actions.
 #pragma once
 
 #include <windows.h>
@@ -46,6 +45,8 @@ struct DriveReport {
   long roundTrips = 0;
   long levelChecks = 0;
   long restarts = 0;
+  // Times the toolbar's customise dialog came up.
+  long customiseDialogs = 0;
   double seconds = 0;
   Levels baseline;
   Levels highest;

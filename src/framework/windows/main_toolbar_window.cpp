@@ -88,6 +88,9 @@ void MainToolbarWindow::onNotify(Event& event) {
     case TBN_GETBUTTONINFOW:
       event.setResult(toolbar_->buttonInfo(header) ? 1 : 0);
       break;
+    case TBN_INITCUSTOMIZE:
+      toolbar_->watchCustomiseDialog(header);
+      break;
     default:
       break;
   }

@@ -127,6 +127,141 @@ bool Toolbar::buttonInfo(NMHDR& header) const {
   return fill(reinterpret_cast<NMTOOLBARA&>(header));
 }
 
+namespace {
+
+// The record of TBN_INITCUSTOMIZE, in the system's layout.
+struct CustomiseDialogNotice {
+  NMHDR header;
+  HWND dialog;
+};
+
+// The customise dialog's own controls. Add is the dialog's OK and Close its Cancel.
+constexpr int kAvailableList = 201;
+constexpr int kToolbarList = 203;
+constexpr int kRemoveButton = 204;
+constexpr int kMoveUpButton = 206;
+constexpr int kMoveDownButton = 207;
+constexpr int kAddButton = IDOK;
+
+// What the dialog may do now. Its toolbar list holds one entry a button, in the toolbar's
+// order, and then a placeholder that stands for the place after the last button.
+struct CustomiseChoices {
+  bool add = false;
+  bool remove = false;
+  bool moveUp = false;
+  bool moveDown = false;
+};
+
+CustomiseChoices customiseChoices(HWND dialog, HWND toolbar) {
+  const auto selection = [dialog](int list) {
+    const HWND box = GetDlgItem(dialog, list);
+    return box ? static_cast<int>(SendMessageW(box, LB_GETCURSEL, 0, 0)) : LB_ERR;
+  };
+  const int buttons = static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
+  const int at = selection(kToolbarList);
+  const bool onButton = at >= 0 && at < buttons;
+  // A button goes in before the selected entry, the placeholder included.
+  return {.add = selection(kAvailableList) >= 0 && at >= 0 && at <= buttons,
+          .remove = onButton,
+          .moveUp = onButton && at > 0,
+          .moveDown = onButton && at + 1 < buttons};
+}
+
+void enableControl(HWND dialog, int id, bool enabled) {
+  const HWND control = GetDlgItem(dialog, id);
+  if (!control || (IsWindowEnabled(control) != FALSE) == enabled) return;
+  // The keyboard goes on to the toolbar list rather than staying with a grey button.
+  if (!enabled && GetFocus() == control)
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kToolbarList)), TRUE);
+  EnableWindow(control, enabled);
+}
+
+void showChoices(HWND dialog, HWND toolbar) {
+  const CustomiseChoices can = customiseChoices(dialog, toolbar);
+  enableControl(dialog, kAddButton, can.add);
+  enableControl(dialog, kRemoveButton, can.remove);
+  enableControl(dialog, kMoveUpButton, can.moveUp);
+  enableControl(dialog, kMoveDownButton, can.moveDown);
+}
+
+// Whether a command of the dialog's controls may reach the dialog: a click, a key or a
+// double click in one of the lists may ask for what no entry supports.
+bool allowed(HWND dialog, HWND toolbar, int id, int code) {
+  const CustomiseChoices can = customiseChoices(dialog, toolbar);
+  switch (id) {
+    case kAddButton:
+      return can.add;
+    case kRemoveButton:
+      return can.remove;
+    case kMoveUpButton:
+      return can.moveUp;
+    case kMoveDownButton:
+      return can.moveDown;
+    case kAvailableList:
+    case kToolbarList: {
+      // A press below the last entry leaves a list with nothing selected, and it still tells
+      // the dialog of a new selection.
+      if ((code == LBN_SELCHANGE || code == LBN_DBLCLK) &&
+          SendMessageW(GetDlgItem(dialog, id), LB_GETCURSEL, 0, 0) == LB_ERR)
+        return false;
+      if (code != LBN_DBLCLK) return true;
+      return id == kAvailableList ? can.add : can.remove;
+    }
+    default:
+      return true;
+  }
+}
+
+// Whether an entry that one of the lists asks its dialog to draw has a record behind it.
+bool hasRecord(HWND dialog, const DRAWITEMSTRUCT& item) {
+  if (item.CtlType != ODT_LISTBOX || (item.CtlID != kAvailableList && item.CtlID != kToolbarList)) return true;
+  const HWND list = GetDlgItem(dialog, static_cast<int>(item.CtlID));
+  const auto entry = static_cast<int>(item.itemID);
+  if (entry < 0 || entry >= static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))) return false;
+  const LRESULT record = SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(entry), 0);
+  return record != 0 && record != LB_ERR;
+}
+
+// Asks a watched dialog to bring its buttons in line, once it has filled its lists.
+UINT refreshMessage() {
+  static const UINT message = RegisterWindowMessageA("Quillwork customise dialog refresh");
+  return message;
+}
+
+LRESULT CALLBACK watchedDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR toolbar) {
+  const HWND bar = reinterpret_cast<HWND>(toolbar);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(dialog, watchedDialogProc, id);
+    return DefSubclassProc(dialog, message, wParam, lParam);
+  }
+  if (message == WM_DRAWITEM && !hasRecord(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+  if (message == WM_COMMAND && !allowed(dialog, bar, LOWORD(wParam), HIWORD(wParam))) {
+    showChoices(dialog, bar);
+    return 0;
+  }
+  if (message == refreshMessage()) {
+    showChoices(dialog, bar);
+    return 0;
+  }
+  const LRESULT result = DefSubclassProc(dialog, message, wParam, lParam);
+  // The dialog moves its selection after it adds, removes or moves an entry without telling
+  // itself, and may leave its buttons as they were for the old one. A drag in its lists
+  // comes as a registered message.
+  if (message == WM_COMMAND || message >= 0xC000) showChoices(dialog, bar);
+  return result;
+}
+
+}  // namespace
+
+void Toolbar::watchCustomiseDialog(const NMHDR& header) const {
+  const HWND dialog = reinterpret_cast<const CustomiseDialogNotice&>(header).dialog;
+  if (!handle_ || !dialog || !IsWindow(dialog) || !GetDlgItem(dialog, kToolbarList)) return;
+  // The dialog tells of itself before it has filled its lists and chosen their entries.
+  if (SetWindowSubclass(dialog, watchedDialogProc, 1, reinterpret_cast<DWORD_PTR>(handle_)))
+    PostMessageW(dialog, refreshMessage(), 0, 0);
+}
+
 void Toolbar::updateButtons(const WindowMenuBar& bar, bool modal) const {
   if (!handle_) return;
   for (const ToolbarButton* button : allButtons()) {

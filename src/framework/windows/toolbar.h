@@ -76,6 +76,11 @@ class Toolbar {
   // notification asks for a button that does not exist.
   bool tooltipText(NMHDR& header) const;
   bool buttonInfo(NMHDR& header) const;
+  // Watches the customise dialog that TBN_INITCUSTOMIZE names while it is up, so that Add,
+  // Remove and the moves act only on entries that stand for buttons: never on the list's
+  // closing placeholder or on no entry at all, which the system's dialog would follow into a
+  // record that does not exist.
+  void watchCustomiseDialog(const NMHDR& header) const;
 
   // Each button enabled as its menu item is; buttons of items no menu has are left alone.
   // While a modal window is up the toolbar's window takes no input and its menus cannot be

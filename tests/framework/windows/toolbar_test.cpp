@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "framework/windows/mdi_view.h"
+#include "support/windows/customise_dialog.h"
+#include "support/windows/input.h"
 #include "support/windows/test_application.h"
+#include "support/windows/user_script.h"
 #include "test_items.h"
 
 namespace qw::testing {
@@ -133,6 +136,100 @@ TEST_F(Toolbars, ToolTipsAndTheCustomiseDialogAreAnswered) {
   EXPECT_EQ(info.tbButton.fsStyle, TBSTYLE_SEP) << "a separator is described as one";
   info.iItem = 27;
   EXPECT_EQ(notify(info.hdr), 0) << "past the last button: no more";
+}
+
+// A click on a row of one of the dialog's lists, from 1, or on one of its buttons.
+Step clickRow(const CustomiseDialog& custom, int list, int row) {
+  return [&custom, list, row] { return clickWhenReady(custom.item(list), rowCentre(custom.item(list), row)); };
+}
+Step press(const CustomiseDialog& custom, int id) {
+  return [&custom, id] { return clickWhenReady(custom.item(id), centreOf(custom.item(id))); };
+}
+
+TEST_F(Toolbars, TheCustomiseDialogActsOnlyOnButtons) {
+  const HWND bar = main->toolbar()->handle();
+  auto buttons = [bar] { return static_cast<int>(SendMessageA(bar, TB_BUTTONCOUNT, 0, 0)); };
+  auto command = [bar](int index) {
+    TBBUTTON button{};
+    SendMessageA(bar, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button));
+    return button.idCommand;
+  };
+  CustomiseDialog custom;
+  // Every entry of the dialog's toolbar list stands for a button, and one closing placeholder
+  // after them; the buttons that act on an entry are grey on the placeholder.
+  auto inStep = [&] { return custom.entries() == buttons() + 1; };
+  auto onPlaceholder = [&] {
+    EXPECT_EQ(custom.selected(), buttons());
+    EXPECT_FALSE(custom.enabled(CustomiseDialog::kRemove)) << "Remove on the placeholder";
+    EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveUp));
+    EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveDown));
+  };
+  ASSERT_TRUE(play({
+      [&] { return clickWhenReady(bar, CustomiseDialog::emptyPlace(bar), true); },
+      until([&] {
+        const auto found = CustomiseDialog::find(main->handle());
+        if (found) custom = *found;
+        return found.has_value();
+      }),
+      clickRow(custom, CustomiseDialog::kOnToolbar, 27),
+      until([&] { return custom.selected() == 26 && custom.enabled(CustomiseDialog::kRemove); }),
+      press(custom, CustomiseDialog::kRemove),
+      until([&] { return buttons() == 26; }),
+      check([&] {
+        EXPECT_TRUE(inStep());
+        onPlaceholder();
+      }),
+      // A press below the last entry leaves nothing selected, which the dialog must not act on.
+      [&] {
+        const HWND list = custom.item(CustomiseDialog::kOnToolbar);
+        RECT last{}, client{};
+        SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(custom.entries() - 1), reinterpret_cast<LPARAM>(&last));
+        GetClientRect(list, &client);
+        EXPECT_LT(last.bottom + 1, client.bottom) << "room below the placeholder";
+        return clickWhenReady(list, {client.right / 2, (last.bottom + client.bottom) / 2});
+      },
+      check([&] {
+        EXPECT_TRUE(inStep());
+        if (custom.selected() == LB_ERR) {
+          EXPECT_FALSE(custom.enabled(CustomiseDialog::kRemove)) << "Remove with nothing selected";
+          EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveUp));
+          EXPECT_FALSE(custom.enabled(CustomiseDialog::kAdd));
+        }
+      }),
+      // Refused, grey or not: the placeholder stays, and Move Up on it moves nothing.
+      press(custom, CustomiseDialog::kRemove),
+      press(custom, CustomiseDialog::kMoveUp),
+      press(custom, CustomiseDialog::kMoveDown),
+      // Preview Now goes back in before the placeholder, moves up and down again.
+      clickRow(custom, CustomiseDialog::kAvailable, 2),
+      press(custom, CustomiseDialog::kAdd),
+      until([&] { return buttons() == 27; }),
+      check([&] {
+        EXPECT_TRUE(inStep());
+        EXPECT_EQ(command(26), 19);
+      }),
+      clickRow(custom, CustomiseDialog::kOnToolbar, 27),
+      until([&] { return custom.selected() == 26 && custom.enabled(CustomiseDialog::kMoveUp); }),
+      check([&] { EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveDown)) << "not past the placeholder"; }),
+      press(custom, CustomiseDialog::kMoveUp),
+      until([&] { return command(25) == 19; }),
+      press(custom, CustomiseDialog::kMoveDown),
+      until([&] { return command(26) == 19; }),
+      check([&] {
+        EXPECT_TRUE(inStep());
+        EXPECT_EQ(custom.selected(), 26) << "the moved button stays selected";
+        EXPECT_FALSE(custom.enabled(CustomiseDialog::kMoveDown)) << "the last button cannot pass the placeholder";
+      }),
+      // Reset leaves the list in step with the toolbar.
+      clickRow(custom, CustomiseDialog::kOnToolbar, 26),
+      press(custom, CustomiseDialog::kRemove),
+      until([&] { return buttons() == 26; }),
+      press(custom, CustomiseDialog::kReset),
+      check([&] { EXPECT_TRUE(inStep()); }),
+      press(custom, CustomiseDialog::kClose),
+      until([&] { return !IsWindow(custom.dialog); }),
+  }));
+  EXPECT_TRUE(IsWindowEnabled(main->handle())) << "the window takes input again";
 }
 
 TEST_F(Toolbars, TheViewStaysTwoPixelsBelowTheToolbar) {
