@@ -15,27 +15,39 @@ const char kPage[] =
     "<body><h1>x</h1></body></html>\r\n";
 const char kOtherPage[] = "<html><head><title>Other</title></head><body><p>y</p></body></html>\r\n";
 
-TEST_F(Journey, APageKeepsAllButItsStyleElement) {
-  const std::string page = folder.file("page.html", kPage);
-  const auto question = answerNextAlert("Yes");
-  start(page);
-  ASSERT_TRUE(question->answered) << "the page's sheet is offered";
-  StyleSheetWindow* window = sheetWindow();
-  ASSERT_NE(window, nullptr);
-  EXPECT_EQ(listRows(window->statementList().handle()), (std::vector<std::string>{"H1"}));
+// A page opened with its question answered Yes, its one rule's red turned blue on the Value
+// page and saved with Ctrl+S: the page as saved. Its first `kept` bytes and every byte from
+// the style element's end on must stay as they were.
+class PageJourney : public Journey {
+ protected:
+  std::string turnBlueAndSave(const std::string& name, std::string_view page, std::size_t kept) {
+    const std::string path = folder.file(name, std::string(page));
+    const auto question = answerNextAlert("Yes");
+    start(path);
+    EXPECT_TRUE(question->answered) << "the page's sheet is offered";
+    EXPECT_NE(question->message.find(name), std::string::npos) << question->message;
+    StyleSheetWindow* window = sheetWindow();
+    if (window == nullptr) {
+      ADD_FAILURE() << "no sheet window";
+      return {};
+    }
+    EXPECT_EQ(listRows(window->statementList().handle()), (std::vector<std::string>{"H1"}));
+    window->showPage(Page::Value);
+    settle();
+    typeOver(window->valueField().handle(), "red", "blue");
+    typeChord(VK_CONTROL, 'S');
+    settle();
 
-  window->showPage(Page::Value);
-  settle();
-  typeOver(window->valueField().handle(), "red", "blue");
-  typeChord(VK_CONTROL, 'S');
-  settle();
+    std::string saved = folder.read(name);
+    EXPECT_EQ(saved.substr(0, kept), page.substr(0, kept)) << saved;
+    EXPECT_TRUE(saved.ends_with(page.substr(page.find("</style>")))) << saved;
+    EXPECT_NE(saved.find("color: blue"), std::string::npos) << saved;
+    return saved;
+  }
+};
 
-  const std::string saved = folder.read("page.html");
-  const std::string original = kPage;
-  const std::size_t open = original.find("<style"), close = original.find("</style>");
-  EXPECT_EQ(saved.substr(0, open), original.substr(0, open)) << saved;
-  EXPECT_TRUE(saved.ends_with(original.substr(close))) << saved;
-  EXPECT_NE(saved.find("color: blue"), std::string::npos) << saved;
+TEST_F(PageJourney, APageKeepsAllButItsStyleElement) {
+  turnBlueAndSave("page.html", kPage, std::string_view(kPage).find("<style"));
 }
 
 // A page may leave out its head tag, and its html tag too; it is a page all the same.
@@ -43,28 +55,9 @@ const char kPageWithoutHead[] =
     "<!DOCTYPE html>\n<html lang=\"en\">\n<body>\n<style>\nH1 {color: red}\n</style>\n"
     "<pre>x { y }\n  z</pre>\n<script>// a note\nvar a = 1;</script>\n</body>\n</html>\n";
 
-TEST_F(Journey, APageWithoutAHeadTagIsOfferedAndKeptAsItWas) {
-  const std::string page = folder.file("nohead.html", kPageWithoutHead);
-  const auto question = answerNextAlert("Yes");
-  start(page);
-  ASSERT_TRUE(question->answered) << "the page's sheet is offered";
-  EXPECT_NE(question->message.find("nohead.html"), std::string::npos) << question->message;
-  StyleSheetWindow* window = sheetWindow();
-  ASSERT_NE(window, nullptr);
-  EXPECT_EQ(listRows(window->statementList().handle()), (std::vector<std::string>{"H1"}));
-
-  window->showPage(Page::Value);
-  settle();
-  typeOver(window->valueField().handle(), "red", "blue");
-  typeChord(VK_CONTROL, 'S');
-  settle();
-
-  const std::string saved = folder.read("nohead.html");
-  const std::string original = kPageWithoutHead;
-  const std::size_t open = original.find("<style>") + 7, close = original.find("</style>");
-  EXPECT_EQ(saved.substr(0, open), original.substr(0, open)) << saved;
-  EXPECT_TRUE(saved.ends_with(original.substr(close))) << saved;
-  EXPECT_NE(saved.find("color: blue"), std::string::npos) << saved;
+TEST_F(PageJourney, APageWithoutAHeadTagIsOfferedAndKeptAsItWas) {
+  const std::string saved =
+      turnBlueAndSave("nohead.html", kPageWithoutHead, std::string_view(kPageWithoutHead).find("<style>") + 7);
   EXPECT_EQ(saved.find('\r'), std::string::npos) << "the page's own line ends: " << saved;
 }
 
