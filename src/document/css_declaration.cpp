@@ -89,6 +89,11 @@ PropertyPtr readEntry(std::string_view entry) {
   // An unknown name without a value writes a blank after its colon; kept as written, its
   // comment keeps its own.
   if (property->getValueText().empty()) return asWritten(entry);
+  // A value written with a blank at its end (a list ending in an empty name) would give that
+  // blank to the comment after it on the next reading.
+  if (!cut.after.empty() && isWhitespace(static_cast<unsigned char>(property->getValue().back()))) {
+    return asWritten(entry);
+  }
   property->setComments(cut.before, cut.after);
   return property;
 }

@@ -165,6 +165,7 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {ruleSet("p", "{ *}: }"), "p {|\t*\\}:;|}"},
       {typed<CssAtRule>("@import \"a.css\"; p {color:red}"), "@import \"a.css\";||p {|\tcolor: red;|}"},
       {typed<CssAtRule>("p"), "p {|}"},
+      {typed<CssRuleSet>("font-family:,/*"), "{|\tfont-family: ,/* */;|}"},
       {import, "@import \"a.css\"\\; p \\{color: red\\};"},
       {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
       {media, "@media print\\{x\\;y\\}, \\{a\\,b {|}"},
