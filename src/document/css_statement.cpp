@@ -36,22 +36,6 @@ std::string writtenMedia(const std::vector<std::string>& media, std::string_view
   return text;
 }
 
-// Writes a text of several lines with every line indented.
-void writeIndented(std::string& out, std::string_view text, std::string_view indent) {
-  out += indent;
-  if (indent.empty()) {
-    out += text;
-    return;
-  }
-  for (std::size_t start = 0;;) {
-    const auto end = text.find('\n', start);
-    out += text.substr(start, end == std::string_view::npos ? end : end + 1 - start);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-    if (start < text.size()) out += indent;
-  }
-}
-
 // What would end a statement's head early where it is written. A "}" matters only inside
 // a block (an indented statement): at the top of a sheet a browser reads one as part of
 // the selector, as reading does, so a sheet read from a file saves as it was.
@@ -403,7 +387,10 @@ void CssAtFontFaceRule::write(std::string& out, std::string_view indent) const {
     writeAsRead(out, readAsWritten(text_, indent), indent);
     return;
   }
-  writeIndented(out, text_, indent);
+  // Read text holds a line break only inside a comment or where it ends a string; indenting
+  // the line after it would change the comment, or the string's next line, at every save.
+  out += indent;
+  out += text_;
   out += closingSuffix(text_);
 }
 

@@ -110,10 +110,27 @@ TEST(SheetText, AStringOpenAtTheEndIsClosedThere) {
 
 // Inputs the fuzzer found: whatever is left open, the second save writes the first again.
 TEST(SheetText, ASecondSaveChangesNoByte) {
-  for (std::string_view in :
-       {"{\xEF{", "(((\\", "{::./*", "a{content:\"abc", "a{color:red\\", "@import \"a.css", "a{x:rgb(1}b{}",
-        "a[x=\"y{}", "a{b:c\\\n}", "@media x{a{b:\"c", "/*/", "@'\r\r{)", "@media 'x\n{a{}}", "a{>':\n\nv@>v'\n@}",
-        "a{=:\n/*,", "a{X:y/*", "{@o\\)\\\n:vM\n:v@o}", "{url(}}\n-", "a{b:url(x}y\nz)}c{color:red}"}) {
+  for (std::string_view in : {"{\xEF{",
+                              "(((\\",
+                              "{::./*",
+                              "a{content:\"abc",
+                              "a{color:red\\",
+                              "@import \"a.css",
+                              "a{x:rgb(1}b{}",
+                              "a[x=\"y{}",
+                              "a{b:c\\\n}",
+                              "@media x{a{b:\"c",
+                              "/*/",
+                              "@'\r\r{)",
+                              "@media 'x\n{a{}}",
+                              "a{>':\n\nv@>v'\n@}",
+                              "a{=:\n/*,",
+                              "a{X:y/*",
+                              "{@o\\)\\\n:vM\n:v@o}",
+                              "{url(}}\n-",
+                              "a{b:url(x}y\nz)}c{color:red}",
+                              "@media print{@font-face{/* a\n b */ src: url(x)}}",
+                              "@media x{@font-face{\"\nq}}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
