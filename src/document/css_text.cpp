@@ -20,7 +20,8 @@ bool opensUrl(std::string_view before) {
 }
 
 // The end of an unquoted url( ... ) argument whose "(" is at `open`, or 0 when it is quoted.
-// A "}" ends it too, as it ends the block around it when the sheet's statements are read.
+// A "}" ends it too, as it ends the block around it when the sheet's statements are read,
+// and so does a quote, which that reading takes for the start of a string.
 std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
   std::size_t i = open + 1;
   while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
@@ -30,7 +31,7 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
       ++i;
     } else if (text[i] == ')') {
       return i + 1;
-    } else if (text[i] == '}') {
+    } else if (text[i] == '}' || text[i] == '"' || text[i] == '\'') {
       return i;
     }
   }

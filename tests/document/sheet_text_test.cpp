@@ -130,7 +130,9 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "{url(}}\n-",
                               "a{b:url(x}y\nz)}c{color:red}",
                               "@media print{@font-face{/* a\n b */ src: url(x)}}",
-                              "@media x{@font-face{\"\nq}}"}) {
+                              "@media x{@font-face{\"\nq}}",
+                              "url(c\")",
+                              "a{b:url(c\")}\nd{e:f}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
