@@ -106,10 +106,10 @@ std::string entryText(const CssProperty& property) {
   return text;
 }
 
-// A shorthand's comments go in front of its first part and after its last.
+// A shorthand's comments go in front of its first part and after its last; the parts, new
+// from its expansion, hold none of their own.
 void moveComments(const CssProperty& shorthand, std::vector<PropertyPtr>& parts) {
   if (!shorthand.hasComments() || parts.empty()) return;
-  for (auto& part : parts) part->setComments("", "");
   if (parts.size() == 1) {
     parts.front()->setComments(shorthand.commentBefore(), shorthand.commentAfter());
     return;
