@@ -1,6 +1,6 @@
 // The property pages in the running editor, worked with real keys and clicks: what is typed
-// on a page stays in its rule whatever command follows at once, and a field entered and left
-// as it was changes nothing.
+// on a page stays in its rule whatever command follows at once, a field entered and left as
+// it was changes nothing, and the warnings follow the browsers chosen at once.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -58,6 +58,26 @@ class PropertyPageJourney : public Journey {
     EXPECT_EQ(saved.find(": ;"), std::string::npos) << "no empty declaration: " << saved;
     EXPECT_NE(saved.find("/* note */"), std::string::npos) << saved;
   }
+  // The warning buttons of the page in sight that are shown, and those whose place on the
+  // screen still shows a drawing: a hidden one must leave nothing behind.
+  std::vector<std::string> shownWarnings(const std::vector<std::string>& names) {
+    std::vector<std::string> shown;
+    for (const std::string& css : names)
+      if (WindowItem* button = onPage(css + " Warning")(); button && button->isVisible()) shown.push_back(css);
+    return shown;
+  }
+  std::vector<std::string> drawnWarnings(const std::vector<std::string>& names) {
+    std::vector<std::string> drawn;
+    for (const std::string& css : names) {
+      WindowItem* button = onPage(css + " Warning")();
+      if (!button || !button->owner()) continue;
+      const Rect r = button->nativeFrame();
+      // The point just above the button shows the page's own background.
+      if (pixelsUnlike(button->owner()->handle(), {r.left, r.top, r.right, r.bottom}, {r.left + 2, r.top - 2}) > 8)
+        drawn.push_back(css);
+    }
+    return drawn;
+  }
 };
 
 // The number is typed (and a unit chosen) and Ctrl+M pressed at once, before the field is
@@ -86,6 +106,30 @@ TEST_F(PropertyPageJourney, AFieldLeftAsItWasChangesNothing) {
   EXPECT_TRUE(isClean()) << "the size saved is no new change";
   EXPECT_NE(folder.read("a.css").find("font-size: 14pt"), std::string::npos);
   EXPECT_EQ(size().text(), "14pt");
+}
+
+// A new target judges the warnings of the page in sight again, at once and both ways: those
+// shown go, on the screen as well, and those the target lacks come.
+TEST_F(PropertyPageJourney, TheWarningsOfThePageInSightFollowTheTarget) {
+  start(folder.file("a.css", kSheet));
+  const std::vector<std::string> shadow{"text-shadow"};
+  ASSERT_TRUE(play({selectStatement("p"), chooseTab(Page::TextShadow)}));
+  ASSERT_TRUE(waitFor([&] { return drawnWarnings(shadow) == shadow; })) << "CSS1 lacks text-shadow";
+  ASSERT_TRUE(play({pick(onSheet("Targetted Browsers"), "CSS2")}));
+  EXPECT_TRUE(waitFor([&] { return shownWarnings(shadow).empty() && drawnWarnings(shadow).empty(); }))
+      << "CSS2 has text-shadow";
+
+  const std::vector<std::string> style{"color",          "font-size",    "font-weight",      "font-style",
+                                       "font-variant",   "font-stretch", "font-size-adjust", "text-transform",
+                                       "text-decoration"};
+  ASSERT_TRUE(play({chooseTab(Page::TextStyle), pick(onSheet("Targetted Browsers"), "Netscape Navigator 4")}));
+  ASSERT_TRUE(waitFor([&] { return drawnWarnings(style).size() >= 8; })) << drawnWarnings(style).size();
+  const std::vector<std::string> lacking = shownWarnings(style);
+  EXPECT_EQ(drawnWarnings(style), lacking);
+  ASSERT_TRUE(play({pick(onSheet("Targetted Browsers"), "CSS2")}));
+  EXPECT_TRUE(waitFor([&] { return shownWarnings(style).empty() && drawnWarnings(style).empty(); }))
+      << drawnWarnings(style).size() << " still drawn";
+  EXPECT_TRUE(sheet().styleSheet()->isDirty()) << "the target is written into the sheet";
 }
 
 }  // namespace
