@@ -1,6 +1,9 @@
 // The user interface page: the cursor over an element and the outline drawn around it. The
 // outline shorthand is shown in the three outline controls but never written: each control
 // writes its own longhand, which follows the shorthand in the rule.
+#include <map>
+#include <string>
+
 #include "base/messages.h"
 #include "document/css_style_sheet.h"
 #include "editors/css2/css2_pages.h"
@@ -63,6 +66,16 @@ class InterfacePage : public CssPropertyEditingView {
     alsoAccept({PropertyId::Outline});
   }
 
+  // A part given back as the shorthand shows it is no change: the rule gets no longhand that
+  // repeats its shorthand.
+  void updateProperty(WindowItem& control) override {
+    if (const Row* row = rowOf(control); row && !hasProperty(row->id)) {
+      const auto part = outlineParts_.find(row->id);
+      if (part != outlineParts_.end() && part->second == control.text()) return;
+    }
+    CssPropertyEditingView::updateProperty(control);
+  }
+
  protected:
   // The shorthand fills the three outline controls; a later longhand overwrites its part.
   void showProperty(const CssProperty& property) override {
@@ -70,8 +83,16 @@ class InterfacePage : public CssPropertyEditingView {
     if (!outline) return CssPropertyEditingView::showProperty(property);
     for (const auto& [id, text] : {std::pair{PropertyId::OutlineColor, outline->getColorValue()},
                                    std::pair{PropertyId::OutlineStyle, outline->getStyleValue()},
-                                   std::pair{PropertyId::OutlineWidth, outline->getWidthValue()}})
-      if (const Row* row = rowOf(id)) show(*row->control, text);
+                                   std::pair{PropertyId::OutlineWidth, outline->getWidthValue()}}) {
+      const Row* row = rowOf(id);
+      if (!row) continue;
+      show(*row->control, text);
+      outlineParts_[id] = row->control->text();
+    }
+  }
+  void clearView() override {
+    outlineParts_.clear();
+    CssPropertyEditingView::clearView();
   }
   // A part the shorthand lacks empties its control.
   static void show(WindowItem& control, const std::string& text) {
@@ -91,6 +112,10 @@ class InterfacePage : public CssPropertyEditingView {
     else
       disableView();
   }
+
+ private:
+  // What the controls show of the rule's outline shorthand.
+  std::map<PropertyId, std::string> outlineParts_;
 };
 
 }  // namespace

@@ -136,14 +136,24 @@ void CssPropertyEditingView::editProperties(const PropertyList* properties) {
     }
   }
   if (!mayEdit) {
+    // The list stays, but belongs to no rule the page shows: nothing writes into it now.
+    rule_.reset();
+    editing_ = false;
     updateCompatibility();
     clearView();
     disableView();
     return;
   }
+  CssStyleSheet* sheet = styleSheet();
+  rule_ = sheet ? sheet->currentStatement() : nullptr;
+  editing_ = true;
   properties_.clear();
-  for (const PropertyPtr& property : *properties)
-    if (property && canEditProperty(*property)) properties_.push_back(property);
+  written_.clear();
+  for (const PropertyPtr& property : *properties) {
+    if (!property || !canEditProperty(*property)) continue;
+    properties_.push_back(property);
+    written_[property.get()] = property->getValue();
+  }
   enableView();
   clearView();
   for (const PropertyPtr& property : properties_) showProperty(*property);
@@ -209,7 +219,14 @@ bool CssPropertyEditingView::hasProperty(PropertyId id) const {
                      [id](const PropertyPtr& property) { return property->id() == id; });
 }
 
+bool CssPropertyEditingView::showsCurrentRule() const {
+  if (!editing_) return false;
+  const CssStyleSheet* sheet = styleSheet();
+  return !sheet || sheet->currentStatement() == rule_.lock();
+}
+
 void CssPropertyEditingView::writeProperty(PropertyId id, std::string_view text) {
+  if (!showsCurrentRule()) return;
   const PropertyPtr property = propertyFor(id);
   (void)property->setValue(text == kBlankChoice ? std::string_view() : text);
   propertyChanged(property);
@@ -217,11 +234,19 @@ void CssPropertyEditingView::writeProperty(PropertyId id, std::string_view text)
 
 void CssPropertyEditingView::propertyChanged(const PropertyPtr& property) {
   auto pin = shared_from_this();
-  if (!contains(property))
+  if (!showsCurrentRule()) return;
+  const bool listed = contains(property);
+  // A value as it was last shown or written, or no value for a property the rule lacks, is
+  // no change: the sheet is not told, so neither the rule nor its dirty mark moves.
+  const bool changed = listed ? written_[property.get()] != property->getValue() : !property->getValueText().empty();
+  if (!listed) {
     properties_.push_back(property);
-  else if (property->getValueText().empty())
+  } else if (property->getValueText().empty()) {
     properties_.erase(std::find(properties_.begin(), properties_.end(), property));
-  if (CssStyleSheet* sheet = styleSheet()) sheet->propertyHasChanged(property);
+    written_.erase(property.get());
+  }
+  if (contains(property)) written_[property.get()] = property->getValue();
+  if (CssStyleSheet* sheet = styleSheet(); sheet && changed) sheet->propertyHasChanged(property);
   updateControls();
 }
 

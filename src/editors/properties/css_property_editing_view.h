@@ -12,6 +12,8 @@
 // whichever window is in front.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@
 
 namespace qw {
 
+class CssStatement;
 class CssStyleSheet;
 
 // The shared measures of the pages, so that every page looks alike.
@@ -192,7 +195,8 @@ class CssPropertyEditingView : public PropertyPage {
   // class on the page's list (the one the page shows), or a new one.
   PropertyPtr propertyFor(PropertyId id) const;
   // After a property's value was set: a new property joins the list, one whose value became
-  // empty leaves it; the sheet is told; the dependent controls follow.
+  // empty leaves it; the sheet is told; the dependent controls follow. A value that is the
+  // one already written changes nothing, nor does an empty one for a property the rule lacks.
   void propertyChanged(const PropertyPtr& property);
   // Sets the control's text into the property of the class and tells as above; " " (the
   // blank choice of a popup) is the empty text.
@@ -219,7 +223,16 @@ class CssPropertyEditingView : public PropertyPage {
     WindowItem* button;
   };
 
+  // Whether the page is loaded with the sheet's current rule, so that a change may go into it.
+  // A field left only after the page moved on to another statement writes nothing.
+  bool showsCurrentRule() const;
+
   std::vector<PropertyPtr> properties_;
+  // The text of each listed property as the rule holds it, to tell a change from none.
+  std::map<const CssProperty*, std::string> written_;
+  // The rule the page was loaded with; none while the page is cleared and disabled.
+  std::weak_ptr<const CssStatement> rule_;
+  bool editing_ = false;
   std::vector<Row> rows_;
   std::vector<Warning> warnings_;
   std::vector<PropertyId> alsoAccepted_;

@@ -62,8 +62,6 @@ CssTextStyleEditingView::CssTextStyleEditingView(std::string name) : CssProperty
        .signs = std::nullopt,
        .startUnit = "em"});
   size_ = &size;
-  // Leaving the number writes the size again, as a choice in a popup does.
-  size.number()->onExit([this, &size] { updateProperty(size); });
   popup(font, {PropertyId::FontWeight, "Weight Property", "font-weight", "Weight"},
         {" ", "normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600", "700", "800", "900"});
   popup(font, {PropertyId::FontStyle, "Style Property", "font-style", "Style"}, {" ", "normal", "italic", "oblique"});

@@ -137,12 +137,12 @@ void WindowItem::setVisible(bool visible) {
     visible_ = visible;
     const bool hiding = !visible && IsWindowVisible(h);
     ShowWindow(h, visible ? SW_SHOWNORMAL : SW_HIDE);
-    if (hiding) repaintBehind();
+    if (hiding) (void)repaintBehind();
     return;
   }
   if (visible_ == visible) return;
   visible_ = visible;
-  redraw(!visible);
+  if (visible || !repaintBehind()) redraw(!visible);
 }
 
 WindowItem* WindowItem::findItem(std::string_view name) { return name_ == name ? this : nullptr; }
@@ -309,17 +309,24 @@ void WindowItem::redraw(bool erase) {
   }
 }
 
-void WindowItem::repaintBehind() const {
+bool WindowItem::repaintBehind() const {
   // A transparent view draws no background, so the screen would keep the hidden item's
   // pixels: the first owner that does paints again what it covered, and what stands there.
   Container* painter = owner_;
   while (painter && painter->asView() && painter->asView()->isTransparent() && painter->container())
     painter = painter->container();
-  if (!painter || painter == owner_ || !painter->handle()) return;
+  if (!painter || painter == owner_ || !painter->handle() || !owner_->handle() || !canRedraw()) return false;
   RECT area;
-  GetWindowRect(handle(), &area);
-  MapWindowPoints(HWND_DESKTOP, painter->handle(), reinterpret_cast<POINT*>(&area), 2);
+  if (HWND h = handle()) {
+    GetWindowRect(h, &area);
+    MapWindowPoints(HWND_DESKTOP, painter->handle(), reinterpret_cast<POINT*>(&area), 2);
+  } else {
+    // An item without a window of its own is drawn by its owner, in the owner's coordinates.
+    area = toRECT(nativeFrame());
+    MapWindowPoints(owner_->handle(), painter->handle(), reinterpret_cast<POINT*>(&area), 2);
+  }
   RedrawWindow(painter->handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  return true;
 }
 
 void WindowItem::invert() {

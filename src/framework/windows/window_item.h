@@ -282,8 +282,9 @@ class WindowItem : public Responder, public HelpOwner {
   virtual void invert();
   // Whether the item's window is open, so that asking for a repaint makes sense.
   bool canRedraw() const;
-  // Has the first owner that paints a background repaint the area of the item's window.
-  void repaintBehind() const;
+  // Has the first owner that paints a background repaint the item's area; false when the
+  // item's own owner paints one, or nothing is open.
+  bool repaintBehind() const;
 
   // --- printing, into the printer's device
   // Prints the part of the item within the page rectangle (owner's content coordinates);

@@ -7,8 +7,13 @@
 
 #include <algorithm>
 
+#include "document/css_style_sheet.h"
 #include "editors/picture.h"
 #include "editors/properties/css_property_editing_view.h"
+#include "editors/values/css_color_editing_view.h"
+#include "editors/values/css_url_editing_view.h"
+#include "editors/values/css_value_editing_view.h"
+#include "framework/controls/combo_box.h"
 #include "page_cases.h"
 #include "shell/sheet_window_fixture.h"
 
@@ -111,6 +116,39 @@ TEST_F(PagesInTheWindow, TabWalksThePageShownInReadingOrder) {
       reachable += control && IsWindowVisible(control) && IsWindowEnabled(control);
     }
     EXPECT_EQ(int(forward.size()), reachable) << tab << ": Tab reaches every row that can be edited";
+    (void)static_cast<Window&>(window()).closeWindow();
+  }
+}
+
+// A field entered and left as it was, and a popup given again the entry it shows, change
+// nothing on any page: the sheet stays clean and its rule as it was read.
+TEST_F(PagesInTheWindow, FieldsLeftAsTheyWereChangeNothing) {
+  for (const PageCase& c : everyPage()) {
+    const std::string tab = showPageOf(c);
+    const CssStyleSheet& sheet = *window().styleSheet();
+    const std::string before = sheet.value();
+    WindowItem* page = window().tabs().shownPage();
+    focus(window().nameField().handle());
+    for (int presses = 0; presses < 40; ++presses) {
+      typeKey(VK_TAB);
+      settle();
+      if (!IsChild(page->handle(), GetFocus())) break;
+    }
+    std::vector<ComboBox*> popups;
+    for (const auto& row : dynamic_cast<CssPropertyEditingView&>(*page).rows()) {
+      if (auto* popup = dynamic_cast<ComboBox*>(row.control)) popups.push_back(popup);
+      if (auto* value = dynamic_cast<CssValueEditingView*>(row.control))
+        popups.insert(popups.end(), {value->unit(), value->sign()});
+      if (auto* color = dynamic_cast<CssColorEditingView*>(row.control)) popups.push_back(color->chooser());
+      if (auto* url = dynamic_cast<CssUrlEditingView*>(row.control)) popups.push_back(url->chooser());
+    }
+    for (ComboBox* popup : popups) {
+      if (!popup || !IsWindowVisible(popup->handle()) || !IsWindowEnabled(popup->handle())) continue;
+      EXPECT_TRUE(chooseEntry(popup->handle(), windowText(popup->handle()))) << tab << ": " << popup->name();
+      settle();
+    }
+    EXPECT_FALSE(sheet.isDirty()) << tab;
+    EXPECT_EQ(sheet.value(), before) << tab;
     (void)static_cast<Window&>(window()).closeWindow();
   }
 }
