@@ -195,9 +195,9 @@ TEST(Ordinals, TeensAlwaysTakeTh) {
   for (const auto& c : cases) EXPECT_EQ(makeOrdinalNumber(c.n), c.text) << c.n;
 }
 
-TEST(ShadowEffect, FindsTheColourFirstThirdOrLast) {
+TEST(ShadowEffect, FindsTheColourFirstThirdOrLastAndTheHorizontalOffsetFirst) {
   const struct {
-    std::string_view in, top, left, blur, color, text;
+    std::string_view in, left, top, blur, color, text;
     bool valid;
   } cases[] = {
       {"2px 3px red", "2px", "3px", "", "red", "2px 3px red", true},
@@ -210,8 +210,8 @@ TEST(ShadowEffect, FindsTheColourFirstThirdOrLast) {
   };
   for (const auto& c : cases) {
     const auto effect = ShadowEffect::parse(c.in);
-    EXPECT_EQ(effect.top.text, c.top) << c.in;
     EXPECT_EQ(effect.left.text, c.left) << c.in;
+    EXPECT_EQ(effect.top.text, c.top) << c.in;
     EXPECT_EQ(effect.blur.text, c.blur) << c.in;
     EXPECT_EQ(effect.color.text, c.color) << c.in;
     EXPECT_EQ(effect.text(), c.text) << c.in;
