@@ -145,9 +145,9 @@ TEST_F(Css2EditingJourney, TextShadowsAreAddedDraggedAndRemovedAsRows) {
   bool addWasGrey = false;
   ASSERT_TRUE(play({
       chooseTab(Page::TextShadow),
-      typeIn(numberOf(onPage("Text Shadow Top Property")), "2px"),
+      typeIn(numberOf(onPage("Text Shadow Top Property")), "3px"),
       check([&] { addWasGrey = !isActive(onPage("Add")()); }),
-      typeIn(numberOf(onPage("Text Shadow Left Property")), "3px"),
+      typeIn(numberOf(onPage("Text Shadow Left Property")), "2px"),
       pick(chooserOf(onPage("Text Shadow Color Property")), "red"),
       click(onPage("Add")),
       declares("text-shadow: 2px 3px red"),
@@ -175,6 +175,45 @@ TEST_F(Css2EditingJourney, TextShadowsAreAddedDraggedAndRemovedAsRows) {
   const std::string saved = folder.read("shadow.css");
   EXPECT_NE(saved.find("color: red"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("text-shadow"), std::string::npos) << saved;
+}
+
+// What a site's sheet holds, typed as a user would: an attribute value with the characters
+// of a link target, and a shadow whose Left and Top a browser reads as across and down.
+TEST_F(Css2EditingJourney, AnAttributeValueAndAShadowAreWrittenAsBrowsersReadThem) {
+  start(folder.file("site.css", "h1 {text-shadow: 3px 1px blue}\r\n"));
+  ASSERT_NE(sheetWindow(), nullptr);
+  ASSERT_TRUE(play({
+      keys('M', VK_CONTROL),
+      pick(inDialog("Selector Type Chooser", "Selector Type"), "Attribute Selector"),
+      opens(inDialog("Selector Type Chooser", "Create"), "Attribute Selector Editor"),
+      typeIn(inDialog("Attribute Selector Editor", "Current Selector"), "a"),
+      typeIn(inDialog("Attribute Selector Editor", "Attribute Name"), "target"),
+      pick(inDialog("Attribute Selector Editor", "Attribute Kind"), "is set to"),
+      typeIn(inDialog("Attribute Selector Editor", "Attribute Value"), "_blank"),
+      closes("Attribute Selector Editor", "Create"),
+      until([&] { return selector() == "a[target=\"_blank\"]"; }),
+      chooseTab(Page::TextShadow),
+      typeIn(numberOf(onPage("Text Shadow Left Property")), "4px"),
+      typeIn(numberOf(onPage("Text Shadow Top Property")), "2px"),
+      pick(chooserOf(onPage("Text Shadow Color Property")), "red"),
+      click(onPage("Add")),
+      declares("text-shadow: 4px 2px red"),
+  }));
+  choose("Save");
+  const std::string saved = folder.read("site.css");
+  EXPECT_NE(saved.find("a[target=\"_blank\"] {"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("text-shadow: 4px 2px red;"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("text-shadow: 3px 1px blue;"), std::string::npos) << saved;
+
+  // What was read shows in the fields it was written from.
+  std::string left, top;
+  ASSERT_TRUE(play({selectStatement("h1"), clickRow(onPage("All Text Shdow Effects"), 1),
+                    until([&] { return valueText(onPage("Text Shadow Color Property")()) == "blue"; }), check([&] {
+                      left = valueText(onPage("Text Shadow Left Property")());
+                      top = valueText(onPage("Text Shadow Top Property")());
+                    })}));
+  EXPECT_EQ(left, "3px");
+  EXPECT_EQ(top, "1px");
 }
 
 }  // namespace
