@@ -1,4 +1,4 @@
-// The @page rule, generated content and text shadows in the running editor: statements made
+// The @page rule, generated content, text shadows and system fonts in the running editor: statements made
 // in their modal editors, pages chosen by their tabs, every value typed, picked or clicked,
 // and the rule checked as the document holds it and as the saved file reads.
 #include <gtest/gtest.h>
@@ -214,6 +214,52 @@ TEST_F(Css2EditingJourney, AnAttributeValueAndAShadowAreWrittenAsBrowsersReadThe
                     })}));
   EXPECT_EQ(left, "3px");
   EXPECT_EQ(top, "1px");
+}
+
+// A system font is set by the font shorthand alone: the Font page writes `font: menu` where
+// the family list stood, a save and a new opening keep it, and the blank choice gives the
+// rule its families again.
+TEST_F(Css2EditingJourney, ASystemFontIsWrittenAsTheFontShorthand) {
+  const std::string path = folder.file("font.css", "p {color: red; font-family: Georgia, serif; font-size: 12px}\r\n");
+  start(path);
+  ASSERT_NE(sheetWindow(), nullptr);
+  ASSERT_TRUE(play({
+      selectStatement("p"),
+      chooseTab(Page::Font),
+      pick(onPage("System Font"), "menu"),
+      until([&] {
+        const std::string now = declarations();
+        return now.find("font: menu") != std::string::npos && now.find("font-size") == std::string::npos;
+      }),
+      check([&] { EXPECT_FALSE(isActive(onPage("Font Family List")())); }),
+      keys('S', VK_CONTROL),
+      until([&] { return !enabled("Save"); }),
+  }));
+  const std::string saved = folder.read("font.css");
+  EXPECT_NE(saved.find("\tcolor: red;\r\n\tfont: menu;\r\n}"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("font-size"), std::string::npos) << saved;
+
+  // The blank choice: the families of the list again.
+  ASSERT_TRUE(play({pick(onPage("System Font"), " "), declares("font-family: Georgia, serif")}));
+  EXPECT_EQ(declarations().find("font: menu"), std::string::npos) << declarations();
+
+  // Closed without saving and opened again: the saved system font, on the page and in the
+  // Value tab.
+  auto question = answerNextAlert("No");
+  ASSERT_TRUE(play({keys('W', VK_CONTROL)}));
+  ASSERT_TRUE(waitFor([&] { return question->answered && app().allStyleSheets().empty(); }));
+  {
+    const StepPlayer user({typeFileName(path)});
+    choose("Open");
+  }
+  std::string value;
+  ASSERT_TRUE(play(
+      {selectStatement("p"), chooseTab(Page::Font), until([&] { return textOf(onPage("System Font")()) == "menu"; }),
+       check([&] { EXPECT_FALSE(isActive(onPage("Font Family List")())); }), chooseTab(Page::Value), until([&] {
+         value = windowText(sheet().valueField().handle());
+         return value.find("font: menu") != std::string::npos;
+       })}));
+  EXPECT_EQ(value.find("font-family"), std::string::npos) << value;
 }
 
 }  // namespace

@@ -57,9 +57,11 @@ TEST(FontShorthand, SetsStyleVariantWeightSizeLineHeightAndOneFamilyList) {
       {"font: 12px /14px serif",
        {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: 14px",
         "font-family: serif"}},
-      // A system font, inherit and what has no size set nothing: the entry stays as written.
+      // A system font stands alone, and is written as the shorthand that sets it.
+      {"font: caption", {"font: caption"}},
+      {"font:  MENU ", {"font: MENU"}},
+      // Inherit and what has no size set nothing: the entry stays as written.
       {"font: inherit", {}, false},
-      {"font: caption", {}, false},
       {"font: bold menu", {"font-weight: bold"}, false},
       {"font: 12px",
        {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
@@ -106,6 +108,12 @@ TEST(FontFamily, CutsAtCommasOutsideStringsAndKeepsQuotedNames) {
   }
   const auto system = std::static_pointer_cast<FontFamilyProperty>(makeProperty("font-family: caption"));
   EXPECT_TRUE(system->isSystemFont());
+  EXPECT_FALSE(system->writesShorthand()) << "an older file's font-family stays as it was written";
+  system->setSystemFont("menu");
+  EXPECT_EQ(system->getValue(), "font: menu");
+  EXPECT_TRUE(system->isSystemFont());
+  EXPECT_TRUE(system->setValue("Arial, serif"));
+  EXPECT_EQ(system->getValue(), "font-family: Arial, serif");
   EXPECT_FALSE(
       std::static_pointer_cast<FontFamilyProperty>(makeProperty("font-family: caption, serif"))->isSystemFont());
 }
