@@ -86,7 +86,15 @@ const BorderEdgeProperty* CssProperty::asBorderEdge() const {
   return isBorderEdge() ? static_cast<const BorderEdgeProperty*>(this) : nullptr;
 }
 
-bool isSameClass(const CssProperty& a, const CssProperty& b) { return a.id() == b.id() && !a.isGeneric(); }
+bool isSameClass(const CssProperty& a, const CssProperty& b) {
+  if (a.id() != b.id() || a.isGeneric()) return false;
+  // A system font's shorthand sets more than the family: a font-family after it does not
+  // replace it.
+  if (a.id() == PropertyId::FontFamily)
+    return static_cast<const FontFamilyProperty&>(a).writesShorthand() ==
+           static_cast<const FontFamilyProperty&>(b).writesShorthand();
+  return true;
+}
 
 std::string_view propertyName(PropertyId id) { return propertyRow(id).name; }
 

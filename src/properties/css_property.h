@@ -195,7 +195,7 @@ class CssProperty {
 };
 
 // Two properties a declaration merges: of one class, and not generic (each unknown name
-// stands for itself).
+// stands for itself); a system font's shorthand and a font-family list are not merged.
 bool isSameClass(const CssProperty& a, const CssProperty& b);
 
 // The parts that judging a shorthand's value made, kept for the expansion that follows, so

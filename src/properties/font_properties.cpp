@@ -40,6 +40,13 @@ FontParts expandFont(std::string_view text) {
     add(PropertyId::FontFamily, "");
     return parts;
   }
+  // A system font stands alone and sets every part to the font of the system's own.
+  if (isSystemFont(trim(text))) {
+    auto family = makePiece<FontFamilyProperty>();
+    family->setSystemFont(trim(text));
+    parts.properties.push_back(std::move(family));
+    return parts;
+  }
   const auto words = splitCss(text, ' ');
   std::size_t i = 0;
   // Style, variant and weight come before the size, in any order. "normal" names
@@ -106,6 +113,7 @@ FontParts expandFont(std::string_view text) {
 FontFamilyProperty::FontFamilyProperty() : CssProperty(PropertyId::FontFamily), names_{"serif"} {}
 
 std::string FontFamilyProperty::getValue() const {
+  if (shorthand_) return "font: " + names_.front();
   std::vector<std::string> written;
   for (const auto& name : names_) {
     written.push_back(isOneCssString(name) || hasStrayQuote(name) ? name : quoteFontNameString(name));
@@ -115,6 +123,7 @@ std::string FontFamilyProperty::getValue() const {
 
 bool FontFamilyProperty::setValue(std::string_view value) {
   names_.clear();
+  shorthand_ = false;
   bool whole = true;
   for (const auto name : splitCss(value, ',')) {
     names_.emplace_back(trim(name));
@@ -126,6 +135,11 @@ bool FontFamilyProperty::setValue(std::string_view value) {
 PropertyPtr FontFamilyProperty::clone() const { return makePiece<FontFamilyProperty>(*this); }
 
 bool FontFamilyProperty::isSystemFont() const { return qw::isSystemFont(listToString(names_, ", ")); }
+
+void FontFamilyProperty::setSystemFont(std::string_view font) {
+  names_.assign(1, std::string(font));
+  shorthand_ = true;
+}
 
 FontProperty::FontProperty() : CssProperty(PropertyId::Font) {}
 

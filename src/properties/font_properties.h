@@ -1,5 +1,7 @@
 // font-family, a list of family names, and the font shorthand, which a declaration
-// replaces by its style, variant, weight, size, line height and family.
+// replaces by its style, variant, weight, size, line height and family. A system font
+// such as "menu" is set only by the shorthand: `font: menu` reads as a family property that
+// holds the system font and writes itself as the shorthand again.
 #pragma once
 
 #include <vector>
@@ -22,8 +24,15 @@ class FontFamilyProperty : public CssProperty {
   // Whether the one name is a system font such as "caption".
   bool isSystemFont() const;
 
+  // Holds the system font, written as `font: menu`, as browsers apply one; setValue writes
+  // a family list again.
+  void setSystemFont(std::string_view font);
+  // Whether the property is written as the font shorthand of a system font.
+  bool writesShorthand() const { return shorthand_; }
+
  private:
   std::vector<std::string> names_;
+  bool shorthand_ = false;
 };
 
 class FontProperty : public CssProperty {

@@ -42,13 +42,13 @@ ShadowEffect ShadowEffect::parse(std::string_view text, bool* whole) {
   const auto isColor = [](const CssUnit& unit) { return unit.kind == ValueKind::Color; };
   ShadowEffect effect;
   if (isColor(p[0])) {
-    hold(effect.top, p[1], kLengthSet, whole), hold(effect.left, p[2], kLengthSet, whole);
+    hold(effect.left, p[1], kLengthSet, whole), hold(effect.top, p[2], kLengthSet, whole);
     hold(effect.blur, p[3], kLengthSet, whole), hold(effect.color, p[0], kColorSet, whole);
   } else if (isColor(p[2])) {
-    hold(effect.top, p[0], kLengthSet, whole), hold(effect.left, p[1], kLengthSet, whole);
+    hold(effect.left, p[0], kLengthSet, whole), hold(effect.top, p[1], kLengthSet, whole);
     hold(effect.blur, p[3], kLengthSet, whole), hold(effect.color, p[2], kColorSet, whole);
   } else {
-    hold(effect.top, p[0], kLengthSet, whole), hold(effect.left, p[1], kLengthSet, whole);
+    hold(effect.left, p[0], kLengthSet, whole), hold(effect.top, p[1], kLengthSet, whole);
     hold(effect.blur, p[2], kLengthSet, whole), hold(effect.color, p[3], kColorSet, whole);
   }
   return effect;
@@ -56,14 +56,14 @@ ShadowEffect ShadowEffect::parse(std::string_view text, bool* whole) {
 
 std::string ShadowEffect::text() const {
   std::vector<std::string> parts;
-  for (const auto* part : {&top, &left, &blur, &color}) {
+  for (const auto* part : {&left, &top, &blur, &color}) {
     if (!part->text.empty()) parts.push_back(part->text);
   }
   return listToString(parts, " ");
 }
 
 bool ShadowEffect::isValid() const {
-  return int(!top.text.empty()) + int(!left.text.empty()) + int(!blur.text.empty()) >= 2;
+  return int(!left.text.empty()) + int(!top.text.empty()) + int(!blur.text.empty()) >= 2;
 }
 
 TextShadowProperty::TextShadowProperty() : CssProperty(PropertyId::TextShadow), values_{{ValueKind::Text, "none"}} {}

@@ -9,15 +9,17 @@
 namespace qw {
 
 struct ShadowEffect {
-  CssUnit top;
+  // The horizontal offset is written first and the vertical one second, as browsers read
+  // them.
   CssUnit left;
+  CssUnit top;
   CssUnit blur;
   CssUnit color;
 
   // Up to four words; the colour may come first or third, or last. A word that is not of
   // its part's kind leaves the part empty and clears `whole`.
   static ShadowEffect parse(std::string_view text, bool* whole = nullptr);
-  // The parts that are set, in the order top, left, blur, colour.
+  // The parts that are set, in the order left, top, blur, colour.
   std::string text() const;
   // At least two of the offsets and the blur are set.
   bool isValid() const;

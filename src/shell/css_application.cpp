@@ -321,6 +321,14 @@ void CssApplication::showHelp(const std::string& page) {
                          [this](const std::string& text) { showError(text); });
 }
 
+void CssApplication::openTutorialChapter(std::string_view page) {
+  showHelp(help_.pageOrDownload(help_.tutorialChapter(page)));
+}
+
+void CssApplication::openTutorialToc() { showHelp(help_.pageOrDownload(help_.tutorialContents())); }
+
+void CssApplication::openQuickstart() { showHelp(help_.pageOrDownload(help_.quickstart())); }
+
 // ---- SheetDialogs
 
 bool CssApplication::askYesNo(std::string_view question, std::string_view title) {

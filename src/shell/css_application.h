@@ -121,6 +121,11 @@ class CssApplication : public InhouseApplication, public SheetDialogs, public Pr
   const HelpLocations& helpLocations() const { return help_; }
   // Opens a help page, or the download page when it is missing; a failure is reported.
   void showHelp(const std::string& page);
+  // The tutorial's page of that name, its contents and the quick start guide; a page that
+  // is missing is named in the file error alert, then the download page is opened.
+  void openTutorialChapter(std::string_view page);
+  void openTutorialToc();
+  void openQuickstart();
   // The assistant palette, from the Help menu.
   void openAssistant();
   SheetServices services();

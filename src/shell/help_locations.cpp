@@ -1,5 +1,6 @@
 #include "shell/help_locations.h"
 
+#include "framework/media/file.h"
 #include "preferences/preferences_storage.h"
 
 namespace qw {
@@ -18,6 +19,11 @@ HelpLocations HelpLocations::resolve(const std::optional<std::string>& storedRoo
   const std::string beside = withOneSeparator(programFolder) + "help\\";
   if (folderExists(beside)) return HelpLocations(beside);
   return HelpLocations(withOneSeparator(programFolder));
+}
+
+std::string HelpLocations::pageOrDownload(const std::string& page) const {
+  File file(page);
+  return file.exists() ? page : downloadDocumentation();
 }
 
 }  // namespace qw

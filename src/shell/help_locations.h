@@ -27,6 +27,13 @@ class HelpLocations {
   std::string downloadDocumentation() const { return below("download_documentation.html"); }
   // The manual's contents page.
   std::string helpFileLocation() const { return helpFolder() + "Welcome.html"; }
+  // A page of the tutorial, by its name; its contents page; the quick start guide.
+  std::string tutorialChapter(std::string_view page) const { return tutorialFolder() + std::string(page); }
+  std::string tutorialContents() const { return tutorialChapter("index.html"); }
+  std::string quickstart() const { return quickstartFolder() + "qk_quickstart.html"; }
+  // The page when it exists; otherwise the file error alert names it, and the answer is
+  // the download-documentation page.
+  std::string pageOrDownload(const std::string& page) const;
 
  private:
   std::string below(std::string_view name) const { return root_ + std::string(name); }

@@ -52,8 +52,14 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       {"background: inherit; background: #E8EFF0", "background: inherit; background: #E8EFF0; "},
       {"background-size: cover; background: red", "background-size: cover; background: red; "},
       {"font-stretch: condensed; font: 12px serif", "font-stretch: condensed; font: 12px serif; "},
-      // A system font has no size to expand.
+      // A system font is its own part; a family list beside it does not replace it, as it
+      // sets more than the family. After a part the system font does not name, it stays
+      // as written.
       {"font: menu", "font: menu; "},
+      {"font: menu; font-family: Arial", "font: menu; font-family: Arial; "},
+      {"font-family: Arial; font: menu", "font-family: Arial; font: menu; "},
+      {"font: caption; color: red; font: menu", "color: red; font: menu; "},
+      {"font-size: 12px; font: menu", "font-size: 12px; font: menu; "},
       // A word that no part takes whole keeps the shorthand as written.
       {"background: rgb(0 0 0 / 50%)", "background: rgb(0 0 0 / 50%); "},
       {"background: red inherit", "background: red inherit; "},

@@ -1,4 +1,4 @@
-// The @page rule, generated content and text shadows in the running editor: statements made
+// The @page rule, generated content, text shadows and system fonts in the running editor: statements made
 // in their modal editors, pages chosen by their tabs, every value typed, picked or clicked,
 // and the rule checked as the document holds it and as the saved file reads.
 #include <gtest/gtest.h>
@@ -145,9 +145,9 @@ TEST_F(Css2EditingJourney, TextShadowsAreAddedDraggedAndRemovedAsRows) {
   bool addWasGrey = false;
   ASSERT_TRUE(play({
       chooseTab(Page::TextShadow),
-      typeIn(numberOf(onPage("Text Shadow Top Property")), "2px"),
+      typeIn(numberOf(onPage("Text Shadow Top Property")), "3px"),
       check([&] { addWasGrey = !isActive(onPage("Add")()); }),
-      typeIn(numberOf(onPage("Text Shadow Left Property")), "3px"),
+      typeIn(numberOf(onPage("Text Shadow Left Property")), "2px"),
       pick(chooserOf(onPage("Text Shadow Color Property")), "red"),
       click(onPage("Add")),
       declares("text-shadow: 2px 3px red"),
@@ -175,6 +175,91 @@ TEST_F(Css2EditingJourney, TextShadowsAreAddedDraggedAndRemovedAsRows) {
   const std::string saved = folder.read("shadow.css");
   EXPECT_NE(saved.find("color: red"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("text-shadow"), std::string::npos) << saved;
+}
+
+// What a site's sheet holds, typed as a user would: an attribute value with the characters
+// of a link target, and a shadow whose Left and Top a browser reads as across and down.
+TEST_F(Css2EditingJourney, AnAttributeValueAndAShadowAreWrittenAsBrowsersReadThem) {
+  start(folder.file("site.css", "h1 {text-shadow: 3px 1px blue}\r\n"));
+  ASSERT_NE(sheetWindow(), nullptr);
+  ASSERT_TRUE(play({
+      keys('M', VK_CONTROL),
+      pick(inDialog("Selector Type Chooser", "Selector Type"), "Attribute Selector"),
+      opens(inDialog("Selector Type Chooser", "Create"), "Attribute Selector Editor"),
+      typeIn(inDialog("Attribute Selector Editor", "Current Selector"), "a"),
+      typeIn(inDialog("Attribute Selector Editor", "Attribute Name"), "target"),
+      pick(inDialog("Attribute Selector Editor", "Attribute Kind"), "is set to"),
+      typeIn(inDialog("Attribute Selector Editor", "Attribute Value"), "_blank"),
+      closes("Attribute Selector Editor", "Create"),
+      until([&] { return selector() == "a[target=\"_blank\"]"; }),
+      chooseTab(Page::TextShadow),
+      typeIn(numberOf(onPage("Text Shadow Left Property")), "4px"),
+      typeIn(numberOf(onPage("Text Shadow Top Property")), "2px"),
+      pick(chooserOf(onPage("Text Shadow Color Property")), "red"),
+      click(onPage("Add")),
+      declares("text-shadow: 4px 2px red"),
+  }));
+  choose("Save");
+  const std::string saved = folder.read("site.css");
+  EXPECT_NE(saved.find("a[target=\"_blank\"] {"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("text-shadow: 4px 2px red;"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("text-shadow: 3px 1px blue;"), std::string::npos) << saved;
+
+  // What was read shows in the fields it was written from.
+  std::string left, top;
+  ASSERT_TRUE(play({selectStatement("h1"), clickRow(onPage("All Text Shdow Effects"), 1),
+                    until([&] { return valueText(onPage("Text Shadow Color Property")()) == "blue"; }), check([&] {
+                      left = valueText(onPage("Text Shadow Left Property")());
+                      top = valueText(onPage("Text Shadow Top Property")());
+                    })}));
+  EXPECT_EQ(left, "3px");
+  EXPECT_EQ(top, "1px");
+}
+
+// A system font is set by the font shorthand alone: the Font page writes `font: menu` where
+// the family list stood, a save and a new opening keep it, and the blank choice gives the
+// rule its families again.
+TEST_F(Css2EditingJourney, ASystemFontIsWrittenAsTheFontShorthand) {
+  const std::string path = folder.file("font.css", "p {color: red; font-family: Georgia, serif; font-size: 12px}\r\n");
+  start(path);
+  ASSERT_NE(sheetWindow(), nullptr);
+  ASSERT_TRUE(play({
+      selectStatement("p"),
+      chooseTab(Page::Font),
+      pick(onPage("System Font"), "menu"),
+      until([&] {
+        const std::string now = declarations();
+        return now.find("font: menu") != std::string::npos && now.find("font-size") == std::string::npos;
+      }),
+      check([&] { EXPECT_FALSE(isActive(onPage("Font Family List")())); }),
+      keys('S', VK_CONTROL),
+      until([&] { return !enabled("Save"); }),
+  }));
+  const std::string saved = folder.read("font.css");
+  EXPECT_NE(saved.find("\tcolor: red;\r\n\tfont: menu;\r\n}"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("font-size"), std::string::npos) << saved;
+
+  // The blank choice: the families of the list again.
+  ASSERT_TRUE(play({pick(onPage("System Font"), " "), declares("font-family: Georgia, serif")}));
+  EXPECT_EQ(declarations().find("font: menu"), std::string::npos) << declarations();
+
+  // Closed without saving and opened again: the saved system font, on the page and in the
+  // Value tab.
+  auto question = answerNextAlert("No");
+  ASSERT_TRUE(play({keys('W', VK_CONTROL)}));
+  ASSERT_TRUE(waitFor([&] { return question->answered && app().allStyleSheets().empty(); }));
+  {
+    const StepPlayer user({typeFileName(path)});
+    choose("Open");
+  }
+  std::string value;
+  ASSERT_TRUE(play(
+      {selectStatement("p"), chooseTab(Page::Font), until([&] { return textOf(onPage("System Font")()) == "menu"; }),
+       check([&] { EXPECT_FALSE(isActive(onPage("Font Family List")())); }), chooseTab(Page::Value), until([&] {
+         value = windowText(sheet().valueField().handle());
+         return value.find("font: menu") != std::string::npos;
+       })}));
+  EXPECT_EQ(value.find("font-family"), std::string::npos) << value;
 }
 
 }  // namespace

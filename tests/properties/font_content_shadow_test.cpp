@@ -57,9 +57,11 @@ TEST(FontShorthand, SetsStyleVariantWeightSizeLineHeightAndOneFamilyList) {
       {"font: 12px /14px serif",
        {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: 14px",
         "font-family: serif"}},
-      // A system font, inherit and what has no size set nothing: the entry stays as written.
+      // A system font stands alone, and is written as the shorthand that sets it.
+      {"font: caption", {"font: caption"}},
+      {"font:  MENU ", {"font: MENU"}},
+      // Inherit and what has no size set nothing: the entry stays as written.
       {"font: inherit", {}, false},
-      {"font: caption", {}, false},
       {"font: bold menu", {"font-weight: bold"}, false},
       {"font: 12px",
        {"font-style: normal", "font-variant: normal", "font-weight: normal", "font-size: 12px", "line-height: normal",
@@ -106,6 +108,12 @@ TEST(FontFamily, CutsAtCommasOutsideStringsAndKeepsQuotedNames) {
   }
   const auto system = std::static_pointer_cast<FontFamilyProperty>(makeProperty("font-family: caption"));
   EXPECT_TRUE(system->isSystemFont());
+  EXPECT_FALSE(system->writesShorthand()) << "an older file's font-family stays as it was written";
+  system->setSystemFont("menu");
+  EXPECT_EQ(system->getValue(), "font: menu");
+  EXPECT_TRUE(system->isSystemFont());
+  EXPECT_TRUE(system->setValue("Arial, serif"));
+  EXPECT_EQ(system->getValue(), "font-family: Arial, serif");
   EXPECT_FALSE(
       std::static_pointer_cast<FontFamilyProperty>(makeProperty("font-family: caption, serif"))->isSystemFont());
 }
@@ -195,9 +203,9 @@ TEST(Ordinals, TeensAlwaysTakeTh) {
   for (const auto& c : cases) EXPECT_EQ(makeOrdinalNumber(c.n), c.text) << c.n;
 }
 
-TEST(ShadowEffect, FindsTheColourFirstThirdOrLast) {
+TEST(ShadowEffect, FindsTheColourFirstThirdOrLastAndTheHorizontalOffsetFirst) {
   const struct {
-    std::string_view in, top, left, blur, color, text;
+    std::string_view in, left, top, blur, color, text;
     bool valid;
   } cases[] = {
       {"2px 3px red", "2px", "3px", "", "red", "2px 3px red", true},
@@ -210,8 +218,8 @@ TEST(ShadowEffect, FindsTheColourFirstThirdOrLast) {
   };
   for (const auto& c : cases) {
     const auto effect = ShadowEffect::parse(c.in);
-    EXPECT_EQ(effect.top.text, c.top) << c.in;
     EXPECT_EQ(effect.left.text, c.left) << c.in;
+    EXPECT_EQ(effect.top.text, c.top) << c.in;
     EXPECT_EQ(effect.blur.text, c.blur) << c.in;
     EXPECT_EQ(effect.color.text, c.color) << c.in;
     EXPECT_EQ(effect.text(), c.text) << c.in;

@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "framework/app/application_commander.h"
+#include "framework/media/file.h"
 #include "inhouse/document_arrivals.h"
 #include "preferences/preferences_storage.h"
 #include "shell/command_line.h"
@@ -247,6 +248,38 @@ TEST_F(ShellTest, HelpItemsOpenTheirPagesOrTheDownloadPage) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(equalsIgnoreCase(shown[0], folder.path() + "\\qk_manual\\Welcome.html"));
   EXPECT_TRUE(equalsIgnoreCase(shown[1], folder.path() + "\\download_documentation.html")) << "the tutorial is missing";
+}
+
+std::vector<std::string> fileReports;
+void recordFileReport(const std::string& report) { fileReports.push_back(report); }
+
+// The tutorial's pages and the quick start guide: a missing page is named in the file error
+// alert, and the download page opens in its place.
+TEST_F(ShellTest, TheTutorialAndQuickstartOpenersFallBackOnTheDownloadPage) {
+  std::filesystem::create_directories(folder.path() + "\\hands_on_tutorial_qk");
+  std::filesystem::create_directories(folder.path() + "\\qk_quickstart");
+  folder.file("hands_on_tutorial_qk\\lesson1.html", "<html></html>");
+  folder.file("qk_quickstart\\qk_quickstart.html", "<html></html>");
+  folder.file("download_documentation.html", "<html></html>");
+  fileReports.clear();
+  setFileErrorReporter(&recordFileReport);
+  start();
+  app->openTutorialChapter("lesson1.html");
+  app->openQuickstart();
+  EXPECT_TRUE(fileReports.empty());
+  app->openTutorialToc();
+  app->openTutorialChapter("lesson9.html");
+  setFileErrorReporter(nullptr);
+
+  const std::string download = folder.path() + "\\download_documentation.html";
+  const std::vector<std::string> pages{folder.path() + "\\hands_on_tutorial_qk\\lesson1.html",
+                                       folder.path() + "\\qk_quickstart\\qk_quickstart.html", download, download};
+  ASSERT_EQ(shown.size(), pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_TRUE(equalsIgnoreCase(shown[i], pages[i])) << shown[i];
+  ASSERT_EQ(fileReports.size(), 2u);
+  EXPECT_NE(fileReports[0].find("hands_on_tutorial_qk\\index.html"), std::string::npos) << fileReports[0];
+  EXPECT_NE(fileReports[1].find("hands_on_tutorial_qk\\lesson9.html"), std::string::npos) << fileReports[1];
+  EXPECT_NE(fileReports[1].find("Error: "), std::string::npos) << fileReports[1];
 }
 
 TEST_F(ShellTest, AStoredFrameOnNoMonitorGivesTheWindowsOwnPlace) {

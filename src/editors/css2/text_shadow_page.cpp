@@ -117,14 +117,15 @@ class TextShadowPage : public CssPropertyEditingView {
 
  private:
   // The effect the fields make, in its own text form: only with two lengths for the
-  // offsets, a length or nothing for the blur, and a colour or nothing.
+  // offsets, a length or nothing for the blur, and a colour or nothing. Left is the
+  // horizontal offset, written first.
   std::optional<std::string> composedEffect() const {
     const std::string top(trim(top_->text())), left(trim(left_->text())), blur(trim(blur_->text())),
         color(trim(color_->text()));
     if (!isLength(top) || !isLength(left)) return std::nullopt;
     if (!blur.empty() && !isLength(blur)) return std::nullopt;
     if (!color.empty() && !isColor(color)) return std::nullopt;
-    const auto effect = ShadowEffect::parse(listToString({top, left, blur, color}, " ").c_str());
+    const auto effect = ShadowEffect::parse(listToString({left, top, blur, color}, " ").c_str());
     return effect.isValid() ? std::optional<std::string>(effect.text()) : std::nullopt;
   }
   // A row's effect in the four fields; a part it lacks empties its field.

@@ -7,6 +7,7 @@
 #include "document/css_style_sheet.h"
 #include "editors/properties/font_family_list.h"
 #include "editors/properties/text_pages.h"
+#include "properties/font_properties.h"
 #include "properties/value_recognisers.h"
 
 namespace qw {
@@ -127,8 +128,10 @@ void CssFontEditingView::writeFamilies() {
 void CssFontEditingView::chooseSystemFont(const std::string& font) {
   // The blank choice gives the rule the names of the list again.
   if (font == " ") return writeFamilies();
+  // Written as the shorthand, the one form that browsers read as a system font, in the
+  // place of the family list.
   const PropertyPtr family = propertyFor(PropertyId::FontFamily);
-  (void)family->setValue(font);
+  static_cast<FontFamilyProperty&>(*family).setSystemFont(font);
   std::vector<PropertyPtr> dropped;
   for (const PropertyPtr& property : properties())
     if (std::find(kSetBySystemFont.begin(), kSetBySystemFont.end(), property->id()) != kSetBySystemFont.end())

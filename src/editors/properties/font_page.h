@@ -1,6 +1,7 @@
 // The font page: the rule's font-family, as an ordered list of family names built with the
-// font family picker, or as one system font. Choosing a system font takes out the weight,
-// variant, size and style that it sets; the family list is inactive while one is chosen.
+// font family picker, or as one system font, written `font: menu`. Choosing a system font
+// takes out the weight, variant, size and style that it sets; the family list is inactive
+// while one is chosen.
 #pragma once
 
 #include <string>

@@ -391,8 +391,8 @@ class AttributeSelectorEditor : public ElementEditor {
     name_->onChange([this] { fieldHasChanged(); });
     kind_ = &addPopup("Attribute Kind", test.left(80), attributeKinds(), "is set");
     kind_->onClick([this] { setUpControls(); });
-    value_ = &view().add<SelectorEditText>(
-        "Attribute Value", {.frame = test.rest(), .active = false, .accepts = FieldCharacters::Identifier});
+    value_ = &view().add<SelectorEditText>("Attribute Value",
+                                           {.frame = test.rest(), .active = false, .accepts = FieldCharacters::String});
     value_->onChange([this] { fieldHasChanged(); });
     endFrame(column, select, "Select");
     setTabOrder({"Selector List", "Current Selector", "Attribute Name", "Attribute Kind", "Attribute Value", "Create",

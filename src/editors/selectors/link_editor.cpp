@@ -66,7 +66,7 @@ class LinkSelectorEditor : public StatementEditor {
     attributeKind_->onClick([this] { setUpControls(); });
     attributeValue_ = &attribute.add<SelectorEditText>(
         "Attribute Value", {.frame = {kLineHeight + kSpacing, 86, kFormHeight, inner.right - kColonWidth},
-                            .accepts = FieldCharacters::Identifier});
+                            .accepts = FieldCharacters::String});
     attributeValue_->onChange([this] { fieldHasChanged(); });
     state_ = &addPopup("Class Chooser", state, kLinkStates, "link");
     state_->onClick([this] { setUpControls(); });

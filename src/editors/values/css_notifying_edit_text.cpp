@@ -41,6 +41,9 @@ bool CssNotifyingEditText::takes(unsigned char c) const {
       return isHex(c);
     case FieldCharacters::Rgb:
       return isDigit(c) || c == ',' || c == '%';
+    case FieldCharacters::String:
+      // A quote would end the written string and a backslash escape what follows it.
+      return c >= 32 && c != 127 && c != '"' && c != '\\';
   }
   return false;
 }

@@ -21,6 +21,7 @@ enum class FieldCharacters {
   Identifier,  // letters, digits and "-", but no digit first
   Hex,         // hexadecimal digits
   Rgb,         // digits, "," and "%"
+  String,      // the inside of a quoted string: every printable character but '"' and '\'
 };
 
 class CssNotifyingEditText : public EditText {

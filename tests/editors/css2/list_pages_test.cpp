@@ -118,6 +118,7 @@ class TextShadow : public ListPages {
   void type(const char* part, const std::string& number) { retype(length(part).number()->handle(), number); }
 };
 
+// Left is the horizontal offset, written first; Top the vertical one, written second.
 TEST_F(TextShadow, EffectsAreAddedDraggedAndRemovedAndTheRowsAreWhatIsWritten) {
   openPage(makeTextShadowPage("Text Shadow Property"), "h1 { color: red }");
   type("Top", "2");
@@ -125,18 +126,18 @@ TEST_F(TextShadow, EffectsAreAddedDraggedAndRemovedAndTheRowsAreWhatIsWritten) {
   type("Left", "3");
   choose(*item<CssColorEditingView>("Text Shadow Color Property").chooser(), "red");
   press("Add");
-  EXPECT_EQ(rule(), "h1 {color: red;text-shadow: 2px 3px red;}");
+  EXPECT_EQ(rule(), "h1 {color: red;text-shadow: 3px 2px red;}");
   type("Top", "1");
   type("Left", "1");
   type("Blur", "2");
   choose(*item<CssColorEditingView>("Text Shadow Color Property").chooser(), " ");
   press("Add");
-  EXPECT_EQ(rule(), "h1 {color: red;text-shadow: 2px 3px red, 1px 1px 2px;}");
-  EXPECT_EQ(list("All Text Shdow Effects").items(), (Rows{"2px 3px red", "1px 1px 2px"}));
+  EXPECT_EQ(rule(), "h1 {color: red;text-shadow: 3px 2px red, 1px 1px 2px;}");
+  EXPECT_EQ(list("All Text Shdow Effects").items(), (Rows{"3px 2px red", "1px 1px 2px"}));
 
   // A drag is written at once; Remove takes the dragged row, now the second.
   list("All Text Shdow Effects").moveItems(2, {1});
-  EXPECT_TRUE(waitFor([&] { return rule() == "h1 {color: red;text-shadow: 1px 1px 2px, 2px 3px red;}"; })) << rule();
+  EXPECT_TRUE(waitFor([&] { return rule() == "h1 {color: red;text-shadow: 1px 1px 2px, 3px 2px red;}"; })) << rule();
   press("Remove");
   EXPECT_EQ(rule(), "h1 {color: red;text-shadow: 1px 1px 2px;}");
 
@@ -144,19 +145,20 @@ TEST_F(TextShadow, EffectsAreAddedDraggedAndRemovedAndTheRowsAreWhatIsWritten) {
   EXPECT_EQ(rule(), "h1 {color: red;}") << "the blank type takes the property out";
   type("Top", "4");
   press("Add");
-  EXPECT_EQ(rule(), "h1 {color: red;text-shadow: 1px 1px 2px, 4px 1px 2px;}");
+  EXPECT_EQ(rule(), "h1 {color: red;text-shadow: 1px 1px 2px, 1px 4px 2px;}");
   EXPECT_EQ(item<ComboBox>("Text Shadow Value Type").text(), "list");
 }
 
 TEST_F(TextShadow, AnEffectWithCommasStaysWholeAndOnlyLengthsMakeAnEffect) {
-  openPage(makeTextShadowPage("Text Shadow Property"), "h1 { text-shadow: 2px 2px rgb(255, 0, 0), 1px 1px }");
-  EXPECT_EQ(list("All Text Shdow Effects").items(), (Rows{"2px 2px rgb(255, 0, 0)", "1px 1px"}));
+  openPage(makeTextShadowPage("Text Shadow Property"), "h1 { text-shadow: 2px 3px rgb(255, 0, 0), 1px 1px }");
+  EXPECT_EQ(list("All Text Shdow Effects").items(), (Rows{"2px 3px rgb(255, 0, 0)", "1px 1px"}));
   clickRow(list("All Text Shdow Effects"), 1);
-  EXPECT_EQ(length("Top").text(), "2px");
+  EXPECT_EQ(length("Left").text(), "2px");
+  EXPECT_EQ(length("Top").text(), "3px");
   EXPECT_EQ(item<CssColorEditingView>("Text Shadow Color Property").text(), "rgb(255, 0, 0)");
   type("Top", "5");
   press("Change");
-  EXPECT_EQ(rule(), "h1 {text-shadow: 5px 2px rgb(255, 0, 0), 1px 1px;}");
+  EXPECT_EQ(rule(), "h1 {text-shadow: 2px 5px rgb(255, 0, 0), 1px 1px;}");
 
   // An offset that is no length adds nothing and changes nothing.
   choose(*length("Top").unit(), "%");

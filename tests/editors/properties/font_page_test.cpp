@@ -60,7 +60,7 @@ TEST_F(FontPage, ASystemFontReplacesTheListAndWhatItSets) {
   openPage(makeFontPage("Font Property"),
            "p {font-family: caption}\r\nq {font-family: Caption}\r\n"
            "r {font-weight: bold; font-family: Arial, sans-serif; font-size: 12pt; color: red; font-style: italic}\r\n"
-           "s {color: red}");
+           "s {color: red}\r\nt {color: red; font: menu}");
   EXPECT_EQ(font().systemFont()->text(), "caption");
   EXPECT_TRUE(picker().families().empty());
   EXPECT_FALSE(picker().familyList()->isActive());
@@ -71,8 +71,10 @@ TEST_F(FontPage, ASystemFontReplacesTheListAndWhatItSets) {
   select(3);
   EXPECT_EQ(picker().families(), (Rows{"Arial", "sans-serif"}));
   EXPECT_TRUE(picker().familyList()->isActive());
+  // Written as the shorthand, the one form browsers take for a system font, where the
+  // family list stood.
   choose(*font().systemFont(), "menu");
-  EXPECT_EQ(rule(), "r {font-family: menu;color: red;}");
+  EXPECT_EQ(rule(), "r {font: menu;color: red;}");
   EXPECT_FALSE(picker().familyList()->isActive());
   // The blank choice gives the rule the list's names again.
   choose(*font().systemFont(), " ");
@@ -83,6 +85,15 @@ TEST_F(FontPage, ASystemFontReplacesTheListAndWhatItSets) {
   select(4);
   choose(*font().systemFont(), " ");
   EXPECT_EQ(rule(), "s {color: red;}");
+
+  select(5);
+  EXPECT_EQ(font().systemFont()->text(), "menu");
+  EXPECT_FALSE(picker().familyList()->isActive());
+  choose(*font().systemFont(), "caption");
+  EXPECT_EQ(rule(), "t {color: red;font: caption;}");
+  // An empty list: the blank choice takes the font out.
+  choose(*font().systemFont(), " ");
+  EXPECT_EQ(rule(), "t {color: red;}");
 }
 
 }  // namespace

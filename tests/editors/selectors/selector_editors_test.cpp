@@ -329,6 +329,39 @@ TEST_F(SelectorEditors, WhatTheControlsWriteIsSafeCss) {
   EXPECT_EQ(comment.value(), "/* a * / p */");
 }
 
+// An attribute's value is a string: it takes what addresses and types hold, but no quote
+// or backslash that would end or escape it; the name keeps to the characters of a name.
+TEST_F(SelectorEditors, AttributeValuesTakeWhatStringsHold) {
+  User attribute;
+  attribute.sees("Attribute Selector Editor")
+      .focus("Current Selector")
+      .type("a")
+      .focus("Attribute Name")
+      .type("tar_get")
+      .choose("Attribute Kind", "is set to")
+      .focus("Attribute Value")
+      .type("_blank \"x\\")
+      .until("the value", [](Window& w) { return textOf(w, "Attribute Value") == "_blank x"; })
+      .check([](Window& w) { EXPECT_EQ(textOf(w, "Attribute Name"), "target"); })
+      .clear("Attribute Value")
+      .type("_blank")
+      .until("_blank", [](Window& w) { return textOf(w, "Attribute Value") == "_blank"; })
+      .click("Create");
+  EXPECT_EQ(makeSelector("Attribute Selector", attribute), "a[target=\"_blank\"]");
+
+  User link;
+  link.sees("Link Pseudo Class Selector")
+      .choose("Link Type", "Attribute")
+      .focus("Attribute Name")
+      .type("href")
+      .choose("Attribute Kind", "includes")
+      .focus("Attribute Value")
+      .type("text/css a.html")
+      .until("the value", [](Window& w) { return textOf(w, "Attribute Value") == "text/css a.html"; })
+      .click("Create");
+  EXPECT_EQ(makeSelector("Link Pseudo Class Selector", link), "A[href~=\"text/css a.html\"]:link");
+}
+
 // Escape presses Cancel, in a one-line field and in the comment's many lines alike; with a
 // popup's list down it only puts the list away.
 TEST_F(SelectorEditors, EscapeCancels) {

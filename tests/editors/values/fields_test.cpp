@@ -22,6 +22,7 @@ TEST_F(Fields, EachKindRefusesWhatItDoesNotTake) {
   auto& hex = field("# Color Value", FieldCharacters::Hex, 10);
   auto& rgb = field("RGB Color Value", FieldCharacters::Rgb, 40);
   auto& id = field("Identifier", FieldCharacters::Identifier, 70);
+  auto& value = field("Attribute Value", FieldCharacters::String, 100);
   openWindow();
 
   focus(hex.handle());
@@ -41,6 +42,11 @@ TEST_F(Fields, EachKindRefusesWhatItDoesNotTake) {
   EXPECT_EQ(id.text(), "h1-");
   EXPECT_EQ(told,
             (std::vector<std::string>{"f", "f0", "f00", "f00A", "1", "10", "10,", "10,5", "10,5%", "h", "h1", "h1-"}));
+
+  // The inside of a quoted string takes all but what would end or escape it.
+  focus(value.handle());
+  typeText("_blank a.html\\ text/css\"#[]:*'~");
+  ASSERT_TRUE(waitFor([&] { return value.text() == "_blank a.html text/css#[]:*'~"; })) << value.text();
 }
 
 TEST_F(Fields, EveryChangeOfTheUserIsToldOnceAndAShownTextNever) {
