@@ -72,6 +72,38 @@ void forEachTag(std::string_view html, Visit visit) {
   }
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the first thing of a text stands: past its byte order mark, blanks and HTML
+// comments, which a sheet may hold as well as a page; the text's end when nothing follows.
+std::size_t firstThing(std::string_view text) {
+  std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  for (;;) {
+    while (at < text.size() && isWhitespace(static_cast<unsigned char>(text[at]))) ++at;
+    if (text.substr(at, 4) != "<!--") return at;
+    const auto close = text.find("-->", at + 4);
+    if (close == std::string_view::npos) return text.size();
+    at = close + 3;
+  }
+}
+
+// Whether a tag starts at `at`, as a browser reads one: "<" and a letter, "</", "<!" or "<?".
+bool startsATag(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size() || text[at] != '<') return false;
+  const auto next = static_cast<unsigned char>(text[at + 1]);
+  return isAsciiLetter(next) || next == '/' || next == '!' || next == '?';
+}
+
+// Whether a style sheet's first statement starts at `at`: a comment, an @rule, a selector
+// (a name, which may be escaped or hold letters beyond ASCII, or one of . # * [ : | & and
+// the combinators) or what a sheet's reader skips, a stray "}", "," or ";".
+bool startsCss(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (text.substr(at, 2) == "/*") return true;
+  return isAsciiLetterOrHyphen(c) || c == '_' || c == '\\' || c >= 0x80 ||
+         std::string_view(".#*[:|&@>+~},;").find(char(c)) != std::string_view::npos;
+}
+
 // Where an element of the head goes in a page that has none of its kind, and whether it
 // follows a tag there; nullopt when the text is no page.
 struct HeadStart {
@@ -79,14 +111,13 @@ struct HeadStart {
   bool afterTag = true;
 };
 std::optional<HeadStart> headStart(std::string_view html) {
+  if (!isHtmlPage(html)) return std::nullopt;
   std::optional<std::size_t> head;
   std::optional<std::size_t> afterHtml;
   std::optional<std::size_t> afterDoctype;
-  bool page = false;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
     const bool body = name == "body";
     if (!body && name != "head" && name != "html" && name != "!doctype") return false;
-    page = true;
     // A tag left open at the end of the page is none to a browser.
     const auto end = closedTagEnd(html, at);
     if (name == "head") head = end;
@@ -100,8 +131,7 @@ std::optional<HeadStart> headStart(std::string_view html) {
   if (head) return HeadStart{*head};
   if (afterHtml) return HeadStart{*afterHtml};
   if (afterDoctype) return HeadStart{*afterDoctype};
-  if (!page) return std::nullopt;
-  return HeadStart{html.starts_with("\xEF\xBB\xBF") ? 3u : 0u, false};
+  return HeadStart{html.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0u, false};
 }
 
 // The page's line end: that of the first line feed in the text around what is put in or
@@ -179,11 +209,14 @@ std::string fileName(std::string_view path) {
 }  // namespace
 
 bool isHtmlPage(std::string_view text) {
+  const auto at = firstThing(text);
+  if (at == text.size()) return false;
+  if (startsATag(text, at)) return true;
+  if (startsCss(text, at)) return false;
+  // Neither, such as a template's directive in front of its markup: a page when it holds a
+  // tag outside HTML comments.
   bool page = false;
-  forEachTag(text, [&](const std::string& name, std::size_t) {
-    page = name == "!doctype" || name == "html" || name == "head" || name == "body";
-    return page;
-  });
+  forEachTag(text, [&](const std::string&, std::size_t) { return page = true; });
   return page;
 }
 
