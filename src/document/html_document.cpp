@@ -94,14 +94,41 @@ bool startsATag(std::string_view text, std::size_t at) {
   return isAsciiLetter(next) || next == '/' || next == '!' || next == '?';
 }
 
+// Whether the selector that starts at `at`, up to its block or the end of its statement,
+// holds a tag outside its strings and comments, as text such as "Hello, <b>" does: markup,
+// for no selector holds one.
+bool selectorHoldsATag(std::string_view text, std::size_t at) {
+  for (std::size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{' || c == ';' || c == '}') return false;
+    std::size_t close = i;
+    if (c == '\\') {
+      close = i + 1;
+    } else if (c == '"' || c == '\'') {
+      close = text.find_first_of(c == '"' ? "\"\n" : "'\n", i + 1);
+    } else if (text.substr(i, 2) == "/*") {
+      close = text.find("*/", i + 2);
+      if (close != std::string_view::npos) ++close;
+    } else if (startsATag(text, i)) {
+      return true;
+    }
+    if (close == std::string_view::npos) return false;
+    i = close;
+  }
+  return false;
+}
+
 // Whether a style sheet's first statement starts at `at`: a comment, an @rule, a selector
 // (a name, which may be escaped or hold letters beyond ASCII, or one of . # * [ : | & and
-// the combinators) or what a sheet's reader skips, a stray "}", "," or ";".
+// the combinators) or what a sheet's reader skips, a block without a selector or a stray
+// "}", "," or ";". A template's directive, "{{", "{%" or "{#", starts none.
 bool startsCss(std::string_view text, std::size_t at) {
   const auto c = static_cast<unsigned char>(text[at]);
-  if (text.substr(at, 2) == "/*") return true;
-  return isAsciiLetterOrHyphen(c) || c == '_' || c == '\\' || c >= 0x80 ||
-         std::string_view(".#*[:|&@>+~},;").find(char(c)) != std::string_view::npos;
+  if (c == '@' || text.substr(at, 2) == "/*") return true;
+  if (c == '{') return at + 1 == text.size() || std::string_view("{%#").find(text[at + 1]) == std::string_view::npos;
+  const bool selector = isAsciiLetterOrHyphen(c) || c == '_' || c == '\\' || c >= 0x80 ||
+                        std::string_view(".#*[:|&>+~},;").find(char(c)) != std::string_view::npos;
+  return selector && !selectorHoldsATag(text, at);
 }
 
 // Where an element of the head goes in a page that has none of its kind, and whether it
@@ -210,14 +237,19 @@ std::string fileName(std::string_view path) {
 
 bool isHtmlPage(std::string_view text) {
   const auto at = firstThing(text);
-  if (at == text.size()) return false;
-  if (startsATag(text, at)) return true;
-  if (startsCss(text, at)) return false;
-  // Neither, such as a template's directive in front of its markup: a page when it holds a
-  // tag outside HTML comments.
-  bool page = false;
-  forEachTag(text, [&](const std::string&, std::size_t) { return page = true; });
-  return page;
+  if (at == text.size()) {
+    // Nothing but HTML comments: a sheet, which CSS lets stand in one, or a page commented
+    // out whole, as the first comment's content tells.
+    const auto open = text.find("<!--");
+    if (open == std::string_view::npos) return false;
+    auto inside = open + 4;
+    while (inside < text.size() && isWhitespace(static_cast<unsigned char>(text[inside]))) ++inside;
+    return startsATag(text, inside);
+  }
+  // A tag starts a page, and so does what starts neither with a tag nor as a sheet, such as
+  // a template's directive or text in front of markup: saved as a page, it keeps every byte
+  // outside its style element, where a sheet's save would write the whole text anew.
+  return !startsCss(text, at);
 }
 
 bool isHtmlDocument(std::string_view text) {

@@ -56,6 +56,9 @@ TEST(HtmlDocument, ASheetStaysASheetWhateverItsCommentsAndStringsSay) {
            "*, [lang], :link, \\31 a, \xE9t\xE9 { }\n",
            "{ color: red }\n",
            "<!-- only a note -->\n",
+           "<!--\nh1 { color: red }\n",
+           "h1, a[title='<b>'], a[title=\"</i>\"], /* <p> */ h2 { content: \"<body>\" }\n",
+           "@media (400px<width) { a { color: red } }\n",
            "h1 { color: red }",
            "",
        })
@@ -84,9 +87,14 @@ TEST(HtmlDocument, ATextWhoseFirstThingIsATagIsAPage) {
            "</div>\n</main>\n",
            "<?php include 'header.php'; ?>\n<p>x</p>\n",
            "<?xml version=\"1.0\"?>\n<svg><style>rect { fill: red }</style></svg>\n",
-           // Neither a tag nor a sheet at first: a template whose markup follows.
+           "<!--<html>\n<head>\n<style>p { color: red }</style>\n</head>\n</html>-->\n",
+           // Neither a tag nor a sheet at first: text and a template whose markup follows.
+           "Hello, <span>{{ person }}</span>",
+           "incorrect html\n<div>\n <incorrect html>/incorrect>\n</div>",
            "{% extends \"base.html\" %}\n{% block content %}<p>x</p>{% endblock %}\n",
            "<%@ page contentType=\"text/html\" %>\n<html><body></body></html>\n",
+           "{% block pocket %}Hot{% endblock %} Pocket",
+           "{{#each items}}{{name}}{{/each}}\n",
        })
     expectPage(page, true);
 }
