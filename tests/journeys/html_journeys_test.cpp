@@ -1,5 +1,6 @@
-// Journeys through HTML pages: a sheet read from a page's style element and saved back into
-// it, and a sheet embedded in and linked from other pages chosen in the open dialog.
+// Journeys through HTML pages: a sheet read from a page's style element, a partial's among
+// them, and saved back into it; a sheet whose comments name tags opened as a sheet; and a
+// sheet embedded in and linked from other pages chosen in the open dialog.
 #include <gtest/gtest.h>
 
 #include "base/text.h"
@@ -61,6 +62,16 @@ TEST_F(PageJourney, APageWithoutAHeadTagIsOfferedAndKeptAsItWas) {
   const std::string saved =
       turnBlueAndSave("nohead.html", kPageWithoutHead, std::string_view(kPageWithoutHead).find("<style>") + 7);
   EXPECT_EQ(saved.find('\r'), std::string::npos) << "the page's own line ends: " << saved;
+}
+
+// A partial, such as a page's head kept apart to be included: a few tags, an HTML comment
+// and a style element, without doctype, html, head or body.
+const char kPartial[] =
+    "<!-- Loaded into the head of every story -->\n<meta name=\"viewport\" content=\"width=device-width\">\n"
+    "<link rel=\"stylesheet\" href=\"fonts.css\">\n<style>\nH1 {color: red}\n</style>\n";
+
+TEST_F(PageJourney, APartialIsAPage) {
+  turnBlueAndSave("preview-head.html", kPartial, std::string_view(kPartial).find("<style>") + 7);
 }
 
 // A sheet whose first line names a tag in its comment, as the editor writes it: File > Open
