@@ -72,6 +72,65 @@ void forEachTag(std::string_view html, Visit visit) {
   }
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the first thing of a text stands: past its byte order mark, blanks and HTML
+// comments, which a sheet may hold as well as a page; the text's end when nothing follows.
+std::size_t firstThing(std::string_view text) {
+  std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  for (;;) {
+    while (at < text.size() && isWhitespace(static_cast<unsigned char>(text[at]))) ++at;
+    if (text.substr(at, 4) != "<!--") return at;
+    const auto close = text.find("-->", at + 4);
+    if (close == std::string_view::npos) return text.size();
+    at = close + 3;
+  }
+}
+
+// Whether a tag starts at `at`, as a browser reads one: "<" and a letter, "</", "<!" or "<?".
+bool startsATag(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size() || text[at] != '<') return false;
+  const auto next = static_cast<unsigned char>(text[at + 1]);
+  return isAsciiLetter(next) || next == '/' || next == '!' || next == '?';
+}
+
+// Whether the selector that starts at `at`, up to its block or the end of its statement,
+// holds a tag outside its strings and comments, as text such as "Hello, <b>" does: markup,
+// for no selector holds one.
+bool selectorHoldsATag(std::string_view text, std::size_t at) {
+  for (std::size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{' || c == ';' || c == '}') return false;
+    std::size_t close = i;
+    if (c == '\\') {
+      close = i + 1;
+    } else if (c == '"' || c == '\'') {
+      close = text.find_first_of(c == '"' ? "\"\n" : "'\n", i + 1);
+    } else if (text.substr(i, 2) == "/*") {
+      close = text.find("*/", i + 2);
+      if (close != std::string_view::npos) ++close;
+    } else if (startsATag(text, i)) {
+      return true;
+    }
+    if (close == std::string_view::npos) return false;
+    i = close;
+  }
+  return false;
+}
+
+// Whether a style sheet's first statement starts at `at`: a comment, an @rule, a selector
+// (a name, which may be escaped or hold letters beyond ASCII, or one of . # * [ : | & and
+// the combinators) or what a sheet's reader skips, a block without a selector or a stray
+// "}", "," or ";". A template's directive, "{{", "{%" or "{#", starts none.
+bool startsCss(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c == '@' || text.substr(at, 2) == "/*") return true;
+  if (c == '{') return at + 1 == text.size() || std::string_view("{%#").find(text[at + 1]) == std::string_view::npos;
+  const bool selector = isAsciiLetterOrHyphen(c) || c == '_' || c == '\\' || c >= 0x80 ||
+                        std::string_view(".#*[:|&>+~},;").find(char(c)) != std::string_view::npos;
+  return selector && !selectorHoldsATag(text, at);
+}
+
 // Where an element of the head goes in a page that has none of its kind, and whether it
 // follows a tag there; nullopt when the text is no page.
 struct HeadStart {
@@ -79,14 +138,13 @@ struct HeadStart {
   bool afterTag = true;
 };
 std::optional<HeadStart> headStart(std::string_view html) {
+  if (!isHtmlPage(html)) return std::nullopt;
   std::optional<std::size_t> head;
   std::optional<std::size_t> afterHtml;
   std::optional<std::size_t> afterDoctype;
-  bool page = false;
   forEachTag(html, [&](const std::string& name, std::size_t at) {
     const bool body = name == "body";
     if (!body && name != "head" && name != "html" && name != "!doctype") return false;
-    page = true;
     // A tag left open at the end of the page is none to a browser.
     const auto end = closedTagEnd(html, at);
     if (name == "head") head = end;
@@ -100,8 +158,7 @@ std::optional<HeadStart> headStart(std::string_view html) {
   if (head) return HeadStart{*head};
   if (afterHtml) return HeadStart{*afterHtml};
   if (afterDoctype) return HeadStart{*afterDoctype};
-  if (!page) return std::nullopt;
-  return HeadStart{html.starts_with("\xEF\xBB\xBF") ? 3u : 0u, false};
+  return HeadStart{html.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0u, false};
 }
 
 // The page's line end: that of the first line feed in the text around what is put in or
@@ -179,12 +236,20 @@ std::string fileName(std::string_view path) {
 }  // namespace
 
 bool isHtmlPage(std::string_view text) {
-  bool page = false;
-  forEachTag(text, [&](const std::string& name, std::size_t) {
-    page = name == "!doctype" || name == "html" || name == "head" || name == "body";
-    return page;
-  });
-  return page;
+  const auto at = firstThing(text);
+  if (at == text.size()) {
+    // Nothing but HTML comments: a sheet, which CSS lets stand in one, or a page commented
+    // out whole, as the first comment's content tells.
+    const auto open = text.find("<!--");
+    if (open == std::string_view::npos) return false;
+    auto inside = open + 4;
+    while (inside < text.size() && isWhitespace(static_cast<unsigned char>(text[inside]))) ++inside;
+    return startsATag(text, inside);
+  }
+  // A tag starts a page, and so does what starts neither with a tag nor as a sheet, such as
+  // a template's directive or text in front of markup: saved as a page, it keeps every byte
+  // outside its style element, where a sheet's save would write the whole text anew.
+  return !startsCss(text, at);
 }
 
 bool isHtmlDocument(std::string_view text) {

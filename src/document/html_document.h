@@ -10,8 +10,10 @@
 
 namespace qw {
 
-// True when the text is a page: it has a doctype, or an html, head or body tag (HTML lets a
-// page leave out each of them).
+// True when the text is a page, as its first thing past a byte order mark, blanks and HTML
+// comments tells: a tag is a page's, a partial's too, and a comment, an @rule or a selector
+// a style sheet's, whatever its comments and strings say. A text that starts with neither,
+// such as a template, is a page.
 bool isHtmlPage(std::string_view text);
 // The same, and otherwise records the reason in the error store.
 [[nodiscard]] bool isHtmlDocument(std::string_view text);

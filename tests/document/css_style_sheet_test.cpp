@@ -143,9 +143,9 @@ TEST_F(SheetTest, AnHtmlPageKeepsEveryByteOutsideItsStyleElement) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-// A page without a head tag, or without an html tag, is still a page: its style is offered,
-// and a change saved touches nothing outside its style element, which takes the page's own
-// line end. A page without one gets one where its head starts.
+// A page without a head tag, or without an html tag, is still a page, and so is a partial
+// whose first thing is a tag: its style is offered, and a change saved touches nothing outside its style element, which
+// takes the page's own line end. A page without one gets one where its head starts.
 TEST_F(SheetTest, APageWithoutAHeadTagStaysAPage) {
   const struct {
     std::string page;
@@ -159,6 +159,11 @@ TEST_F(SheetTest, APageWithoutAHeadTagStaysAPage) {
        0},
       {"<!doctype html>\n<p>x { y }</p>\n", 15},
       {"<html>\r\n<body>\r\n<pre>\r\n x\r\n</pre>\r\n", 6},
+      // Partials: an include's few tags, a template's markup.
+      {"<!-- fonts -->\n<meta name=\"viewport\" content=\"width=device-width\">\n<style>\nh1 { color: red "
+       "}\n</style>\n",
+       0},
+      {"<h4>Large</h4>\r\n<img src=\"large.jpg\">\r\n", 0},
   };
   for (const auto& c : cases) {
     dialogs.questions.clear();
@@ -200,10 +205,17 @@ TEST_F(SheetTest, APageWithoutAHeadTagStaysAPage) {
   ASSERT_TRUE(mac->save());
   EXPECT_EQ(files.files["/mac.html"], once);
 
-  // Markup that is no page is read as a style sheet, without a question.
+  // A sheet whose comments and strings name tags is read as a sheet, without a question.
   dialogs.questions.clear();
-  ASSERT_TRUE(open("/a.css", "<div><style>h1 { color: red }</style></div>"));
+  const std::string sheet = "/* classes attached to <body> */\n.a { content: \"<html>\" }\n";
+  auto plain = open("/a.css", sheet);
+  ASSERT_TRUE(plain);
   EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_EQ(view().rows, (std::vector<std::string>{"/* classes attached to <body> */", ".a"}));
+  plain->makeDirty();
+  ASSERT_TRUE(plain->save());
+  EXPECT_NE(files.files["/a.css"].find(".a {\r\n\tcontent: \"<html>\";\r\n}"), std::string::npos)
+      << files.files["/a.css"];
 }
 
 TEST_F(SheetTest, EmbedsAndLinksTouchingOnlyTheirElement) {

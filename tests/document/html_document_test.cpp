@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "base/text.h"
 #include "document/selector_markup.h"
 
 namespace qw {
@@ -20,34 +21,82 @@ TEST(HtmlDocument, FindsTheStyleElementOutsideCommentsAndScripts) {
   EXPECT_EQ(styleOfHtmlDocument("<p title=it's><style>a{}</style><p title='>'>"), "a{}");
 }
 
-// A page may leave out its html, head and body tags, and has a doctype or at least one of
-// them; a fragment of markup or a sheet is no page.
-TEST(HtmlDocument, APageIsKnownByItsDoctypeOrItsHtmlHeadOrBodyTag) {
-  const struct {
-    const char* text;
-    bool page;
-  } cases[] = {
-      {"<HTML><HEAD></HEAD></HTML>", true},
-      {"<!DOCTYPE html><title>t</title><style>a{}</style>", true},
-      {"<!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", true},
-      {"<html><body><style>a{}</style>", true},
-      {"<head>\n<style>a{}</style>\n</head>\n<div></div>", true},
-      {"<div class=\"nav\"></div>\n<body class=\"x\">", true},
-      {"<html><header></header></html>", true},
-      {"<header></header><bodyguard><html5>", false},
-      {"<div><style>a{}</style></div>", false},
-      {"<!-- <!DOCTYPE html><html><head><body> --><p>", false},
-      {"<script>'<body>'</script><textarea><html></textarea>", false},
-      {"<!ELEMENT html ANY><![CDATA[ x ]]>", false},
-      {"h1 { color: red }", false},
-      {"", false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(isHtmlPage(c.text), c.page) << c.text;
+// Each text as it is written, with LF, and as it is written with CR LF, each with and
+// without a byte order mark.
+std::vector<std::string> inEachForm(std::string_view text) {
+  const std::string crlf = replaceString(text, "\r\n", "\n");
+  return {std::string(text), crlf, "\xEF\xBB\xBF" + std::string(text), "\xEF\xBB\xBF" + crlf};
+}
+
+void expectPage(std::string_view text, bool page) {
+  for (const auto& form : inEachForm(text)) {
+    EXPECT_EQ(isHtmlPage(form), page) << form;
     clearLastError();
-    EXPECT_EQ(isHtmlDocument(c.text), c.page) << c.text;
-    EXPECT_EQ(lastError().empty(), c.page) << c.text;
+    EXPECT_EQ(isHtmlDocument(form), page) << form;
+    EXPECT_EQ(lastError().empty(), page) << form;
   }
+}
+
+// A text is a sheet or a page by its first thing past blanks and HTML comments: a sheet's
+// comments and strings may name any tag.
+TEST(HtmlDocument, ASheetStaysASheetWhateverItsCommentsAndStringsSay) {
+  for (const char* sheet : {
+           "/* classes attached to <body> */\n.fc-not-allowed,\n.fc-not-allowed .fc-event { cursor: not-allowed; }\n",
+           "/* applied to <html> and <body> */\nhtml, body { margin: 0 }\n",
+           "/* <!DOCTYPE html> */\nh1 { color: red }\n",
+           "p::before { content: \"<body>\" }\n",
+           "q::after { content: '<head>' }\n",
+           "h1 { color: red }\n/* the end of <html> */\n",
+           "@media print {\n  /* <body> */\n  body::after { content: \"<html>\" }\n}\n",
+           "@charset \"UTF-8\";\n/* <!doctype html> */\n",
+           // CSS lets a sheet stand inside an HTML comment, as in a page's style element.
+           "<!--\nh1 { color: red }\n/* <body> */\n-->\n",
+           "<!-- <body> -->\n.a { content: '<p>' }\n",
+           "\n#nav > li { }\n<body>\n",
+           "*, [lang], :link, \\31 a, \xE9t\xE9 { }\n",
+           "{ color: red }\n",
+           "<!-- only a note -->\n",
+           "<!--\nh1 { color: red }\n",
+           "h1, a[title='<b>'], a[title=\"</i>\"], /* <p> */ h2 { content: \"<body>\" }\n",
+           "@media (400px<width) { a { color: red } }\n",
+           "h1 { color: red }",
+           "",
+       })
+    expectPage(sheet, false);
+}
+
+// A page may leave out its doctype and its html, head and body tags; a partial (an include,
+// a template, a fixture) whose first thing is a tag is a page too.
+TEST(HtmlDocument, ATextWhoseFirstThingIsATagIsAPage) {
+  for (const char* page : {
+           "<HTML><HEAD></HEAD></HTML>",
+           "<!DOCTYPE html><title>t</title><style>a{}</style>",
+           "<!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">",
+           "<html><body><style>a{}</style>",
+           "<head>\n<style>a{}</style>\n</head>\n<div></div>",
+           "<div class=\"nav\"></div>\n<body class=\"x\">",
+           "<html><header></header></html>",
+           "<header></header><bodyguard><html5>",
+           "<div><style>a{}</style></div>",
+           "<!-- <!DOCTYPE html><html><head><body> --><p>",
+           "<script>'<body>'</script><textarea><html></textarea>",
+           "<!ELEMENT html ANY><![CDATA[ x ]]>",
+           "<img src=\"assets/img/large.jpg\" alt=\"large\">\n",
+           "<!-- Loads the site's fonts -->\n<meta name=\"viewport\" content=\"width=device-width\">\n"
+           "<link rel=\"stylesheet\" href=\"fonts.css\">\n<style>\n  body { margin: 0; }\n</style>\n",
+           "</div>\n</main>\n",
+           "<?php include 'header.php'; ?>\n<p>x</p>\n",
+           "<?xml version=\"1.0\"?>\n<svg><style>rect { fill: red }</style></svg>\n",
+           "<!--<html>\n<head>\n<style>p { color: red }</style>\n</head>\n</html>-->\n",
+           // Neither a tag nor a sheet at first: text and a template whose markup follows.
+           "Hello, <span>{{ person }}</span>",
+           "incorrect html\n<div>\n <incorrect html>/incorrect>\n</div>",
+           "{% extends \"base.html\" %}\n{% block content %}<p>x</p>{% endblock %}\n",
+           "<%@ page contentType=\"text/html\" %>\n<html><body></body></html>\n",
+           "{% block pocket %}Hot{% endblock %} Pocket",
+           "{{#each items}}{{name}}{{/each}}\n",
+       })
+    expectPage(page, true);
 }
 
 // What goes into a page stands where a browser reads it as part of the head, on lines of
@@ -85,13 +134,19 @@ TEST(HtmlDocument, AStyleElementGoesWhereTheHeadStartsWithThePagesLineEnds) {
       {"<html><head><style>old</style></head></html>", "<html><head><style>\r\na{}\r\n</style></head></html>"},
       {"<html>\n<style>\r\nold\r\n</style>\n</html>", "<html>\n<style>\na{}\n</style>\n</html>"},
       {"<body>\n<style>", "<body>\n<style>\na{}\n</STYLE>"},
+      // A partial of markup takes a style element at its start, or has its own filled.
+      {"<!-- large -->\n<img src=\"large.jpg\">\n",
+       "<STYLE TYPE=\"text/css\">\na{}\n</STYLE>\n<!-- large -->\n<img src=\"large.jpg\">\n"},
+      {"<div></div>", "<STYLE TYPE=\"text/css\">\r\na{}\r\n</STYLE>\r\n<div></div>"},
+      {"<meta charset=\"utf-8\">\n<style>\n  body { margin: 0; }\n</style>\n<!-- <body> -->\n",
+       "<meta charset=\"utf-8\">\n<style>\na{}\n</style>\n<!-- <body> -->\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(putStyleIntoHtmlDocument(c.page, "a{}\r\n"), c.result) << c.page;
     EXPECT_EQ(putStyleIntoHtmlDocument(c.result, "a{}\r\n"), c.result) << "put in again: " << c.page;
   }
   EXPECT_FALSE(putStyleIntoHtmlDocument("plain text", "a{}"));
-  EXPECT_FALSE(putStyleIntoHtmlDocument("<div></div>", "a{}"));
+  EXPECT_FALSE(putStyleIntoHtmlDocument("/* <body> */ a {}", "a{}"));
 }
 
 TEST(HtmlDocument, ALinkGoesWhereTheHeadStartsWithThePagesLineEnds) {
@@ -107,7 +162,7 @@ TEST(HtmlDocument, ALinkGoesWhereTheHeadStartsWithThePagesLineEnds) {
   };
   for (const auto& c : cases) EXPECT_EQ(linkHtmlDocument(c.page, "a.css"), c.result) << c.page;
   clearLastError();
-  EXPECT_FALSE(linkHtmlDocument("<p>x</p>", "a.css"));
+  EXPECT_FALSE(linkHtmlDocument("p { content: \"<body>\" }", "a.css"));
   EXPECT_FALSE(lastError().empty());
 }
 

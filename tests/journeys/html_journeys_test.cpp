@@ -1,11 +1,14 @@
-// Journeys through HTML pages: a sheet read from a page's style element and saved back into
-// it, and a sheet embedded in and linked from other pages chosen in the open dialog.
+// Journeys through HTML pages: a sheet read from a page's style element, a partial's among
+// them, and saved back into it; a sheet whose comments name tags opened as a sheet; and a
+// sheet embedded in and linked from other pages chosen in the open dialog.
 #include <gtest/gtest.h>
 
 #include "base/text.h"
 #include "journey.h"
+#include "sheet_steps.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
+#include "support/windows/user_script.h"
 
 namespace qw::testing {
 namespace {
@@ -59,6 +62,53 @@ TEST_F(PageJourney, APageWithoutAHeadTagIsOfferedAndKeptAsItWas) {
   const std::string saved =
       turnBlueAndSave("nohead.html", kPageWithoutHead, std::string_view(kPageWithoutHead).find("<style>") + 7);
   EXPECT_EQ(saved.find('\r'), std::string::npos) << "the page's own line ends: " << saved;
+}
+
+// A partial, such as a page's head kept apart to be included: a few tags, an HTML comment
+// and a style element, without doctype, html, head or body.
+const char kPartial[] =
+    "<!-- Loaded into the head of every story -->\n<meta name=\"viewport\" content=\"width=device-width\">\n"
+    "<link rel=\"stylesheet\" href=\"fonts.css\">\n<style>\nH1 {color: red}\n</style>\n";
+
+TEST_F(PageJourney, APartialIsAPage) {
+  turnBlueAndSave("preview-head.html", kPartial, std::string_view(kPartial).find("<style>") + 7);
+}
+
+// A sheet whose first line names a tag in its comment, as the editor writes it: File > Open
+// asks no question and shows its rules, and a save puts the header in front of every byte.
+const char kSheetNamingTags[] =
+    "/* classes attached to <body> */\r\n\r\n.fc-not-allowed, .fc-not-allowed .fc-event {\r\n"
+    "\tcursor: not-allowed;\r\n}\r\n\r\n@media print {\r\n\t/* <html> */\r\n\r\n\t.fc-event::before {\r\n"
+    "\t\tcontent: \"<head>\";\r\n\t}\r\n}\r\n";
+
+TEST_F(PageJourney, ASheetThatNamesTagsInItsCommentsOpensAsASheet) {
+  const std::string path = folder.file("main.css", kSheetNamingTags);
+  start();
+  auto dialog = answerNextFileDialog(path);
+  auto question = thenAnswerAlert("No");
+  typeChord(VK_CONTROL, 'O');
+  ASSERT_TRUE(waitFor(
+      [&] { return question->answered || (sheetWindow() != nullptr && windowText(sheet().handle()) == "main.css"); }));
+  stopAnswering();
+  ASSERT_TRUE(dialog->answered);
+  ASSERT_FALSE(question->answered) << "no question: " << question->message;
+  EXPECT_EQ(rows(),
+            (std::vector<std::string>{"/* classes attached to <body> */", ".fc-not-allowed, .fc-not-allowed .fc-event",
+                                      "@media print", "/* <html> */", ".fc-event::before"}));
+
+  // A change saved and taken back: every byte is as it was, behind the editor's header.
+  ASSERT_TRUE(play({selectStatement(".fc-not-allowed, .fc-not-allowed .fc-event"), chooseTab(Page::Value)}));
+  typeOver(sheet().valueField().handle(), "not-allowed", "pointer");
+  typeChord(VK_CONTROL, 'S');
+  settle();
+  EXPECT_NE(folder.read("main.css").find("cursor: pointer"), std::string::npos) << folder.read("main.css");
+  typeOver(sheet().valueField().handle(), "pointer", "not-allowed");
+  typeChord(VK_CONTROL, 'S');
+  settle();
+  const std::string saved = folder.read("main.css");
+  const auto header = saved.find(" */\r\n\r\n");
+  ASSERT_TRUE(saved.starts_with("/* Quillwork style sheet\r\n") && header != std::string::npos) << saved;
+  EXPECT_EQ(saved.substr(header + 7), kSheetNamingTags);
 }
 
 TEST_F(Journey, ASheetIsEmbeddedInAndLinkedFromOtherPages) {

@@ -33,6 +33,8 @@ constexpr int kAnswerAgainTicks = 40;
 constexpr int kGiveUpTicks = 400;
 
 std::optional<PendingAnswer> pending;
+// An alert to answer once the pending answer's window has gone.
+std::optional<PendingAnswer> following;
 UINT_PTR answerTimer = 0;
 
 std::string className(HWND window) {
@@ -73,7 +75,12 @@ void CALLBACK answerTick(HWND, UINT, UINT_PTR, DWORD) {
   }
   if (pending->answered != nullptr) {
     if (!IsWindow(pending->answered) || !IsWindowVisible(pending->answered) || alert != pending->answered) {
-      stopAnswering();
+      if (!following) {
+        stopAnswering();
+        return;
+      }
+      pending = std::move(following);
+      following.reset();
       return;
     }
     if (pending->ticks - pending->answeredAt < kAnswerAgainTicks) return;
@@ -142,8 +149,15 @@ std::shared_ptr<SeenAlert> answerNextFileDialog(std::string path) {
   return seen;
 }
 
+std::shared_ptr<SeenAlert> thenAnswerAlert(std::string button) {
+  auto seen = std::make_shared<SeenAlert>();
+  following = PendingAnswer{.button = std::move(button), .path = std::nullopt, .seen = seen};
+  return seen;
+}
+
 void stopAnswering() {
   pending.reset();
+  following.reset();
   if (answerTimer != 0) KillTimer(nullptr, answerTimer);
   answerTimer = 0;
 }

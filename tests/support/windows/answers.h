@@ -29,6 +29,9 @@ struct SeenAlert {
 std::shared_ptr<SeenAlert> answerNextAlert(std::string button);
 // Answers the next file dialog by typing the path into it and pressing Return.
 std::shared_ptr<SeenAlert> answerNextFileDialog(std::string path);
+// Answers the alert that comes up after the one answered next (a question after a file
+// dialog) by clicking the button of that title.
+std::shared_ptr<SeenAlert> thenAnswerAlert(std::string button);
 // Forgets an answer still waiting, so that it cannot answer what a later test shows.
 void stopAnswering();
 // The native window of the named item; none when the window has no such item.
