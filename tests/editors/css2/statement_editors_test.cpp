@@ -428,6 +428,30 @@ TEST(AtRuleText, FontFaceBlocks) {
   EXPECT_EQ(writeSources({.local = "", .url = "", .format = "truetype", .others = {}}), Rows{});
 }
 
+// A typed address that a blank, a quote, a parenthesis or a backslash would cut short or
+// change goes into double quotes, as browsers read it; others stay as they were written.
+TEST(AtRuleText, FontFaceAddressesThatNeedQuotes) {
+  const struct {
+    const char* url;
+    const char* written;
+  } cases[] = {
+      {"url(fonts/my font.ttf)", "url(\"fonts/my font.ttf\")"},
+      {"url(a(1).ttf)", "url(\"a(1).ttf\")"},
+      {"url(it's.ttf)", "url(\"it's.ttf\")"},
+      {"url(a\"b.ttf)", "url(\"a\\\"b.ttf\")"},
+      {"url(fonts\\a.ttf)", "url(\"fonts\\\\a.ttf\")"},
+      {"url(fonts/a.ttf)", "url(fonts/a.ttf)"},
+      {"url(Fonts/My%20Font.ttf)", "url(Fonts/My%20Font.ttf)"},
+      {"url(\"my font.ttf\")", "url(\"my font.ttf\")"},
+      {"url('my font.ttf')", "url('my font.ttf')"},
+      {"URL(a b.ttf)", "URL(\"a b.ttf\")"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(writeSources({.local = "My Font", .url = c.url, .format = "truetype", .others = {}}),
+              (Rows{"local(\"My Font\")", std::string(c.written) + " format(\"truetype\")"}))
+        << c.url;
+}
+
 }  // namespace qw::testing
 }  // namespace qw::testing
 
