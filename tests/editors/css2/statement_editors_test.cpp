@@ -224,6 +224,38 @@ TEST_F(StatementEditorsTest, ImportAndMediaLists) {
   EXPECT_EQ(sheet->statementName(2), "@media screen");
 }  // namespace
 
+// With the keyboard alone: a medium chosen in the list, Add pressed with Space. Add then
+// turns grey and hands the keyboard on to the next control still active, so that Return
+// goes on to press OK.
+TEST_F(StatementEditorsTest, TheKeyboardLeavesAddOnceTheMediumIsIn) {
+  ASSERT_TRUE(sheet->readText("@import url('b.css');\r\n\r\n@media print {\r\np {color: red}\r\n}", false));
+  const struct {
+    int statement;
+    const char* editor;
+    const char* letter;
+    const char* name;
+  } cases[] = {{1, "@import Rule Editor", "p", "@import 'b.css' print;"},
+               {2, "@media Rule Editor", "s", "@media print, screen"}};
+  for (const auto& c : cases) {
+    dialogs.view.selected = {c.statement};
+    User user;
+    user.sees(c.editor)
+        .focus("Choose Media")
+        .type(c.letter)
+        .key(VK_SPACE)
+        .until("a medium to add", [](Window& w) { return isActive(w, "Add"); })
+        .key(VK_TAB)
+        .until("Add", [](Window&) { return GetFocus() == User::control("Add"); })
+        .key(VK_SPACE)
+        .until("Add is grey", [](Window& w) { return !isActive(w, "Add"); })
+        .until("the media", [](Window&) { return GetFocus() && GetFocus() == User::control("Current Media"); })
+        .key(VK_RETURN)
+        .closes();
+    EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); })) << c.editor;
+    EXPECT_EQ(sheet->statementName(c.statement), c.name);
+  }
+}
+
 // The system's open dialog, when it is up in front.
 HWND openDialog() {
   HWND front = GetForegroundWindow();
