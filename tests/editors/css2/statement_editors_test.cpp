@@ -11,6 +11,7 @@
 #include "editors/selectors/editor_driver.h"
 #include "editors/values/css_value_editing_view.h"
 #include "framework/controls/list_rows.h"
+#include "framework/windows/multiple_view.h"
 #include "support/windows/sandbox.h"
 
 namespace qw::testing {
@@ -254,6 +255,52 @@ TEST_F(StatementEditorsTest, TheKeyboardLeavesAddOnceTheMediumIsIn) {
     EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); })) << c.editor;
     EXPECT_EQ(sheet->statementName(c.statement), c.name);
   }
+}
+
+// Presses Tab `count` times and notes the name of the item that has the keyboard after each.
+void tabThrough(User& user, int count, std::vector<std::string>& reached, bool backward = false) {
+  for (int i = 0; i < count; ++i)
+    user.key(VK_TAB, backward).then("note the keyboard", [&reached] {
+      Window* w = frontEditor();
+      WindowItem* item = w ? w->view().itemOfHandle(GetFocus()) : nullptr;
+      reached.push_back(item ? item->name() : std::string("nothing"));
+      return true;
+    });
+}
+
+// Tab reaches every control of the @font-face editor in the order of the screen, the items
+// of the descriptor on show among them (Remove Font waits for a chosen family), so that a
+// family and a style are added with the keyboard alone.
+TEST_F(StatementEditorsTest, TabGoesThroughTheFontFaceEditorInScreenOrder) {
+  using Names = std::vector<std::string>;
+  Names cycle, along, back, style;
+  User user;
+  user.sees("@font-face Rule Editor").focus("Local Source");
+  tabThrough(user, 13, cycle);
+  tabThrough(user, 6, along);
+  user.key(VK_DOWN)
+      .until("a family", [](Window& w) { return isActive(w, "Add Font"); })
+      .key(VK_TAB)
+      .key(VK_SPACE)
+      .until("the family added",
+             [](Window& w) { return w.find<ScrollList>("font-family Descriptor List")->rowCount() == 1; });
+  tabThrough(user, 3, back, true);
+  user.key(VK_DOWN).until("the font-style view", [](Window& w) {
+    return w.find<MultipleView>("Multiple View")->currentView() == "font-style";
+  });
+  tabThrough(user, 2, style);
+  user.key(VK_SPACE).until("the style added",
+                           [](Window& w) { return w.find<ScrollList>("font-style Descriptor List")->rowCount() == 1; });
+  tabThrough(user, 2, style);
+  user.key(VK_RETURN).closes();
+  EXPECT_TRUE(perform(user, [&] { return sheet->newNamedStatement("@font-face Rule"); }));
+  EXPECT_EQ(cycle, (Names{"Format", "URL Value Chooser", "URL Value", "Descriptor Chooser", "Font Choice Chooser",
+                          "Font Families List", "Add Font", "font-family Descriptor List", "Descriptor List",
+                          "Remove Font #2", "OK", "Cancel", "Local Source"}));
+  EXPECT_EQ(back, (Names{"Font Families List", "Font Choice Chooser", "Descriptor Chooser"}));
+  EXPECT_EQ(style, (Names{"font-style Descriptor Chooser", "Add font-style", "Remove font-style",
+                          "font-style Descriptor List"}));
+  EXPECT_NE(current().find("font-style: normal;\r\n\tfont-family: "), std::string::npos) << current();
 }
 
 // The system's open dialog, when it is up in front.

@@ -519,6 +519,50 @@ TEST_F(SelectorEditors, TheKeyboardLeavesAButtonThatTurnsGrey) {
   EXPECT_EQ(chain->value(), "ul li");
 }
 
+// The form that the first popup shows is in the tab order: its fields come after the popup
+// and before the state, on every form.
+TEST_F(SelectorEditors, TabReachesTheFieldsOfTheLinkFormOnShow) {
+  const auto shown = [](const char* item) {
+    return [item](Window&) { return IsWindowVisible(User::control(item)) != FALSE; };
+  };
+  User user;
+  user.sees("Link Pseudo Class Selector")
+      .focus("Link Type")
+      .key(VK_DOWN)
+      .until("the class form", shown("Class"))
+      .key(VK_TAB)
+      .until("Class", hasKeyboard("Class"))
+      .type("nav")
+      .key(VK_TAB)
+      .until("the state", hasKeyboard("Class Chooser"))
+      .key(VK_TAB, true)
+      .until("Class again", hasKeyboard("Class"))
+      .key(VK_TAB, true)
+      .until("Link Type", hasKeyboard("Link Type"))
+      .key(VK_DOWN)
+      .until("the ID form", shown("ID"))
+      .key(VK_TAB)
+      .until("ID", hasKeyboard("ID"))
+      .key(VK_TAB, true)
+      .key(VK_DOWN)
+      .until("the attribute form", shown("Attribute Name"))
+      .key(VK_TAB)
+      .until("Attribute Name", hasKeyboard("Attribute Name"))
+      .type("rel")
+      .key(VK_TAB)
+      .until("Attribute Kind", hasKeyboard("Attribute Kind"))
+      .key(VK_DOWN)
+      .until("a value to fill", [](Window& w) { return isActive(w, "Attribute Value"); })
+      .key(VK_TAB)
+      .until("Attribute Value", hasKeyboard("Attribute Value"))
+      .type("next")
+      .key(VK_TAB)
+      .until("the state", hasKeyboard("Class Chooser"))
+      .key(VK_RETURN)
+      .closes();
+  EXPECT_EQ(makeSelector("Link Pseudo Class Selector", user), "A[rel=\"next\"]:link");
+}
+
 // A letter typed in an element list selects the first element it begins, and the editor takes
 // that element as it takes a click: into "Current Selector" and the explanation, or, in the
 // group and chain editors, as something Add can add.
