@@ -27,6 +27,7 @@ constexpr int kViewHeight = 150;
 constexpr int kChooserWidth = 170;     // the left column of a descriptor's view
 constexpr int kSourceLabelWidth = 40;  // "local", "URL", "format"
 constexpr int kCurrentHeight = 90;
+constexpr int kExplanationHeight = 44;
 
 // Where the parts of one descriptor's view go, the same in every view: the chooser of a
 // value at the top of the left column (with what it chooses from under it), Add and Remove
@@ -129,7 +130,9 @@ class FontFaceRuleEditor : public StatementEditor {
     combined_ = &view().add<ScrollList>("Descriptor List", {.frame = lines.rest(), .flags = LBS_NOINTEGRALHEIGHT});
     addButton("Remove Font #2", removeFrame, "Remove").onClick([this] { removeSelectedDescriptor(); });
     endFrame(column, current, "");
-    finishLayout(column, 0);
+    // The editor explains nothing of its own: the box is emptied when the controls are set up.
+    finishLayout(column, kExplanationHeight, ExplanationBox::Scrolling);
+    explanation_->setText("@font-face rules");
   }
 
   bool edit(const EditorContext& context, CssAtFontFaceRule& rule) {
