@@ -112,7 +112,7 @@ class FontFaceRuleEditor : public StatementEditor {
     // Tab goes through the items of the descriptor on show.
     descriptors_ = &view().add<MultipleView>(
         "Multiple View",
-        {.frame = edit.next(kViewHeight), .initialView = "font-family", .tabOrders = {7, std::nullopt}});
+        {.frame = edit.next(kViewHeight), .initialView = "font-family", .tabOrders = {names.size(), std::nullopt}});
     const ViewPlaces places = viewPlaces(edit.width());
     const Rect inner{0, 0, kViewHeight, edit.width()};
     addFamilyView(inner, places);
