@@ -27,6 +27,22 @@ std::string functionArgument(std::string_view text, std::string_view name) {
   return std::string(text);
 }
 
+// An address written url( ) without quotes ends at a blank, a quote or a parenthesis for a
+// browser, and a backslash in it escapes what follows: such an address goes into double
+// quotes, its double quotes and backslashes escaped. Every other entry stays as written.
+std::string quotedAddress(std::string_view url) {
+  if (!startsWithIgnoreCase(url, "url(") || !url.ends_with(")")) return std::string(url);
+  const std::string_view address = trim(url.substr(4, url.size() - 5));
+  if (address.empty() || isOneCssString(address) || address.find_first_of(" \t\"'()\\") == std::string_view::npos)
+    return std::string(url);
+  std::string quoted = std::string(url.substr(0, 4)) + '"';
+  for (char c : address) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\")";
+}
+
 }  // namespace
 
 std::string importAddress(std::string_view instruction) {
@@ -121,7 +137,7 @@ std::vector<std::string> writeSources(const FontSources& sources) {
   std::vector<std::string> entries;
   if (!sources.local.empty()) entries.push_back("local(" + enquoteString(sources.local) + ")");
   if (!sources.url.empty()) {
-    std::string entry = sources.url;
+    std::string entry = quotedAddress(sources.url);
     if (!sources.format.empty()) entry += " format(" + enquoteString(sources.format) + ")";
     entries.push_back(entry);
   }

@@ -47,7 +47,8 @@ struct FontSources {
 };
 FontSources readSources(const std::vector<std::string>& values);
 // The entries of a src descriptor for what the editor shows, the other sources after them.
-// A format goes only with an address.
+// A format goes only with an address; an address that a blank, a quote, a parenthesis or a
+// backslash would cut short goes into double quotes.
 std::vector<std::string> writeSources(const FontSources& sources);
 
 }  // namespace qw

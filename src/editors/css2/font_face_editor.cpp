@@ -27,6 +27,7 @@ constexpr int kViewHeight = 150;
 constexpr int kChooserWidth = 170;     // the left column of a descriptor's view
 constexpr int kSourceLabelWidth = 40;  // "local", "URL", "format"
 constexpr int kCurrentHeight = 90;
+constexpr int kExplanationHeight = 44;
 
 // Where the parts of one descriptor's view go, the same in every view: the chooser of a
 // value at the top of the left column (with what it chooses from under it), Add and Remove
@@ -89,6 +90,7 @@ class FontFaceRuleEditor : public StatementEditor {
     local_ = &view().add<CssNotifyingEditText>("Local Source", {.frame = naming.left(200)});
     const Rect formatFrame = naming.right(130);
     addLabel(naming.right(kSourceLabelWidth), "format");
+    format_ = &addPopup("Format", formatFrame, kFormats, " ");
     Row address = source.row();
     addLabel(address.left(kSourceLabelWidth), "URL");
     url_ = &view().add<CssUrlEditingView>("Source URL View", {.frame = address.rest(),
@@ -96,7 +98,6 @@ class FontFaceRuleEditor : public StatementEditor {
                                                               .initialChoice = "url",
                                                               .hasLabel = false,
                                                               .offersInherit = false});
-    format_ = &addPopup("Format", formatFrame, kFormats, " ");
     endFrame(column, source, "Source");
 
     // One descriptor's editor at a time, chosen by its name.
@@ -108,8 +109,10 @@ class FontFaceRuleEditor : public StatementEditor {
                                    "font-stretch", "font-size",  "other"};
     descriptorChooser_ = &addPopup("Descriptor Chooser", chooser.left(kChooserWidth), names, "font-family");
     descriptorChooser_->onClick([this] { descriptors_->setCurrentView(descriptorChooser_->text()); });
-    descriptors_ =
-        &view().add<MultipleView>("Multiple View", {.frame = edit.next(kViewHeight), .initialView = "font-family"});
+    // Tab goes through the items of the descriptor on show.
+    descriptors_ = &view().add<MultipleView>(
+        "Multiple View",
+        {.frame = edit.next(kViewHeight), .initialView = "font-family", .tabOrders = {names.size(), std::nullopt}});
     const ViewPlaces places = viewPlaces(edit.width());
     const Rect inner{0, 0, kViewHeight, edit.width()};
     addFamilyView(inner, places);
@@ -127,7 +130,9 @@ class FontFaceRuleEditor : public StatementEditor {
     combined_ = &view().add<ScrollList>("Descriptor List", {.frame = lines.rest(), .flags = LBS_NOINTEGRALHEIGHT});
     addButton("Remove Font #2", removeFrame, "Remove").onClick([this] { removeSelectedDescriptor(); });
     endFrame(column, current, "");
-    finishLayout(column, 0);
+    // The editor explains nothing of its own: the box is emptied when the controls are set up.
+    finishLayout(column, kExplanationHeight, ExplanationBox::Scrolling);
+    explanation_->setText("@font-face rules");
   }
 
   bool edit(const EditorContext& context, CssAtFontFaceRule& rule) {
@@ -196,8 +201,6 @@ class FontFaceRuleEditor : public StatementEditor {
                                                   .offersInherit = false});
       editor.chosen = [&size] { return size.text(); };
     }
-    editor.list =
-        &page.add<ScrollList>(name + " Descriptor List", {.frame = places.list, .flags = LBS_NOINTEGRALHEIGHT});
     page.add<PushButton>("Add " + name, {.frame = places.add, .title = "Add"}).onClick([this, name] {
       addDescriptor(name);
     });
@@ -205,6 +208,8 @@ class FontFaceRuleEditor : public StatementEditor {
       editors_[name].list->removeSelectedRows();
       updateDescriptors();
     });
+    editor.list =
+        &page.add<ScrollList>(name + " Descriptor List", {.frame = places.list, .flags = LBS_NOINTEGRALHEIGHT});
     editors_[name] = editor;
   }
 
@@ -234,7 +239,8 @@ class FontFaceRuleEditor : public StatementEditor {
                            .remove = places.remove,
                            .chooser = places.chooser,
                            .candidates = places.below,
-                           .add = places.add});
+                           .add = places.add,
+                           .candidatesFirst = true});
     families_.onChange([this] { updateDescriptors(); });
   }
 

@@ -23,58 +23,73 @@ BalloonHelp helpOf(std::string_view item) {
 }  // namespace
 
 void FontFamilyPicker::place(View& host, const Frames& frames) {
-  familyList_ = &host.add<KvDragScrollList>(options_.familyListName, {.frame = frames.familyList});
-  familyList_->setBalloonHelp(helpOf("Font Family List"));
-  familyList_->onClick([this](const ItemAction& action) {
-    if (action.doubleClick()) {
-      removeFont();
-    } else {
-      updateControls();
-      changed();
-    }
-  });
-  // A drop writes the new order at once, so that a save straight after it keeps it.
-  familyList_->onMove([this] {
-    updateControls();
-    changed();
-  });
-  remove_ = &host.add<PushButton>("Remove Font", {.frame = frames.remove, .title = "Remove"});
-  remove_->onClick([this] { removeFont(); });
-
-  Rows titles;
-  for (const auto& group : fontGroups()) titles.push_back(titleOf(group));
-  Rect chooserFrame = frames.chooser;
-  chooserFrame.bottom = chooserFrame.top + kDroppedHeight;
-  chooser_ = &host.add<ComboBox>("Font Choice Chooser", {.frame = chooserFrame, .items = titles, .value = titles[0]});
-  chooser_->setBalloonHelp(helpOf("Font Choice Chooser"));
-  chooser_->onClick([this] { changeFontChooser(chooser_->text()); });
-
-  const Rect inside{0, 0, frames.candidates.height(), frames.candidates.width()};
-  selectedFont_ = &host.add<MultipleView>("Selected Font", {.frame = frames.candidates,
-                                                            .initialView = std::string(fontGroups()[0].view),
-                                                            .tabOrders = {fontGroups().size(), std::nullopt}});
-  for (const auto& group : fontGroups()) {
-    auto& view = selectedFont_->add<View>(std::string(group.view), {.frame = inside, .transparent = true});
-    if (group.list.empty()) {
-      newFontName_ = &view.add<CssNotifyingEditText>("New Font Name", {.frame = {0, 0, kLineHeight, inside.right}});
-      newFontName_->setBalloonHelp(helpOf("New Font Name"));
-      newFontName_->onChange([this] { updateControls(); });
-      continue;
-    }
-    auto& list = view.add<ScrollList>(std::string(group.list), {.frame = inside});
-    list.setBalloonHelp(helpOf(group.list));
-    list.onClick([this](const ItemAction& action) {
+  // The items go into the host in the order Tab reaches them.
+  const auto placeFamilyList = [&] {
+    familyList_ = &host.add<KvDragScrollList>(options_.familyListName, {.frame = frames.familyList});
+    familyList_->setBalloonHelp(helpOf("Font Family List"));
+    familyList_->onClick([this](const ItemAction& action) {
       if (action.doubleClick()) {
-        addFont();
+        removeFont();
       } else {
-        changed();
         updateControls();
+        changed();
       }
     });
-    candidateLists_.push_back(&list);
+    // A drop writes the new order at once, so that a save straight after it keeps it.
+    familyList_->onMove([this] {
+      updateControls();
+      changed();
+    });
+  };
+  const auto placeRemove = [&] {
+    remove_ = &host.add<PushButton>("Remove Font", {.frame = frames.remove, .title = "Remove"});
+    remove_->onClick([this] { removeFont(); });
+  };
+  const auto placeCandidates = [&] {
+    Rows titles;
+    for (const auto& group : fontGroups()) titles.push_back(titleOf(group));
+    Rect chooserFrame = frames.chooser;
+    chooserFrame.bottom = chooserFrame.top + kDroppedHeight;
+    chooser_ = &host.add<ComboBox>("Font Choice Chooser", {.frame = chooserFrame, .items = titles, .value = titles[0]});
+    chooser_->setBalloonHelp(helpOf("Font Choice Chooser"));
+    chooser_->onClick([this] { changeFontChooser(chooser_->text()); });
+
+    const Rect inside{0, 0, frames.candidates.height(), frames.candidates.width()};
+    selectedFont_ = &host.add<MultipleView>("Selected Font", {.frame = frames.candidates,
+                                                              .initialView = std::string(fontGroups()[0].view),
+                                                              .tabOrders = {fontGroups().size(), std::nullopt}});
+    for (const auto& group : fontGroups()) {
+      auto& view = selectedFont_->add<View>(std::string(group.view), {.frame = inside, .transparent = true});
+      if (group.list.empty()) {
+        newFontName_ = &view.add<CssNotifyingEditText>("New Font Name", {.frame = {0, 0, kLineHeight, inside.right}});
+        newFontName_->setBalloonHelp(helpOf("New Font Name"));
+        newFontName_->onChange([this] { updateControls(); });
+        continue;
+      }
+      auto& list = view.add<ScrollList>(std::string(group.list), {.frame = inside});
+      list.setBalloonHelp(helpOf(group.list));
+      list.onClick([this](const ItemAction& action) {
+        if (action.doubleClick()) {
+          addFont();
+        } else {
+          changed();
+          updateControls();
+        }
+      });
+      candidateLists_.push_back(&list);
+    }
+    add_ = &host.add<PushButton>("Add Font", {.frame = frames.add, .title = "Add"});
+    add_->onClick([this] { addFont(); });
+  };
+  if (frames.candidatesFirst) {
+    placeCandidates();
+    placeRemove();
+    placeFamilyList();
+  } else {
+    placeFamilyList();
+    placeRemove();
+    placeCandidates();
   }
-  add_ = &host.add<PushButton>("Add Font", {.frame = frames.add, .title = "Add"});
-  add_->onClick([this] { addFont(); });
   refreshCandidates();
   updateControls();
 }

@@ -27,6 +27,10 @@ class FontFamilyPicker {
     Rect chooser;
     Rect candidates;  // the list of the chosen group, or the field of a typed name
     Rect add;
+    // The order of Tab, as the parts read on the screen: the family list and Remove above
+    // the chooser, its list and Add; or those first, then Remove and the family list
+    // beside them.
+    bool candidatesFirst = false;
   };
   struct Options {
     std::string familyListName = "Font Family List";

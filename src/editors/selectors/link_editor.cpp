@@ -47,7 +47,10 @@ class LinkSelectorEditor : public StatementEditor {
     Column framed = beginFrame(column);
     Row group = framed.row(kFormHeight);
     const Rect state = group.right(80);
-    forms_ = &view().add<MultipleView>("Multiple View", {.frame = group.rest(), .initialView = "Simple View"});
+    // Tab goes through the fields of the form on show.
+    forms_ = &view().add<MultipleView>(
+        "Multiple View",
+        {.frame = group.rest(), .initialView = "Simple View", .tabOrders = {kLinkTypes.size(), std::nullopt}});
     const Rect inner{0, 0, kFormHeight, group.rest().width()};
     auto& simple = forms_->add<View>("Simple View", {.frame = inner});
     simple.add<StaticControl>("A:", {.frame = {3, 0, 3 + kLabelHeight, 30}, .text = "A:"});

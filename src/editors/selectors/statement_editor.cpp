@@ -111,6 +111,8 @@ void StatementEditor::hilite(bool flag) {
 void StatementEditor::setUpControls() {
   if (settingUp_) return;
   settingUp_ = true;
+  // A button greyed here with the keyboard on it hands it to one this refresh leaves active.
+  const KeyboardHold hold(*this);
   updateControls();
   if (explanation_) {
     const std::string text = explanation();

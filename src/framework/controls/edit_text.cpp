@@ -119,11 +119,6 @@ void EditText::updateMenus(MenuBar& bar, const Event&, bool) {
   for (const auto& state : states) bar.setItemEnabled(state.item, *this, state.enabled);
 }
 
-void EditText::setActive(bool active) {
-  NativeControl::setActive(active);
-  if (!active && isTarget()) window()->setTarget(nullptr, true);
-}
-
 void EditText::setFrame(const Rect& frame) {
   WindowItem::setFrame(frame);
   setFormattingRect();

@@ -92,7 +92,6 @@ class EditText : public NativeControl {
   // Decides Cut, Copy, Paste, Clear and Select All from the field's state.
   void updateMenus(MenuBar& bar, const Event& event, bool modal) override;
 
-  void setActive(bool active) override;
   void setFrame(const Rect& frame) override;
   void activate(bool flag) override;
   // Prints the text in the part of the frame on the page, from its top left corner.

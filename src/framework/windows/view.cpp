@@ -206,11 +206,8 @@ void View::setValues(const std::vector<ItemValue>& values) {
 // --- state and geometry
 
 void View::setActive(bool active) {
-  if (!active)
-    if (Window* w = window())
-      if (WindowItem* t = w->targetItem(); t && t != this && findItem(t->name()) == t)
-        (void)w->setTarget(nullptr, true);
   storeActive(active);
+  if (!active) passKeyboardOn();
   for (const auto& item : snapshot()) item->setActive(active);
   if (handle_) {
     if (verticalScroll_) EnableScrollBar(handle_, SB_VERT, active ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);

@@ -487,6 +487,31 @@ bool Window::setTarget(WindowItem* item, bool exitFlag) {
   return true;
 }
 
+void Window::passKeyboardFrom(WindowItem& held) {
+  if (keyboardHolds_ > 0) {
+    keyboardLeaving_ = held.pointer();
+    return;
+  }
+  auto pin = shared_from_this();
+  auto heldPin = held.shared_from_this();
+  // Active again by the end of a hold: it keeps the keyboard, which disabling took away.
+  if (held.canTakeKeyboard()) {
+    held.enter();
+    return;
+  }
+  (void)tab(&held, false);
+  if (targetItem() == &held) (void)setTarget(nullptr, true);
+}
+
+Window::KeyboardHold::KeyboardHold(Window& window) : window_(window) { ++window_.keyboardHolds_; }
+
+Window::KeyboardHold::~KeyboardHold() {
+  if (--window_.keyboardHolds_ > 0) return;
+  const std::shared_ptr<WindowItem> leaving = window_.keyboardLeaving_.lock();
+  window_.keyboardLeaving_.reset();
+  if (leaving && window_.isOpen() && window_.targetItem() == leaving.get()) window_.passKeyboardFrom(*leaving);
+}
+
 namespace {
 
 // The nearest multiple view that holds the item, below the window.

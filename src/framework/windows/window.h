@@ -237,6 +237,22 @@ class Window : public DesktopWindow, public Container {
   std::shared_ptr<Responder> currentTarget() override { return target_.lock(); }
   // Gives the keyboard to the item (none: to the window); fails when the old one refuses.
   bool setTarget(WindowItem* item, bool exitFlag = true);
+  // The item holding the keyboard turned inactive, or a view around it did: the keyboard
+  // goes on to the next item of the tab order that takes it, or to none.
+  void passKeyboardFrom(WindowItem& held);
+  // While one is alive, the keyboard of an item that turned inactive moves on only when the
+  // last one ends, so that a change that greys some items and makes others active chooses
+  // the next item among what it leaves.
+  class KeyboardHold {
+   public:
+    explicit KeyboardHold(Window& window);
+    KeyboardHold(const KeyboardHold&) = delete;
+    KeyboardHold& operator=(const KeyboardHold&) = delete;
+    ~KeyboardHold();
+
+   private:
+    Window& window_;
+  };
   bool tab(WindowItem* start, bool backward) override;
   void keyDown(Key key, Event& event) override;
   bool specialKey(Key key, Event& event);
@@ -324,6 +340,9 @@ class Window : public DesktopWindow, public Container {
   std::weak_ptr<WindowItem> target_;
   // Set when the target refused to let the keyboard go.
   bool targetHeld_ = false;
+  // The live keyboard holds, and the item whose keyboard waits for their end.
+  int keyboardHolds_ = 0;
+  std::weak_ptr<WindowItem> keyboardLeaving_;
   SpecialKeys keys_;
   std::vector<AcceleratorEntry> accelerators_;
   HACCEL acceleratorTable_ = nullptr;

@@ -126,6 +126,7 @@ void WindowItem::setSize(Size size) {
 void WindowItem::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  if (!active) passKeyboardOn();
   if (HWND h = handle())
     EnableWindow(h, active);
   else
@@ -210,12 +211,12 @@ bool WindowItem::specialKey(Key key, Event& event) {
   return true;
 }
 
-bool WindowItem::target(bool exitFlag) {
+bool WindowItem::canTakeKeyboard() const {
   if (!targetable()) return false;
   Window* w = window();
   if (!w) return false;
   // Every item between this one and the window must be active and visible.
-  for (WindowItem* item = this; item;) {
+  for (const WindowItem* item = this; item;) {
     if (!item->active_ || !item->visible_) return false;
     Container* up = item->owner();
     if (!up) return false;
@@ -224,8 +225,19 @@ bool WindowItem::target(bool exitFlag) {
     if (!view) return false;
     item = view;
   }
+  return true;
+}
+
+bool WindowItem::target(bool exitFlag) {
   // The old target may refuse to let go.
-  return w->setTarget(this, exitFlag);
+  return canTakeKeyboard() && window()->setTarget(this, exitFlag);
+}
+
+void WindowItem::passKeyboardOn() {
+  Window* w = window();
+  WindowItem* held = w && w->isOpen() ? w->targetItem() : nullptr;
+  if (!held || (held != this && (!asView() || findItem(held->name()) != held))) return;
+  w->passKeyboardFrom(*held);
 }
 
 namespace {

@@ -230,6 +230,13 @@ class WindowItem : public Responder, public HelpOwner {
   virtual bool targetable() const { return false; }
   // Makes this item its window's keyboard target; fails when it cannot take the keyboard.
   bool target(bool exitFlag = true);
+  // Whether it can: targetable, open, and it and every view up to its window active and
+  // visible.
+  bool canTakeKeyboard() const;
+  // The item turned inactive: when the keyboard is on it, or on an item inside it, it goes
+  // on to the next item of the tab order that takes it, so that Tab, Return and Escape keep
+  // working; the window keeps no target only when no other item takes it.
+  void passKeyboardOn();
   // Tab arrived here: a control takes the target; a view hands it to one of its items.
   virtual bool tab(WindowItem* start, bool backward);
   virtual void enter() {}

@@ -15,6 +15,7 @@
 #include "editors/reading.h"
 #include "editors/selectors/editor_driver.h"
 #include "editors/selectors/editor_table.h"
+#include "framework/controls/edit_text.h"
 #include "framework/controls/static_control.h"
 #include "framework/windows/layout.h"
 #include "inhouse/grey_scale.h"
@@ -183,6 +184,13 @@ TEST_F(DialogLayout, TheFontFaceEditorFramesItsParts) {
     };
     EXPECT_EQ(frameOf(w.view(), label("Edit Descriptors")), descriptor);
     EXPECT_EQ(frameOf(w.view(), label("Current Descriptors")), current);
+    // The box of an explanation, under the frames and over OK, as in the other editors; it
+    // is empty, for the editor has nothing to explain of its own.
+    const auto* explanation = w.find<ScrollText>("Explanation");
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_EQ(explanation->text(), "");
+    EXPECT_GT(explanation->frame().top, current->frame().bottom);
+    EXPECT_LT(explanation->frame().bottom, w.findItem("OK")->frame().top);
   });
   for (const char* name :
        {"font-family", "font-style", "font-variant", "font-weight", "font-stretch", "font-size", "other"}) {

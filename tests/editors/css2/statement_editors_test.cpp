@@ -11,6 +11,7 @@
 #include "editors/selectors/editor_driver.h"
 #include "editors/values/css_value_editing_view.h"
 #include "framework/controls/list_rows.h"
+#include "framework/windows/multiple_view.h"
 #include "support/windows/sandbox.h"
 
 namespace qw::testing {
@@ -224,6 +225,84 @@ TEST_F(StatementEditorsTest, ImportAndMediaLists) {
   EXPECT_EQ(sheet->statementName(2), "@media screen");
 }  // namespace
 
+// With the keyboard alone: a medium chosen in the list, Add pressed with Space. Add then
+// turns grey and hands the keyboard on to the next control still active, so that Return
+// goes on to press OK.
+TEST_F(StatementEditorsTest, TheKeyboardLeavesAddOnceTheMediumIsIn) {
+  ASSERT_TRUE(sheet->readText("@import url('b.css');\r\n\r\n@media print {\r\np {color: red}\r\n}", false));
+  const struct {
+    int statement;
+    const char* editor;
+    const char* letter;
+    const char* name;
+  } cases[] = {{1, "@import Rule Editor", "p", "@import 'b.css' print;"},
+               {2, "@media Rule Editor", "s", "@media print, screen"}};
+  for (const auto& c : cases) {
+    dialogs.view.selected = {c.statement};
+    User user;
+    user.sees(c.editor)
+        .focus("Choose Media")
+        .type(c.letter)
+        .key(VK_SPACE)
+        .until("a medium to add", [](Window& w) { return isActive(w, "Add"); })
+        .key(VK_TAB)
+        .until("Add", [](Window&) { return GetFocus() == User::control("Add"); })
+        .key(VK_SPACE)
+        .until("Add is grey", [](Window& w) { return !isActive(w, "Add"); })
+        .until("the media", [](Window&) { return GetFocus() && GetFocus() == User::control("Current Media"); })
+        .key(VK_RETURN)
+        .closes();
+    EXPECT_TRUE(perform(user, [&] { return sheet->editStatement(); })) << c.editor;
+    EXPECT_EQ(sheet->statementName(c.statement), c.name);
+  }
+}
+
+// Presses Tab `count` times and notes the name of the item that has the keyboard after each.
+void tabThrough(User& user, int count, std::vector<std::string>& reached, bool backward = false) {
+  for (int i = 0; i < count; ++i)
+    user.key(VK_TAB, backward).then("note the keyboard", [&reached] {
+      Window* w = frontEditor();
+      WindowItem* item = w ? w->view().itemOfHandle(GetFocus()) : nullptr;
+      reached.push_back(item ? item->name() : std::string("nothing"));
+      return true;
+    });
+}
+
+// Tab reaches every control of the @font-face editor in the order of the screen, the items
+// of the descriptor on show among them (Remove Font waits for a chosen family), so that a
+// family and a style are added with the keyboard alone.
+TEST_F(StatementEditorsTest, TabGoesThroughTheFontFaceEditorInScreenOrder) {
+  using Names = std::vector<std::string>;
+  Names cycle, along, back, style;
+  User user;
+  user.sees("@font-face Rule Editor").focus("Local Source");
+  tabThrough(user, 13, cycle);
+  tabThrough(user, 6, along);
+  user.key(VK_DOWN)
+      .until("a family", [](Window& w) { return isActive(w, "Add Font"); })
+      .key(VK_TAB)
+      .key(VK_SPACE)
+      .until("the family added",
+             [](Window& w) { return w.find<ScrollList>("font-family Descriptor List")->rowCount() == 1; });
+  tabThrough(user, 3, back, true);
+  user.key(VK_DOWN).until("the font-style view", [](Window& w) {
+    return w.find<MultipleView>("Multiple View")->currentView() == "font-style";
+  });
+  tabThrough(user, 2, style);
+  user.key(VK_SPACE).until("the style added",
+                           [](Window& w) { return w.find<ScrollList>("font-style Descriptor List")->rowCount() == 1; });
+  tabThrough(user, 2, style);
+  user.key(VK_RETURN).closes();
+  EXPECT_TRUE(perform(user, [&] { return sheet->newNamedStatement("@font-face Rule"); }));
+  EXPECT_EQ(cycle, (Names{"Format", "URL Value Chooser", "URL Value", "Descriptor Chooser", "Font Choice Chooser",
+                          "Font Families List", "Add Font", "font-family Descriptor List", "Descriptor List",
+                          "Remove Font #2", "OK", "Cancel", "Local Source"}));
+  EXPECT_EQ(back, (Names{"Font Families List", "Font Choice Chooser", "Descriptor Chooser"}));
+  EXPECT_EQ(style, (Names{"font-style Descriptor Chooser", "Add font-style", "Remove font-style",
+                          "font-style Descriptor List"}));
+  EXPECT_NE(current().find("font-style: normal;\r\n\tfont-family: "), std::string::npos) << current();
+}
+
 // The system's open dialog, when it is up in front.
 HWND openDialog() {
   HWND front = GetForegroundWindow();
@@ -426,6 +505,30 @@ TEST(AtRuleText, FontFaceBlocks) {
   EXPECT_EQ(older.format, "truedoc-pfr");
   EXPECT_EQ(writeSources(older), (Rows{"url(t.pfr) format(\"truedoc-pfr\")"}));
   EXPECT_EQ(writeSources({.local = "", .url = "", .format = "truetype", .others = {}}), Rows{});
+}
+
+// A typed address that a blank, a quote, a parenthesis or a backslash would cut short or
+// change goes into double quotes, as browsers read it; others stay as they were written.
+TEST(AtRuleText, FontFaceAddressesThatNeedQuotes) {
+  const struct {
+    const char* url;
+    const char* written;
+  } cases[] = {
+      {"url(fonts/my font.ttf)", "url(\"fonts/my font.ttf\")"},
+      {"url(a(1).ttf)", "url(\"a(1).ttf\")"},
+      {"url(it's.ttf)", "url(\"it's.ttf\")"},
+      {"url(a\"b.ttf)", "url(\"a\\\"b.ttf\")"},
+      {"url(fonts\\a.ttf)", "url(\"fonts\\\\a.ttf\")"},
+      {"url(fonts/a.ttf)", "url(fonts/a.ttf)"},
+      {"url(Fonts/My%20Font.ttf)", "url(Fonts/My%20Font.ttf)"},
+      {"url(\"my font.ttf\")", "url(\"my font.ttf\")"},
+      {"url('my font.ttf')", "url('my font.ttf')"},
+      {"URL(a b.ttf)", "URL(\"a b.ttf\")"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(writeSources({.local = "My Font", .url = c.url, .format = "truetype", .others = {}}),
+              (Rows{"local(\"My Font\")", std::string(c.written) + " format(\"truetype\")"}))
+        << c.url;
 }
 
 }  // namespace qw::testing

@@ -506,6 +506,96 @@ TEST_F(SelectorEditors, KeyboardAlone) {
   EXPECT_EQ(makeSelector("HTML Element Selector", user), "abbr");
 }
 
+// The keyboard on the item in front of the user: for an until step.
+std::function<bool(Window&)> hasKeyboard(const std::string& item) {
+  return [item](Window&) { return GetFocus() && GetFocus() == User::control(item); };
+}
+
+// Add and Remove turn grey once they have done their work; the keyboard then moves on to
+// the next button that is still active, where Tab, Return and Escape go on working.
+TEST_F(SelectorEditors, TheKeyboardLeavesAButtonThatTurnsGrey) {
+  User group;
+  group.sees("Selector Group Editor")
+      .focus("Selector List")
+      .type("h")
+      .key(VK_DOWN, true)
+      .key(VK_DOWN, true)
+      .until("h1 to h3", [](Window& w) { return isActive(w, "Add"); })
+      .key(VK_TAB)
+      .key(VK_TAB)
+      .key(VK_TAB)
+      .until("Add", hasKeyboard("Add"))
+      .key(VK_SPACE)
+      .until("Add is grey", [](Window& w) { return !isActive(w, "Add"); })
+      .until("Remove", hasKeyboard("Remove"))
+      .key(VK_TAB)
+      .until("Create", hasKeyboard("Create"))
+      .key(VK_RETURN)
+      .closes();
+  EXPECT_EQ(makeSelector("Selector Group", group), "h1, h2, h3");
+
+  auto chain = CssSelector::fromText("ul li");
+  User contextual;
+  contextual.sees("Contextual Selector Editor")
+      .focus("Group List")
+      .key(VK_DOWN)
+      .until("a member", [](Window& w) { return isActive(w, "Remove"); })
+      .key(VK_TAB)
+      .key(VK_TAB)
+      .until("Remove", hasKeyboard("Remove"))
+      .key(VK_SPACE)
+      .until("Remove is grey", [](Window& w) { return !isActive(w, "Remove"); })
+      .until("Cancel, Create being grey too", hasKeyboard("Cancel"))
+      .key(VK_ESCAPE)
+      .closes();
+  EXPECT_FALSE(editSelector(*chain, contextual));
+  EXPECT_EQ(chain->value(), "ul li");
+}
+
+// The form that the first popup shows is in the tab order: its fields come after the popup
+// and before the state, on every form.
+TEST_F(SelectorEditors, TabReachesTheFieldsOfTheLinkFormOnShow) {
+  const auto shown = [](const char* item) {
+    return [item](Window&) { return IsWindowVisible(User::control(item)) != FALSE; };
+  };
+  User user;
+  user.sees("Link Pseudo Class Selector")
+      .focus("Link Type")
+      .key(VK_DOWN)
+      .until("the class form", shown("Class"))
+      .key(VK_TAB)
+      .until("Class", hasKeyboard("Class"))
+      .type("nav")
+      .key(VK_TAB)
+      .until("the state", hasKeyboard("Class Chooser"))
+      .key(VK_TAB, true)
+      .until("Class again", hasKeyboard("Class"))
+      .key(VK_TAB, true)
+      .until("Link Type", hasKeyboard("Link Type"))
+      .key(VK_DOWN)
+      .until("the ID form", shown("ID"))
+      .key(VK_TAB)
+      .until("ID", hasKeyboard("ID"))
+      .key(VK_TAB, true)
+      .key(VK_DOWN)
+      .until("the attribute form", shown("Attribute Name"))
+      .key(VK_TAB)
+      .until("Attribute Name", hasKeyboard("Attribute Name"))
+      .type("rel")
+      .key(VK_TAB)
+      .until("Attribute Kind", hasKeyboard("Attribute Kind"))
+      .key(VK_DOWN)
+      .until("a value to fill", [](Window& w) { return isActive(w, "Attribute Value"); })
+      .key(VK_TAB)
+      .until("Attribute Value", hasKeyboard("Attribute Value"))
+      .type("next")
+      .key(VK_TAB)
+      .until("the state", hasKeyboard("Class Chooser"))
+      .key(VK_RETURN)
+      .closes();
+  EXPECT_EQ(makeSelector("Link Pseudo Class Selector", user), "A[rel=\"next\"]:link");
+}
+
 // A letter typed in an element list selects the first element it begins, and the editor takes
 // that element as it takes a click: into "Current Selector" and the explanation, or, in the
 // group and chain editors, as something Add can add.

@@ -540,6 +540,20 @@ TEST(MultipleViews, SwitchingPutsTheChildOnShowBackWhereItCameFrom) {
   ASSERT_TRUE(window->closeWindow());
 }
 
+// A view that turns inactive while an item inside it has the keyboard passes the keyboard
+// on to the next item after it.
+TEST(MultipleViews, AViewTurningInactivePassesTheKeyboardOnPastIt) {
+  TestApplication app;
+  using Names = std::vector<std::string>;
+  auto window = std::make_shared<ParkedPages>(std::vector<std::optional<Names>>{Names{"First Field", "First Other"}});
+  ASSERT_TRUE(window->open());
+  ASSERT_TRUE(window->setTarget(window->findItem("First Field")));
+  window->page("First").setActive(false);
+  EXPECT_EQ(window->target(), "After");
+  EXPECT_EQ(GetFocus(), window->findItem("After")->handle());
+  ASSERT_TRUE(window->closeWindow());
+}
+
 TEST(MultipleViews, TabbingGoesThroughTheChildOnShowAndThenOnInTheWindow) {
   TestApplication app;
   using Orders = std::vector<std::optional<std::vector<std::string>>>;

@@ -155,6 +155,36 @@ TEST_F(Windows, TabWalksTheTabOrderAndReturnPressesTheDefaultItem) {
   EXPECT_EQ(dialog->name_->text(), "c");
 }
 
+// An item that turns inactive with the keyboard on it hands the keyboard to the next item
+// of the tab order that takes it, so that the keys go on working: a field greyed from
+// outside, and a button that greys itself when Space presses it.
+TEST_F(Windows, AnItemTurningInactiveWithTheKeyboardPassesItOn) {
+  auto dialog = std::make_shared<NameDialog>();
+  WindowItem* ok = dialog->findItem("OK");
+  WindowItem* cancel = dialog->findItem("Cancel");
+  ok->onClick([ok] { ok->setActive(false); });
+  ASSERT_TRUE(dialog->open());
+  typeKey(VK_TAB);
+  ASSERT_TRUE(waitFor([&] { return GetFocus() == dialog->comment_->handle(); }));
+  dialog->comment_->setActive(false);
+  EXPECT_EQ(GetFocus(), ok->handle());
+  EXPECT_EQ(dialog->targetItem(), ok);
+  typeKey(VK_TAB, true);
+  ASSERT_TRUE(waitFor([&] { return GetFocus() == dialog->name_->handle(); })) << "Shift+Tab passes the grey field";
+
+  dialog->comment_->setActive(true);
+  typeKey(VK_TAB);
+  typeKey(VK_TAB);
+  ASSERT_TRUE(waitFor([&] { return GetFocus() == ok->handle(); }));
+  typeKey(VK_SPACE);
+  ASSERT_TRUE(waitFor([&] { return !ok->isActive(); }));
+  EXPECT_EQ(GetFocus(), cancel->handle());
+  EXPECT_EQ(dialog->targetItem(), cancel);
+  typeKey(VK_RETURN);
+  ASSERT_TRUE(waitFor([&] { return !dialog->isOpen(); })) << "Return presses the button that has the keyboard now";
+  EXPECT_FALSE(dialog->accepted);
+}
+
 TEST_F(Windows, AButtonThatClosesItsOwnWindow) {
   auto dialog = std::make_shared<NameDialog>();
   ASSERT_TRUE(dialog->open());
