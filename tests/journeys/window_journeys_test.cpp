@@ -6,6 +6,7 @@
 
 #include "framework/app/desktop.h"
 #include "journey.h"
+#include "sheet_steps.h"
 #include "shell/palettes.h"
 #include "shell/style_sheet_window_items.h"
 #include "support/windows/user_script.h"
@@ -281,6 +282,56 @@ TEST_F(Journey, AModalEditorStandsOverThePalette) {
   EXPECT_TRUE(seen) << "the editor is seen over the palette";
   EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette again";
   EXPECT_TRUE(waitFor([&] { return (GetWindowLongPtrA(palette, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 3000));
+}
+
+// The point of an edit control's client area that puts the caret before a character.
+POINT beforeCharacter(HWND field, std::size_t at) {
+  const LRESULT place = SendMessageA(field, EM_POSFROMCHAR, at, 0);
+  return {short(LOWORD(place)) + 1, short(HIWORD(place)) + 4};
+}
+
+// A line typed into the value field of a rule, the text palette opened from the Windows menu
+// and a click back into the field: what is typed then goes into the field.
+TEST_F(Journey, TypingReachesTheValueFieldWhileTheTextPaletteIsOpen) {
+  start(folder.file("a.css", "TABLE {\r\n\tborder-collapse: collapse;\r\n\tborder-spacing: 0;\r\n}\r\n"));
+  EXPECT_TRUE(play({chooseTab(Page::Value)}));
+  const HWND value = sheet().valueField().handle();
+  ASSERT_TRUE(
+      waitFor([&] { return IsWindowVisible(value) && windowText(value).find("spacing") != std::string::npos; }));
+  const auto endOf = [&](std::string_view line) {
+    const std::string text = windowText(value);
+    return text.find(line) + line.size();
+  };
+  clickAt(value, beforeCharacter(value, endOf("spacing: 0;")));
+  settle();
+  typeKey(VK_RETURN);
+  typeText("empty-cells: show;");
+  settle();
+  ASSERT_NE(windowText(value).find("0;\r\nempty-cells: show;\r\n}"), std::string::npos) << windowText(value);
+
+  // The Windows menu, opened with the mouse as the user does, and its first entry.
+  RECT windows{};
+  const HWND frame = mainWindow().handle();
+  ASSERT_TRUE(GetMenuItemRect(frame, GetMenu(frame), 5, &windows));
+  EXPECT_TRUE(play({[&] {
+                      return clickWhenReady(GetDesktopWindow(),
+                                            {(windows.left + windows.right) / 2, (windows.top + windows.bottom) / 2});
+                    },
+                    until([&] { return shownMenu() != nullptr; }), keys(VK_DOWN), keys(VK_RETURN),
+                    until([&] { return !app().desktop()->findFloaters("Text Palette").empty(); })}));
+  settle();
+
+  // At the end of two lines, far enough apart not to make a double click.
+  for (const std::string line : {"show;", "collapse;"}) {
+    SCOPED_TRACE(line);
+    clickAt(value, beforeCharacter(value, endOf(line)));
+    settle();
+    typeText("x");
+    settle();
+    EXPECT_TRUE(waitFor([&] { return windowText(value).find(line + "x") != std::string::npos; }, 3000))
+        << windowText(value);
+  }
+  holdForPicture();
 }
 
 }  // namespace
