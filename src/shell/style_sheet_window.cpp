@@ -209,7 +209,12 @@ std::vector<int> StyleSheetWindow::selection() const { return list_->selection()
 
 void StyleSheetWindow::setSelection(const std::vector<int>& rows) { list_->setSelection(rows); }
 
-void StyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(std::string(title)); }
+void StyleSheetWindow::setTitle(std::string_view title) {
+  Window::setTitle(std::string(title));
+  // The text palette shows the front sheet under its name, which Save As changes.
+  if (isTextPaletteOpen() && sheet_ && frontWindow().get() == static_cast<const DesktopWindow*>(this))
+    updateTextPalette(sheet_->value(), title);
+}
 
 Rect StyleSheetWindow::placement() const { return Rect::at(location(), size()); }
 

@@ -119,7 +119,14 @@ TEST_F(Journey, TheTextPaletteIsTitledWithTheSheetWhoseTextItShows) {
   ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "Untitled-1"; }));
   EXPECT_TRUE(shows("Untitled-1", "Targeted browsers: CSS1\r\n"));
 
-  // The new sheet closes, and the one behind it comes back with its name.
+  // Saved under a name of its own, the sheet gives the palette that name.
+  auto seen = answerNextFileDialog(folder.path() + "\\site.css");
+  choose("Save As");
+  EXPECT_TRUE(seen->answered);
+  ASSERT_TRUE(waitFor([&] { return windowText(frontSheetWindow()->handle()) == "site.css"; }));
+  EXPECT_TRUE(shows("site.css", "Targeted browsers: CSS1\r\n"));
+
+  // The sheet closes, and the one behind it comes back with its name.
   typeChord(VK_CONTROL, 'W');
   ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "a.css"; }));
   EXPECT_TRUE(shows("a.css", "H1 {"));
