@@ -341,5 +341,57 @@ TEST_F(Journey, TypingReachesTheValueFieldWhileTheTextPaletteIsOpen) {
   holdForPicture();
 }
 
+// The close box of a palette's small caption, on the screen.
+POINT closeBoxOf(HWND palette) {
+  RECT frame{};
+  GetWindowRect(palette, &frame);
+  const int border = GetSystemMetrics(SM_CXSIZEFRAME);
+  return {frame.right - border - GetSystemMetrics(SM_CXSMSIZE) / 2,
+          frame.top + GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CYSMCAPTION) / 2};
+}
+
+// A click on a button the window draws itself, such as the warning of a statement editor.
+Step clickDrawn(Locator button) {
+  return [button = std::move(button)] {
+    WindowItem* found = button();
+    if (!found || !found->isVisible() || !found->isActive()) return waitingFor("the button to show");
+    View* view = found->owner() ? found->owner()->asView() : nullptr;
+    const HWND in = view && view->handle() ? view->handle() : found->window()->handle();
+    const Rect at = found->frame();
+    return clickWhenReady(in, {(at.left + at.right) / 2, (at.top + at.bottom) / 2}) || waitingFor("the pointer");
+  };
+}
+
+// A statement editor's warning button opens the compatibility palette over it; the palette's
+// close box closes it while the editor is still up, and the editor goes on.
+TEST_F(Journey, TheWarningPaletteClosesWhileAnEditorIsUp) {
+  start(folder.file("a.css", kSheet));
+  const auto palettes = [&] { return app().desktop()->findFloaters("Browser Compatability"); };
+  const auto shownPalette = [&]() -> HWND {
+    const auto open = palettes();
+    return open.size() == 1 && IsWindowVisible(open.front()->handle()) ? open.front()->handle() : nullptr;
+  };
+  HWND palette = nullptr;
+  EXPECT_TRUE(
+      play({keys('M', VK_CONTROL), pick(inDialog("Selector Type Chooser", "Selector Type"), "Child Selector"),
+            click(inDialog("Selector Type Chooser", "Create")), clickDrawn(inModal("Child Selector Warning")),
+            until([&] { return (palette = shownPalette()) != nullptr; }), picture("warning palette over its editor"),
+            [&] {
+              POINT box = closeBoxOf(palette);
+              ScreenToClient(GetDesktopWindow(), &box);
+              return clickWhenReady(GetDesktopWindow(), box);
+            },
+            until([&] { return palettes().empty(); }), check([&] {
+              EXPECT_TRUE(desktop()->isModal()) << "the editor is still up";
+              EXPECT_NE(inModal("Cancel")(), nullptr);
+            }),
+            // The editor has the keyboard again.
+            until([] { return GetForegroundWindow() == desktop()->frontWindow()->handle(); }),
+            // Once more, and the editor ends as usual.
+            clickDrawn(inModal("Child Selector Warning")), until([&] { return shownPalette() != nullptr; }),
+            click(inModal("Cancel")), until([] { return !desktop()->isModal(); })}));
+  EXPECT_EQ(rows().size(), 3u) << "the cancelled editor added nothing";
+}
+
 }  // namespace
 }  // namespace qw::testing
