@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/text.h"
 #include "document/css_style_sheet.h"
+#include "document/sheet_header.h"
 #include "framework/app/application.h"
 #include "framework/app/application_commander.h"
 #include "framework/app/desktop.h"
@@ -216,7 +217,7 @@ void StyleSheetWindow::setTitle(std::string_view title) {
     updateTextPalette(sheet_->value(), title);
 }
 
-Rect StyleSheetWindow::placement() const { return Rect::at(location(), size()); }
+Rect StyleSheetWindow::placement() const { return restoredBounds(); }
 
 void StyleSheetWindow::setPlacement(const Rect& placement) { setBounds(placement); }
 
@@ -277,13 +278,25 @@ void StyleSheetWindow::open() { (void)open(nullptr); }
 
 bool StyleSheetWindow::open(std::shared_ptr<Window> owner) {
   const bool first = !isOpen();
-  if (first) standClearOfOtherSheets();
+  if (first) {
+    keepCaptionInSheetArea();
+    standClearOfOtherSheets();
+  }
   if (!ContextualMenuWindow::open(std::move(owner))) return false;
   if (first) {
     list_->setSelection({1});
     setUpWindow();
   }
   return true;
+}
+
+void StyleSheetWindow::keepCaptionInSheetArea() {
+  const std::shared_ptr<DesktopWindow> main = desktop()->mainWindow();
+  RECT area{};
+  if (!main || !main->mdiClient() || !GetClientRect(main->mdiClient(), &area)) return;
+  const int caption = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYSIZEFRAME);
+  const Rect placed = withCaptionInside(bounds(), {area.bottom, area.right}, caption, minimumSize());
+  if (placed != bounds()) setBounds(placed);
 }
 
 void StyleSheetWindow::standClearOfOtherSheets() {

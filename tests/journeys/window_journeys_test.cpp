@@ -4,6 +4,7 @@
 // menus and modal windows open over it.
 #include <gtest/gtest.h>
 
+#include "document/sheet_content.h"
 #include "framework/app/desktop.h"
 #include "journey.h"
 #include "sheet_steps.h"
@@ -391,6 +392,77 @@ TEST_F(Journey, TheWarningPaletteClosesWhileAnEditorIsUp) {
             clickDrawn(inModal("Child Selector Warning")), until([&] { return shownPalette() != nullptr; }),
             click(inModal("Cancel")), until([] { return !desktop()->isModal(); })}));
   EXPECT_EQ(rows().size(), 3u) << "the cancelled editor added nothing";
+}
+
+// A document window's place in the client's coordinates, and the client's size.
+RECT placeIn(HWND client, HWND sheet) {
+  RECT r{};
+  GetWindowRect(sheet, &r);
+  MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The window under the middle of the sheet's caption and under its close box, on the screen.
+bool captionReachable(HWND sheet) {
+  RECT r{};
+  GetWindowRect(sheet, &r);
+  const int y = r.top + GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  const POINT middle{(r.left + r.right) / 2, y};
+  const POINT closeBox{r.right - GetSystemMetrics(SM_CXSIZEFRAME) - GetSystemMetrics(SM_CXSIZE) / 2, y};
+  return WindowFromPoint(middle) == sheet && WindowFromPoint(closeBox) == sheet;
+}
+
+// A sheet that an older editor saved while its window was maximised stored a place above and
+// left of the sheet area, wider than it: it opens with its caption inside.
+TEST_F(Journey, ASheetStoredOffTheAreaOpensWithItsCaptionInside) {
+  start(folder.file("a.css",
+                    "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: -23 -4 838 1284 */\r\n\r\n" +
+                        std::string(kSheet)));
+  const HWND client = mdiClient(mainWindow().handle());
+  ASSERT_NE(frontSheetWindow(), nullptr);
+  const HWND sheet = frontSheetWindow()->handle();
+  RECT room{};
+  GetClientRect(client, &room);
+  const RECT at = placeIn(client, sheet);
+  EXPECT_TRUE(at.top >= 0 && at.left >= 0 && at.right <= room.right)
+      << at.left << "," << at.top << " " << at.right << "," << at.bottom << " in " << room.right << "x" << room.bottom;
+  EXPECT_FALSE(IsZoomed(sheet));
+  settle();
+  EXPECT_TRUE(captionReachable(sheet));
+  holdForPicture();
+}
+
+// Maximised, changed and saved, a sheet stores the place it has when restored, and opens
+// there again.
+TEST_F(Journey, AMaximisedSheetStoresItsRestoredPlace) {
+  const std::string path = folder.file("a.css", kSheet);
+  start(path);
+  const HWND client = mdiClient(mainWindow().handle());
+  HWND sheet = frontSheetWindow()->handle();
+  const RECT restored = placeIn(client, sheet);
+  SendMessageA(client, WM_MDIMAXIMIZE, WPARAM(sheet), 0);
+  ASSERT_TRUE(waitFor([&] { return IsZoomed(sheet) != FALSE; }));
+  settle();
+  typeOver(this->sheet().nameField().handle(), "H1", "H2");
+  typeKey(VK_TAB);
+  settle();
+  typeChord(VK_CONTROL, 'S');
+  ASSERT_TRUE(waitFor([&] { return folder.read("a.css").find("H2 {") != std::string::npos; })) << folder.read("a.css");
+  const auto header = readSheet(folder.read("a.css")).header;
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->window, (Rect{restored.top, restored.left, restored.bottom, restored.right}));
+
+  typeChord(VK_CONTROL, 'W');
+  ASSERT_TRUE(waitFor([&] { return app().styleSheetWindows().empty(); }));
+  auto dialog = answerNextFileDialog(path);
+  typeChord(VK_CONTROL, 'O');
+  ASSERT_TRUE(waitFor([&] { return frontSheetWindow() != nullptr; }));
+  sheet = frontSheetWindow()->handle();
+  settle();
+  const RECT reopened = placeIn(client, sheet);
+  EXPECT_TRUE(EqualRect(&reopened, &restored))
+      << reopened.left << "," << reopened.top << " " << reopened.right << "," << reopened.bottom;
+  EXPECT_TRUE(captionReachable(sheet));
 }
 
 }  // namespace
