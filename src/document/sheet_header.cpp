@@ -52,10 +52,11 @@ std::optional<SheetHeader> readSheetHeader(std::string_view comment) {
   return header;
 }
 
-Rect withCaptionInside(Rect window, Size area, int caption, Size minimum) {
+Rect withCaptionInside(Rect window, Size area, int caption, Size minimum, Size scrollBars) {
   if (area.height <= 0 || area.width <= 0) return window;
-  if (window.top >= 0 && window.left >= 0 && window.top + caption <= area.height && window.right <= area.width)
-    return window;
+  const int right = area.width - (window.bottom > area.height ? scrollBars.width : 0);
+  const int bottom = area.height - (window.right > right ? scrollBars.height : 0);
+  if (window.top >= 0 && window.left >= 0 && window.top + caption <= bottom && window.right <= right) return window;
   const int height = std::min(window.height(), std::max(area.height, minimum.height));
   const int width = std::min(window.width(), std::max(area.width, minimum.width));
   const int top = std::max(0, std::min(window.top, area.height - height));

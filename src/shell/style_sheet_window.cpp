@@ -292,10 +292,15 @@ bool StyleSheetWindow::open(std::shared_ptr<Window> owner) {
 
 void StyleSheetWindow::keepCaptionInSheetArea() {
   const std::shared_ptr<DesktopWindow> main = desktop()->mainWindow();
+  const HWND client = main ? main->mdiClient() : nullptr;
   RECT area{};
-  if (!main || !main->mdiClient() || !GetClientRect(main->mdiClient(), &area)) return;
+  if (!client || !GetClientRect(client, &area)) return;
+  // A scroll bar the client shows already has taken its room.
+  const LONG style = GetWindowLongA(client, GWL_STYLE);
+  const Size bars{style & WS_HSCROLL ? 0 : GetSystemMetrics(SM_CYHSCROLL),
+                  style & WS_VSCROLL ? 0 : GetSystemMetrics(SM_CXVSCROLL)};
   const int caption = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYSIZEFRAME);
-  const Rect placed = withCaptionInside(bounds(), {area.bottom, area.right}, caption, minimumSize());
+  const Rect placed = withCaptionInside(bounds(), {area.bottom, area.right}, caption, minimumSize(), bars);
   if (placed != bounds()) setBounds(placed);
 }
 

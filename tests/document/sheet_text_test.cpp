@@ -236,12 +236,13 @@ TEST(SheetText, ReadsTheHeaderBackAndKeepsWhatMustStandFirst) {
 }
 
 TEST(SheetText, AStoredWindowComesBackWithItsCaptionInsideTheSheetArea) {
-  constexpr Size kArea{780, 1270}, kMinimum{408, 593};
+  constexpr Size kArea{780, 1270}, kMinimum{408, 593}, kBars{17, 17};
   constexpr int kCaption = 30;
   const std::pair<Rect, Rect> cases[] = {
-      // Inside already, also with its bottom past the area's.
+      // Inside already, also with its bottom past the area's and the bar that shows for it.
       {{207, 205, 663, 805}, {207, 205, 663, 805}},
       {{500, 0, 956, 600}, {500, 0, 956, 600}},
+      {{500, 653, 956, 1253}, {500, 653, 956, 1253}},
       // Saved maximised by an older editor: above and left of the area, and larger than it.
       {{-23, -4, 838, 1284}, {0, 0, 780, 1270}},
       // Past the right edge; with the caption below the bottom.
@@ -249,13 +250,17 @@ TEST(SheetText, AStoredWindowComesBackWithItsCaptionInsideTheSheetArea) {
       {{800, 10, 1256, 610}, {324, 10, 780, 610}},
       // Past the left edge by a little.
       {{50, -1, 506, 599}, {50, 0, 506, 600}},
+      // Its bottom past the area's, so that the bar beside it would cover its close box.
+      {{500, 670, 956, 1270}, {324, 670, 780, 1270}},
+      // Its right edge past, so that the bar below would cover its caption.
+      {{760, 700, 1216, 1300}, {324, 670, 780, 1270}},
   };
   for (const auto& [stored, opened] : cases)
-    EXPECT_EQ(withCaptionInside(stored, kArea, kCaption, kMinimum), opened) << stored.top << " " << stored.left;
+    EXPECT_EQ(withCaptionInside(stored, kArea, kCaption, kMinimum, kBars), opened) << stored.top << " " << stored.left;
   // An area smaller than the window's smallest size: it stands at the top-left corner.
-  EXPECT_EQ(withCaptionInside({10, 10, 466, 610}, {400, 500}, kCaption, kMinimum), (Rect{0, 0, 408, 593}));
+  EXPECT_EQ(withCaptionInside({10, 10, 466, 610}, {400, 500}, kCaption, kMinimum, kBars), (Rect{0, 0, 408, 593}));
   // No area to speak of, as while the main window is minimised.
-  EXPECT_EQ(withCaptionInside({-23, -4, 838, 1284}, {0, 0}, kCaption, kMinimum), (Rect{-23, -4, 838, 1284}));
+  EXPECT_EQ(withCaptionInside({-23, -4, 838, 1284}, {0, 0}, kCaption, kMinimum, kBars), (Rect{-23, -4, 838, 1284}));
 }
 
 TEST(SheetText, CollapsesWhitespaceOnlyOutsideStringsUrlsAndComments) {
