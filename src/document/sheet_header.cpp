@@ -1,5 +1,6 @@
 #include "document/sheet_header.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/css_split.h"
@@ -49,6 +50,18 @@ std::optional<SheetHeader> readSheetHeader(std::string_view comment) {
   }
   header.window = {values[0], values[1], values[2], values[3]};
   return header;
+}
+
+Rect withCaptionInside(Rect window, Size area, int caption, Size minimum, Size scrollBars) {
+  if (area.height <= 0 || area.width <= 0) return window;
+  const int right = area.width - (window.bottom > area.height ? scrollBars.width : 0);
+  const int bottom = area.height - (window.right > right ? scrollBars.height : 0);
+  if (window.top >= 0 && window.left >= 0 && window.top + caption <= bottom && window.right <= right) return window;
+  const int height = std::min(window.height(), std::max(area.height, minimum.height));
+  const int width = std::min(window.width(), std::max(area.width, minimum.width));
+  const int top = std::max(0, std::min(window.top, area.height - height));
+  const int left = std::max(0, std::min(window.left, area.width - width));
+  return Rect::at({top, left}, {height, width});
 }
 
 }  // namespace qw

@@ -23,4 +23,13 @@ std::string writeSheetHeader(const SheetHeader& header);
 // header among them.
 std::optional<SheetHeader> readSheetHeader(std::string_view comment);
 
+// Where a window stored at `window` opens in the sheet area, `area` large with its top-left
+// corner at (0, 0), so that its caption, the `caption` pixels at its top, can be reached. A
+// window that stands past the bottom or right edge makes the area show a scroll bar there,
+// `scrollBars` wide, which takes that much room from the other edge. A window whose caption
+// lies inside, beside such bars, stays as it is; any other comes wholly inside, made smaller
+// where it is larger than the area, though not below `minimum`. While the area is empty
+// nothing moves.
+Rect withCaptionInside(Rect window, Size area, int caption, Size minimum, Size scrollBars);
+
 }  // namespace qw

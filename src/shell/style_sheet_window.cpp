@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/text.h"
 #include "document/css_style_sheet.h"
+#include "document/sheet_header.h"
 #include "framework/app/application.h"
 #include "framework/app/application_commander.h"
 #include "framework/app/desktop.h"
@@ -209,9 +210,14 @@ std::vector<int> StyleSheetWindow::selection() const { return list_->selection()
 
 void StyleSheetWindow::setSelection(const std::vector<int>& rows) { list_->setSelection(rows); }
 
-void StyleSheetWindow::setTitle(std::string_view title) { Window::setTitle(std::string(title)); }
+void StyleSheetWindow::setTitle(std::string_view title) {
+  Window::setTitle(std::string(title));
+  // The text palette shows the front sheet under its name, which Save As changes.
+  if (isTextPaletteOpen() && sheet_ && frontWindow().get() == static_cast<const DesktopWindow*>(this))
+    updateTextPalette(sheet_->value(), title);
+}
 
-Rect StyleSheetWindow::placement() const { return Rect::at(location(), size()); }
+Rect StyleSheetWindow::placement() const { return restoredBounds(); }
 
 void StyleSheetWindow::setPlacement(const Rect& placement) { setBounds(placement); }
 
@@ -272,13 +278,30 @@ void StyleSheetWindow::open() { (void)open(nullptr); }
 
 bool StyleSheetWindow::open(std::shared_ptr<Window> owner) {
   const bool first = !isOpen();
-  if (first) standClearOfOtherSheets();
+  if (first) {
+    keepCaptionInSheetArea();
+    standClearOfOtherSheets();
+  }
   if (!ContextualMenuWindow::open(std::move(owner))) return false;
   if (first) {
     list_->setSelection({1});
     setUpWindow();
   }
   return true;
+}
+
+void StyleSheetWindow::keepCaptionInSheetArea() {
+  const std::shared_ptr<DesktopWindow> main = desktop()->mainWindow();
+  const HWND client = main ? main->mdiClient() : nullptr;
+  RECT area{};
+  if (!client || !GetClientRect(client, &area)) return;
+  // A scroll bar the client shows already has taken its room.
+  const LONG style = GetWindowLongA(client, GWL_STYLE);
+  const Size bars{style & WS_HSCROLL ? 0 : GetSystemMetrics(SM_CYHSCROLL),
+                  style & WS_VSCROLL ? 0 : GetSystemMetrics(SM_CXVSCROLL)};
+  const int caption = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYSIZEFRAME);
+  const Rect placed = withCaptionInside(bounds(), {area.bottom, area.right}, caption, minimumSize(), bars);
+  if (placed != bounds()) setBounds(placed);
 }
 
 void StyleSheetWindow::standClearOfOtherSheets() {

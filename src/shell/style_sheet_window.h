@@ -165,6 +165,9 @@ class StyleSheetWindow : public ContextualMenuWindow,
   MenuDefinition rightClickMenu();
   void layOut();
   void addPages(const PageFactories& pages);
+  // A window about to open comes where its caption lies inside the main window's sheet
+  // area, whatever place an older file stored for it.
+  void keepCaptionInSheetArea();
   // A window about to open steps down and across by the stacking offset while it would
   // stand exactly on another sheet's window, as long as it stays on the screen.
   void standClearOfOtherSheets();

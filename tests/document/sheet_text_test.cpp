@@ -7,6 +7,7 @@
 #include "document/css_statement.h"
 #include "document/css_text.h"
 #include "document/sheet_content.h"
+#include "document/sheet_header.h"
 
 namespace qw {
 namespace {
@@ -232,6 +233,34 @@ TEST(SheetText, ReadsTheHeaderBackAndKeepsWhatMustStandFirst) {
   const auto damaged = readSheet("/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: 1 2 x 4 */");
   EXPECT_FALSE(damaged.header);
   EXPECT_EQ(damaged.statements.size(), 1u);
+}
+
+TEST(SheetText, AStoredWindowComesBackWithItsCaptionInsideTheSheetArea) {
+  constexpr Size kArea{780, 1270}, kMinimum{408, 593}, kBars{17, 17};
+  constexpr int kCaption = 30;
+  const std::pair<Rect, Rect> cases[] = {
+      // Inside already, also with its bottom past the area's and the bar that shows for it.
+      {{207, 205, 663, 805}, {207, 205, 663, 805}},
+      {{500, 0, 956, 600}, {500, 0, 956, 600}},
+      {{500, 653, 956, 1253}, {500, 653, 956, 1253}},
+      // Saved maximised by an older editor: above and left of the area, and larger than it.
+      {{-23, -4, 838, 1284}, {0, 0, 780, 1270}},
+      // Past the right edge; with the caption below the bottom.
+      {{100, 900, 556, 1500}, {100, 670, 556, 1270}},
+      {{800, 10, 1256, 610}, {324, 10, 780, 610}},
+      // Past the left edge by a little.
+      {{50, -1, 506, 599}, {50, 0, 506, 600}},
+      // Its bottom past the area's, so that the bar beside it would cover its close box.
+      {{500, 670, 956, 1270}, {324, 670, 780, 1270}},
+      // Its right edge past, so that the bar below would cover its caption.
+      {{760, 700, 1216, 1300}, {324, 670, 780, 1270}},
+  };
+  for (const auto& [stored, opened] : cases)
+    EXPECT_EQ(withCaptionInside(stored, kArea, kCaption, kMinimum, kBars), opened) << stored.top << " " << stored.left;
+  // An area smaller than the window's smallest size: it stands at the top-left corner.
+  EXPECT_EQ(withCaptionInside({10, 10, 466, 610}, {400, 500}, kCaption, kMinimum, kBars), (Rect{0, 0, 408, 593}));
+  // No area to speak of, as while the main window is minimised.
+  EXPECT_EQ(withCaptionInside({-23, -4, 838, 1284}, {0, 0}, kCaption, kMinimum, kBars), (Rect{-23, -4, 838, 1284}));
 }
 
 TEST(SheetText, CollapsesWhitespaceOnlyOutsideStringsUrlsAndComments) {

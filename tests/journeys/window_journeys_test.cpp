@@ -4,8 +4,10 @@
 // menus and modal windows open over it.
 #include <gtest/gtest.h>
 
+#include "document/sheet_content.h"
 #include "framework/app/desktop.h"
 #include "journey.h"
+#include "sheet_steps.h"
 #include "shell/palettes.h"
 #include "shell/style_sheet_window_items.h"
 #include "support/windows/user_script.h"
@@ -118,7 +120,14 @@ TEST_F(Journey, TheTextPaletteIsTitledWithTheSheetWhoseTextItShows) {
   ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "Untitled-1"; }));
   EXPECT_TRUE(shows("Untitled-1", "Targeted browsers: CSS1\r\n"));
 
-  // The new sheet closes, and the one behind it comes back with its name.
+  // Saved under a name of its own, the sheet gives the palette that name.
+  auto seen = answerNextFileDialog(folder.path() + "\\site.css");
+  choose("Save As");
+  EXPECT_TRUE(seen->answered);
+  ASSERT_TRUE(waitFor([&] { return windowText(frontSheetWindow()->handle()) == "site.css"; }));
+  EXPECT_TRUE(shows("site.css", "Targeted browsers: CSS1\r\n"));
+
+  // The sheet closes, and the one behind it comes back with its name.
   typeChord(VK_CONTROL, 'W');
   ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "a.css"; }));
   EXPECT_TRUE(shows("a.css", "H1 {"));
@@ -281,6 +290,179 @@ TEST_F(Journey, AModalEditorStandsOverThePalette) {
   EXPECT_TRUE(seen) << "the editor is seen over the palette";
   EXPECT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); }, 3000)) << "the palette again";
   EXPECT_TRUE(waitFor([&] { return (GetWindowLongPtrA(palette, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 3000));
+}
+
+// The point of an edit control's client area that puts the caret before a character.
+POINT beforeCharacter(HWND field, std::size_t at) {
+  const LRESULT place = SendMessageA(field, EM_POSFROMCHAR, at, 0);
+  return {short(LOWORD(place)) + 1, short(HIWORD(place)) + 4};
+}
+
+// A line typed into the value field of a rule, the text palette opened from the Windows menu
+// and a click back into the field: what is typed then goes into the field.
+TEST_F(Journey, TypingReachesTheValueFieldWhileTheTextPaletteIsOpen) {
+  start(folder.file("a.css", "TABLE {\r\n\tborder-collapse: collapse;\r\n\tborder-spacing: 0;\r\n}\r\n"));
+  EXPECT_TRUE(play({chooseTab(Page::Value)}));
+  const HWND value = sheet().valueField().handle();
+  ASSERT_TRUE(
+      waitFor([&] { return IsWindowVisible(value) && windowText(value).find("spacing") != std::string::npos; }));
+  const auto endOf = [&](std::string_view line) {
+    const std::string text = windowText(value);
+    return text.find(line) + line.size();
+  };
+  clickAt(value, beforeCharacter(value, endOf("spacing: 0;")));
+  settle();
+  typeKey(VK_RETURN);
+  typeText("empty-cells: show;");
+  settle();
+  ASSERT_NE(windowText(value).find("0;\r\nempty-cells: show;\r\n}"), std::string::npos) << windowText(value);
+
+  // The Windows menu, opened with the mouse as the user does, and its first entry.
+  RECT windows{};
+  const HWND frame = mainWindow().handle();
+  ASSERT_TRUE(GetMenuItemRect(frame, GetMenu(frame), 5, &windows));
+  EXPECT_TRUE(play({[&] {
+                      return clickWhenReady(GetDesktopWindow(),
+                                            {(windows.left + windows.right) / 2, (windows.top + windows.bottom) / 2});
+                    },
+                    until([&] { return shownMenu() != nullptr; }), keys(VK_DOWN), keys(VK_RETURN),
+                    until([&] { return !app().desktop()->findFloaters("Text Palette").empty(); })}));
+  settle();
+
+  // At the end of two lines, far enough apart not to make a double click.
+  for (const std::string line : {"show;", "collapse;"}) {
+    SCOPED_TRACE(line);
+    clickAt(value, beforeCharacter(value, endOf(line)));
+    settle();
+    typeText("x");
+    settle();
+    EXPECT_TRUE(waitFor([&] { return windowText(value).find(line + "x") != std::string::npos; }, 3000))
+        << windowText(value);
+  }
+  holdForPicture();
+}
+
+// The close box of a palette's small caption, on the screen.
+POINT closeBoxOf(HWND palette) {
+  RECT frame{};
+  GetWindowRect(palette, &frame);
+  const int border = GetSystemMetrics(SM_CXSIZEFRAME);
+  return {frame.right - border - GetSystemMetrics(SM_CXSMSIZE) / 2,
+          frame.top + GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CYSMCAPTION) / 2};
+}
+
+// A click on a button the window draws itself, such as the warning of a statement editor.
+Step clickDrawn(Locator button) {
+  return [button = std::move(button)] {
+    WindowItem* found = button();
+    if (!found || !found->isVisible() || !found->isActive()) return waitingFor("the button to show");
+    View* view = found->owner() ? found->owner()->asView() : nullptr;
+    const HWND in = view && view->handle() ? view->handle() : found->window()->handle();
+    const Rect at = found->frame();
+    return clickWhenReady(in, {(at.left + at.right) / 2, (at.top + at.bottom) / 2}) || waitingFor("the pointer");
+  };
+}
+
+// A statement editor's warning button opens the compatibility palette over it; the palette's
+// close box closes it while the editor is still up, and the editor goes on.
+TEST_F(Journey, TheWarningPaletteClosesWhileAnEditorIsUp) {
+  start(folder.file("a.css", kSheet));
+  const auto palettes = [&] { return app().desktop()->findFloaters("Browser Compatability"); };
+  const auto shownPalette = [&]() -> HWND {
+    const auto open = palettes();
+    return open.size() == 1 && IsWindowVisible(open.front()->handle()) ? open.front()->handle() : nullptr;
+  };
+  HWND palette = nullptr;
+  EXPECT_TRUE(
+      play({keys('M', VK_CONTROL), pick(inDialog("Selector Type Chooser", "Selector Type"), "Child Selector"),
+            click(inDialog("Selector Type Chooser", "Create")), clickDrawn(inModal("Child Selector Warning")),
+            until([&] { return (palette = shownPalette()) != nullptr; }), picture("warning palette over its editor"),
+            [&] {
+              POINT box = closeBoxOf(palette);
+              ScreenToClient(GetDesktopWindow(), &box);
+              return clickWhenReady(GetDesktopWindow(), box);
+            },
+            until([&] { return palettes().empty(); }), check([&] {
+              EXPECT_TRUE(desktop()->isModal()) << "the editor is still up";
+              EXPECT_NE(inModal("Cancel")(), nullptr);
+            }),
+            // The editor has the keyboard again.
+            until([] { return GetForegroundWindow() == desktop()->frontWindow()->handle(); }),
+            // Once more, and the editor ends as usual.
+            clickDrawn(inModal("Child Selector Warning")), until([&] { return shownPalette() != nullptr; }),
+            click(inModal("Cancel")), until([] { return !desktop()->isModal(); })}));
+  EXPECT_EQ(rows().size(), 3u) << "the cancelled editor added nothing";
+}
+
+// A document window's place in the client's coordinates, and the client's size.
+RECT placeIn(HWND client, HWND sheet) {
+  RECT r{};
+  GetWindowRect(sheet, &r);
+  MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The window under the middle of the sheet's caption and under its close box, on the screen.
+bool captionReachable(HWND sheet) {
+  RECT r{};
+  GetWindowRect(sheet, &r);
+  const int y = r.top + GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  const POINT middle{(r.left + r.right) / 2, y};
+  const POINT closeBox{r.right - GetSystemMetrics(SM_CXSIZEFRAME) - GetSystemMetrics(SM_CXSIZE) / 2, y};
+  return WindowFromPoint(middle) == sheet && WindowFromPoint(closeBox) == sheet;
+}
+
+// A sheet that an older editor saved while its window was maximised stored a place above and
+// left of the sheet area, wider than it: it opens with its caption inside.
+TEST_F(Journey, ASheetStoredOffTheAreaOpensWithItsCaptionInside) {
+  start(folder.file("a.css",
+                    "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: -23 -4 838 1284 */\r\n\r\n" +
+                        std::string(kSheet)));
+  const HWND client = mdiClient(mainWindow().handle());
+  ASSERT_NE(frontSheetWindow(), nullptr);
+  const HWND sheet = frontSheetWindow()->handle();
+  RECT room{};
+  GetClientRect(client, &room);
+  const RECT at = placeIn(client, sheet);
+  EXPECT_TRUE(at.top >= 0 && at.left >= 0 && at.right <= room.right)
+      << at.left << "," << at.top << " " << at.right << "," << at.bottom << " in " << room.right << "x" << room.bottom;
+  EXPECT_FALSE(IsZoomed(sheet));
+  settle();
+  EXPECT_TRUE(captionReachable(sheet));
+  holdForPicture();
+}
+
+// Maximised, changed and saved, a sheet stores the place it has when restored, and opens
+// there again.
+TEST_F(Journey, AMaximisedSheetStoresItsRestoredPlace) {
+  const std::string path = folder.file("a.css", kSheet);
+  start(path);
+  const HWND client = mdiClient(mainWindow().handle());
+  HWND sheet = frontSheetWindow()->handle();
+  const RECT restored = placeIn(client, sheet);
+  SendMessageA(client, WM_MDIMAXIMIZE, WPARAM(sheet), 0);
+  ASSERT_TRUE(waitFor([&] { return IsZoomed(sheet) != FALSE; }));
+  settle();
+  typeOver(this->sheet().nameField().handle(), "H1", "H2");
+  typeKey(VK_TAB);
+  settle();
+  typeChord(VK_CONTROL, 'S');
+  ASSERT_TRUE(waitFor([&] { return folder.read("a.css").find("H2 {") != std::string::npos; })) << folder.read("a.css");
+  const auto header = readSheet(folder.read("a.css")).header;
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->window, (Rect{restored.top, restored.left, restored.bottom, restored.right}));
+
+  typeChord(VK_CONTROL, 'W');
+  ASSERT_TRUE(waitFor([&] { return app().styleSheetWindows().empty(); }));
+  auto dialog = answerNextFileDialog(path);
+  typeChord(VK_CONTROL, 'O');
+  ASSERT_TRUE(waitFor([&] { return frontSheetWindow() != nullptr; }));
+  sheet = frontSheetWindow()->handle();
+  settle();
+  const RECT reopened = placeIn(client, sheet);
+  EXPECT_TRUE(EqualRect(&reopened, &restored))
+      << reopened.left << "," << reopened.top << " " << reopened.right << "," << reopened.bottom;
+  EXPECT_TRUE(captionReachable(sheet));
 }
 
 }  // namespace

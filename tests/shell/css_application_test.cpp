@@ -371,7 +371,8 @@ namespace qw::testing {
 namespace {
 
 // A sheet window never opens exactly over another: it steps down and across by the stacking
-// offset from each sheet window it would cover, as far as the screen lets it.
+// offset from each sheet window it would cover, as far as the screen lets it; and it opens
+// inside the sheet area when its stored place would leave its caption outside.
 TEST_F(ShellTest, ANewSheetWindowStepsOffTheSheetWindowsItWouldCover) {
   start();
   ASSERT_NE(app->newDocument(), nullptr);
@@ -391,7 +392,8 @@ TEST_F(ShellTest, ANewSheetWindowStepsOffTheSheetWindowsItWouldCover) {
   EXPECT_EQ(app->styleSheetWindows()[3]->location(), (Point{100, 120}));
   EXPECT_EQ(app->styleSheetWindows()[4]->location(), (Point{119, 136}));
 
-  // A window that a step would take off the screen stays where it was kept.
+  // Kept near the screen's bottom-right corner, below and right of the sheet area: the first
+  // comes inside the area, and the second stays on it, as a step would take it off the screen.
   RECT screen{};
   GetWindowRect(GetDesktopWindow(), &screen);
   const Size size = app->styleSheetWindows()[4]->size();
@@ -402,7 +404,13 @@ TEST_F(ShellTest, ANewSheetWindowStepsOffTheSheetWindowsItWouldCover) {
       " */\r\n";
   ASSERT_NE(app->openSheet(folder.file("c.css", low + "c {color: red}\r\n")), nullptr);
   ASSERT_NE(app->openSheet(folder.file("d.css", low + "d {color: red}\r\n")), nullptr);
-  EXPECT_EQ(app->styleSheetWindows()[6]->location(), (Point{top, left}));
+  RECT area{};
+  GetClientRect(app->mainWindow()->mdiClient(), &area);
+  const Point inside = app->styleSheetWindows()[5]->location();
+  EXPECT_TRUE(inside.v >= 0 && inside.h >= 0 && inside.v + size.height <= area.bottom &&
+              inside.h + size.width <= area.right)
+      << inside.v << "," << inside.h << " in " << area.right << "x" << area.bottom;
+  EXPECT_EQ(app->styleSheetWindows()[6]->location(), inside);
 }
 
 // The times a window is shown by ShowWindow, from hidden, while the counter lives.

@@ -197,8 +197,14 @@ void Desktop::setTarget(Responder* oldTarget, Responder* newTarget) {
 
 void Desktop::mouseDown(Event& event) {
   const std::shared_ptr<DesktopWindow> window = windowOf(event.hwnd());
-  if (!window || !allowsClick(*window)) return;
-  switch (event.type()) {
+  if (!window) return;
+  // A palette that the system lets the user move over a modal window, because it was
+  // opened from there, is also sized and closed there.
+  const EventType type = event.type();
+  const bool ownFrame =
+      window->isFloating() && (type == EventType::Move || type == EventType::Grow || type == EventType::Close);
+  if (!ownFrame && !allowsClick(*window)) return;
+  switch (type) {
     case EventType::LeftClick:
     case EventType::VScroll:
     case EventType::HScroll:

@@ -109,8 +109,15 @@ void MainToolbarWindow::hilite(bool flag) {
   WindowItem* item = targetItem();
   if (item) item->activate(flag);
   // The keyboard stays with the active document window unless this window has an item
-  // that takes it.
-  if (flag && item) desktop()->setTarget(this, item);
+  // that takes it. A palette may have had it meanwhile: a click back into the document
+  // window activates this one, not the document window, which is active all along.
+  if (flag && item) {
+    desktop()->setTarget(this, item);
+  } else if (flag) {
+    const std::shared_ptr<DesktopWindow> front = frontWindow();
+    if (auto* document = dynamic_cast<Window*>(front.get()); document && document != this)
+      desktop()->setTarget(document, document->targetItem());
+  }
   view().hilite(flag);
 }
 

@@ -331,6 +331,15 @@ void Window::setBounds(const Rect& bounds) {
   setLocation(bounds.topLeft());
 }
 
+Rect Window::restoredBounds() const {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (!handle_ || !(IsZoomed(handle_) || IsIconic(handle_)) || !GetWindowPlacement(handle_, &placement))
+    return Rect::at(location(), size());
+  const RECT& r = placement.rcNormalPosition;
+  return {r.top, r.left, r.bottom, r.right};
+}
+
 void Window::resetBounds() {
   // A minimised window reports the icon's place and size, which must not be kept.
   if (!handle_ || IsIconic(handle_)) return;

@@ -197,6 +197,10 @@ class Window : public DesktopWindow, public Container {
   Size maximumSize() const { return options_.maximumSize; }
   Rect bounds() const { return Rect::at(options_.location, options_.size); }
   void setBounds(const Rect& bounds);
+  // Place and size as location() and size() give them, but of the window restored while it
+  // is maximised or minimised: where it goes back to. For a document window only, whose
+  // restored place the system keeps in the MDI client's coordinates.
+  Rect restoredBounds() const;
   // Reads place and size back from the native window; left alone while minimised.
   virtual void resetBounds();
   // Makes the window as large as its content plus the margin; the view takes the content's

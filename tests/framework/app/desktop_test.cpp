@@ -1,5 +1,6 @@
 // The desktop on real windows: finding a window by any handle inside it, the front window,
-// modal refusal of clicks, the keyboard target when a window goes, closing, and ids.
+// modal refusal of clicks but not of a palette's own frame, the keyboard target when a window
+// goes, closing, and ids.
 #include "framework/app/desktop.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,17 @@ TEST(Desktop, ModalWindowRefusesClicksOnOthers) {
   onEditor.setType(EventType::LeftClick);
   desktop.mouseDown(onEditor);
   EXPECT_EQ(editor->calls, std::vector<std::string>{"mouseDown"});
+
+  // A palette over the modal window is sized and closed by its frame; a click inside it is
+  // still the modal window's to allow.
+  auto palette = app.openWindow({.name = "Palette", .floating = true});
+  for (auto [message, type] : {std::pair{WM_LBUTTONDOWN, EventType::LeftClick}, std::pair{WM_SIZE, EventType::Grow},
+                               std::pair{WM_CLOSE, EventType::Close}}) {
+    Event event(palette->handle(), message, 0, 0);
+    event.setType(type);
+    desktop.mouseDown(event);
+  }
+  EXPECT_EQ(palette->calls, (std::vector<std::string>{"grow", "close"}));
 }
 
 TEST(Desktop, TargetLeavesAWindowThatIsRemoved) {
