@@ -9,9 +9,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app/desktop.h"
@@ -370,7 +372,8 @@ void placeSideBySide(const std::vector<HWND>& windows, RECT room) {
 // Two sheets side by side and every palette over the sheet behind: whatever the user clicks
 // in the front sheet (a row, a tab, the selector field, a control of the page, the browsers'
 // popup), the menu bar after Alt+F and Escape, or a palette's caption and body, each palette
-// stays in sight and takes the clicks on it.
+// stays in sight and takes the clicks on it; closing the text palette from the Windows menu
+// leaves the others so.
 TEST_F(Journey, ThePalettesStayInSightWhateverIsClicked) {
   start(folder.file("a.css", kSheet));
   {
@@ -437,51 +440,38 @@ TEST_F(Journey, ThePalettesStayInSightWhateverIsClicked) {
   };
   const std::vector<std::string> before = rows();
 
-  EXPECT_TRUE(play({clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 2)); }),
-                    allInSight(palettes, "a row"),
-                    picture("palettes-row"),
-                    clickOnScreen([&] { return tabCentre(0); }),
-                    allInSight(palettes, "a tab"),
-                    picture("palettes-tab"),
-                    clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 1)); }),
-                    allInSight(palettes, "a row after a tab"),
-                    clickOnScreen([&] {
-                      RECT r{};
-                      GetWindowRect(window.nameField().handle(), &r);
-                      return POINT{r.right - 20, (r.top + r.bottom) / 2};
-                    }),
-                    allInSight(palettes, "the selector field"),
-                    picture("palettes-selector"),
-                    clickOnScreen([&] { return tabCentre(2); }),
-                    clickOnScreen(pageControl),
-                    allInSight(palettes, "a control of the page"),
-                    picture("palettes-page-control"),
-                    clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 2)); }),
-                    clickOnScreen([&] {
-                      return POINT{browsers.right - 8, (browsers.top + browsers.bottom) / 2};
-                    }),
-                    until([&] { return SendMessageA(window.browserPopup().handle(), CB_GETDROPPEDSTATE, 0, 0) != 0; }),
-                    keys(VK_ESCAPE),
-                    until([&] { return SendMessageA(window.browserPopup().handle(), CB_GETDROPPEDSTATE, 0, 0) == 0; }),
-                    allInSight(palettes, "the browsers' popup"),
-                    picture("palettes-browsers"),
-                    keys('F', VK_MENU),
-                    until([] { return shownMenu() != nullptr; }),
-                    keys(VK_ESCAPE),
-                    until([] { return shownMenu() == nullptr; }),
-                    allInSight(palettes, "Alt+F and Escape"),
-                    picture("palettes-menu-bar"),
-                    keys(VK_ESCAPE),
-                    clickOnScreen(captionOfPalette(palettes[1])),
-                    allInSight(palettes, "a palette's caption"),
-                    picture("palettes-caption"),
-                    clickOnScreen(bodyOfPalette(palettes[0])),
-                    allInSight(palettes, "a palette's body"),
-                    picture("palettes-body"),
-                    clickOnScreen([&] { return tabCentre(1); }),
-                    allInSight(palettes, "a tab after a palette"),
-                    clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 3)); }),
-                    allInSight(palettes, "a row after a palette")}));
+  EXPECT_TRUE(play(
+      {clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 2)); }), allInSight(palettes, "a row"),
+       picture("palettes-row"), clickOnScreen([&] { return tabCentre(0); }), allInSight(palettes, "a tab"),
+       picture("palettes-tab"), clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 1)); }),
+       allInSight(palettes, "a row after a tab"), clickOnScreen([&] {
+         RECT r{};
+         GetWindowRect(window.nameField().handle(), &r);
+         return POINT{r.right - 20, (r.top + r.bottom) / 2};
+       }),
+       allInSight(palettes, "the selector field"), picture("palettes-selector"),
+       clickOnScreen([&] { return tabCentre(2); }), clickOnScreen(pageControl),
+       allInSight(palettes, "a control of the page"), picture("palettes-page-control"),
+       clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 2)); }), clickOnScreen([&] {
+         return POINT{browsers.right - 8, (browsers.top + browsers.bottom) / 2};
+       }),
+       until([&] { return SendMessageA(window.browserPopup().handle(), CB_GETDROPPEDSTATE, 0, 0) != 0; }),
+       keys(VK_ESCAPE),
+       until([&] { return SendMessageA(window.browserPopup().handle(), CB_GETDROPPEDSTATE, 0, 0) == 0; }),
+       allInSight(palettes, "the browsers' popup"), picture("palettes-browsers"), keys('F', VK_MENU),
+       until([] { return shownMenu() != nullptr; }), keys(VK_ESCAPE), until([] { return shownMenu() == nullptr; }),
+       allInSight(palettes, "Alt+F and Escape"), picture("palettes-menu-bar"), keys(VK_ESCAPE),
+       clickOnScreen(captionOfPalette(palettes[1])), allInSight(palettes, "a palette's caption"),
+       picture("palettes-caption"), clickOnScreen(bodyOfPalette(palettes[0])), allInSight(palettes, "a palette's body"),
+       picture("palettes-body"), clickOnScreen([&] { return tabCentre(1); }),
+       allInSight(palettes, "a tab after a palette"),
+       clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 3)); }),
+       allInSight(palettes, "a row after a palette"),
+       // The Windows menu's first item closes the text palette; the others stay.
+       keys('W', VK_MENU), until([] { return shownMenu() != nullptr; }), keys(VK_RETURN),
+       until([&] { return !IsWindow(palettes[0]); }),
+       allInSight({palettes.begin() + 1, palettes.end()}, "closing the text palette from the menu"),
+       picture("palettes-text-closed")}));
   EXPECT_EQ(rows(), before);
 }
 
@@ -559,6 +549,88 @@ TEST_F(Journey, AClickOnAPaletteGoesToThePaletteAloneWhileTheMenuBarIsHighlighte
     EXPECT_FALSE(sheet().styleSheet()->isDirty());
     EXPECT_TRUE(waitFor([&] { return inSight(palette); }, 3000)) << "the palette is in sight";
   }
+}
+
+// A window of another thread at a place of the screen, standing for another program: a click
+// on it sends the editor to the background.
+class OtherProgram {
+ public:
+  explicit OtherProgram(RECT at) {
+    thread_ = std::thread([this, at] {
+      WNDCLASSA plain{};
+      plain.lpfnWndProc = DefWindowProcA;
+      plain.hInstance = GetModuleHandleA(nullptr);
+      plain.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+      plain.lpszClassName = "Another Program";
+      RegisterClassA(&plain);
+      // Topmost, so that it stays in sight when the editor comes to the front.
+      window_ = CreateWindowExA(WS_EX_TOPMOST, plain.lpszClassName, "Another Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                at.left, at.top, at.right - at.left, at.bottom - at.top, nullptr, nullptr,
+                                plain.hInstance, nullptr);
+      UpdateWindow(window_);
+      threadId_ = GetCurrentThreadId();
+      MSG message;
+      while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+      if (IsWindow(window_)) DestroyWindow(window_);
+    });
+    while (threadId_ == 0) Sleep(1);
+  }
+  ~OtherProgram() {
+    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  HWND handle() const { return window_; }
+
+ private:
+  std::thread thread_;
+  HWND window_ = nullptr;
+  std::atomic<DWORD> threadId_{0};
+};
+
+// Whatever the order of switches to another program and of dialogs, the palettes that are
+// open show again once the editor is in front and no modal window is up: the type chooser up,
+// a switch away and back, then Cancel; a switch away and back with nothing up.
+TEST_F(Journey, ThePalettesShowAgainOnceTheEditorIsInFrontWithNoDialogUp) {
+  start(folder.file("a.css", kSheet));
+  choose("Show Text Palette");
+  choose("Open Assistant");
+  std::vector<HWND> palettes;
+  for (const char* name : {"Text Palette", "Assistant"})
+    for (const auto& palette : desktop()->findFloaters(name)) palettes.push_back(palette->handle());
+  ASSERT_EQ(palettes.size(), 2u);
+  // Where neither the palettes nor the chooser lie.
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  placeSideBySide(palettes, {640, 60, 1270, height});
+  const OtherProgram other({20, height - 220, 420, height - 20});
+  ASSERT_NE(other.handle(), nullptr);
+  POINT caption = captionOf(sheet().handle());
+  ScreenToClient(GetDesktopWindow(), &caption);
+  clickAt(GetDesktopWindow(), caption);
+  ASSERT_TRUE(waitFor([&] { return std::all_of(palettes.begin(), palettes.end(), inSight); }, 3000));
+
+  auto centreOfWindow = [](HWND window) {
+    return [window] {
+      RECT r{};
+      GetWindowRect(window, &r);
+      return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+  };
+  auto hidden = [&] { return std::none_of(palettes.begin(), palettes.end(), IsWindowVisible); };
+  HWND chooser = nullptr;
+  EXPECT_TRUE(play(
+      {keys('M', VK_CONTROL), until([&] { return inModal("Cancel")() != nullptr; }),
+       check([&] { chooser = desktop()->frontWindow()->handle(); }), clickOnScreen(centreOfWindow(other.handle())),
+       until([&] { return GetForegroundWindow() == other.handle() && hidden(); }), picture("palettes-switched-away"),
+       clickOnScreen([&] { return captionOf(chooser); }), until([&] { return GetForegroundWindow() == chooser; }),
+       clickFor(inModal("Cancel"), [] { return inModal("Cancel")() == nullptr; })}));
+  EXPECT_TRUE(waitFor([&] { return std::all_of(palettes.begin(), palettes.end(), inSight); }, 3000))
+      << "the palettes are in sight once the chooser is gone";
+
+  EXPECT_TRUE(play({clickOnScreen(centreOfWindow(other.handle())),
+                    until([&] { return GetForegroundWindow() == other.handle() && hidden(); }),
+                    clickOnScreen([&] { return captionOf(sheet().handle()); })}));
+  EXPECT_TRUE(waitFor([&] { return std::all_of(palettes.begin(), palettes.end(), inSight); }, 3000))
+      << "the palettes are in sight once the editor is back";
 }
 
 }  // namespace
