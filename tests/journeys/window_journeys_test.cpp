@@ -4,8 +4,22 @@
 // menus and modal windows open over it.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "document/sheet_content.h"
 #include "framework/app/desktop.h"
+#include "framework/controls/combo_box.h"
+#include "framework/controls/tab_control.h"
 #include "journey.h"
 #include "sheet_steps.h"
 #include "shell/palettes.h"
@@ -463,6 +477,342 @@ TEST_F(Journey, AMaximisedSheetStoresItsRestoredPlace) {
   EXPECT_TRUE(EqualRect(&reopened, &restored))
       << reopened.left << "," << reopened.top << " " << reopened.right << "," << reopened.bottom;
   EXPECT_TRUE(captionReachable(sheet));
+}
+
+// Whether the user sees the palette and a click on it reaches it: the screen shows its own
+// drawing, and the window under the middle of its caption and of its client area is the
+// palette itself.
+bool inSight(HWND palette) {
+  if (!IsWindowVisible(palette) || !shownOnScreen(palette, clientOf(palette))) return false;
+  RECT frame{}, client = clientOf(palette);
+  GetWindowRect(palette, &frame);
+  MapWindowPoints(palette, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const POINT points[] = {{(frame.left + frame.right) / 2, (frame.top + client.top) / 2},
+                          {(client.left + client.right) / 2, (client.top + client.bottom) / 2}};
+  for (const POINT point : points)
+    if (GetAncestor(WindowFromPoint(point), GA_ROOT) != palette) return false;
+  return true;
+}
+
+// Once what the input did has been handled, every palette is in sight; after a while the
+// step reports those that are not, and the journey goes on.
+Step allInSight(std::vector<HWND> palettes, std::string after) {
+  auto started = std::make_shared<DWORD>(0);
+  return [palettes = std::move(palettes), after = std::move(after), started] {
+    if (*started == 0) *started = GetTickCount();
+    std::string hidden;
+    for (const HWND palette : palettes)
+      if (!inSight(palette)) hidden += " '" + windowText(palette) + "'";
+    const bool idle = HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_INPUT)) == 0;
+    if (idle && hidden.empty()) return true;
+    if (GetTickCount() - *started < 3000) return false;
+    ADD_FAILURE() << "after " << after << ", out of sight or missing their clicks:" << hidden;
+    return true;
+  };
+}
+
+// A click at a point of the screen that a finder gives at the moment of the click.
+Step clickOnScreen(std::function<POINT()> where) {
+  return [where = std::move(where)] {
+    POINT point = where();
+    ScreenToClient(GetDesktopWindow(), &point);
+    return clickWhenReady(GetDesktopWindow(), point);
+  };
+}
+
+POINT screenPoint(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  return client;
+}
+
+// The palettes of the front sheet as the user opens them: the text palette and the assistant
+// from the menus, the explanation and the browsers' notes as a page's buttons open them.
+std::vector<HWND> openEveryPalette() {
+  std::vector<HWND> palettes;
+  auto add = [&](std::string_view name) {
+    const auto found = desktop()->findFloaters(name);
+    if (found.size() == 1) palettes.push_back(found.front()->handle());
+  };
+  add("Text Palette");
+  add("Assistant");
+  showPropertyExplanation("color", "What it does\r\nColours the text.");
+  add("Property Explanation");
+  showCompatibilityWarnings({{"color", "Colours show as the browser likes.", ""}});
+  add("Browser Compatability");
+  return palettes;
+}
+
+// Lays the windows out in two columns in the rectangle of the screen, each made the size of
+// a cell, which a palette may be: the user can size them.
+void placeSideBySide(const std::vector<HWND>& windows, RECT room) {
+  const int width = (room.right - room.left) / 2 - 4, height = (room.bottom - room.top) / 3 - 4;
+  for (std::size_t n = 0; n < windows.size(); ++n)
+    MoveWindow(windows[n], room.left + static_cast<int>(n % 2) * (width + 4),
+               room.top + static_cast<int>(n / 2) * (height + 4), width, height, TRUE);
+}
+
+// Two sheets side by side and every palette over the sheet behind: whatever the user clicks
+// in the front sheet (a row, a tab, the selector field, a control of the page, the browsers'
+// popup), the menu bar after Alt+F and Escape, or a palette's caption and body, each palette
+// stays in sight and takes the clicks on it; closing the text palette from the Windows menu
+// leaves the others so.
+TEST_F(Journey, ThePalettesStayInSightWhateverIsClicked) {
+  start(folder.file("a.css", kSheet));
+  {
+    auto dialog = answerNextFileDialog(folder.file("b.css", kSheet));
+    typeChord(VK_CONTROL, 'O');
+    ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "b.css"; }));
+  }
+  choose("Tile Vertical");
+  choose("Show Text Palette");
+  choose("Open Assistant");
+  const std::vector<HWND> palettes = openEveryPalette();
+  ASSERT_EQ(palettes.size(), 4u);
+  // The sheet behind is the one that lies right of the front one.
+  RECT front{}, back{};
+  GetWindowRect(sheet().handle(), &front);
+  for (const auto& other : app().styleSheetWindows())
+    if (other->handle() != sheet().handle()) GetWindowRect(other->handle(), &back);
+  ASSERT_LT(front.right, back.right) << "the front sheet lies on the left";
+  placeSideBySide(palettes, {back.left + 4, back.top + 4, back.right - 4, back.bottom});
+  ASSERT_TRUE(waitFor([&] { return bringToFront(sheet().handle()); }));
+  ASSERT_TRUE(waitFor([&] { return std::all_of(palettes.begin(), palettes.end(), inSight); }, 3000))
+      << "the palettes are in sight to begin with";
+
+  StyleSheetWindow& window = sheet();
+  const HWND statements = window.statementList().handle(), tabs = window.tabs().handle();
+  auto tabCentre = [tabs](int tab) {
+    RECT r{};
+    TabCtrl_GetItemRect(tabs, tab, &r);
+    return screenPoint(tabs, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  };
+  // A control of the page in sight that the user can click: a check box, else a field.
+  auto pageControl = [&window] {
+    auto* page = dynamic_cast<View*>(window.currentEditingView());
+    POINT point{};
+    if (page == nullptr) return point;
+    for (const HWND control : childWindows(page->handle())) {
+      char name[32] = "";
+      GetClassNameA(control, name, sizeof name);
+      if (!IsWindowVisible(control) || !IsWindowEnabled(control)) continue;
+      if (std::string_view(name) != "Button" && std::string_view(name) != "Edit") continue;
+      RECT r{};
+      GetWindowRect(control, &r);
+      point = {r.left + 6, (r.top + r.bottom) / 2};
+      if (WindowFromPoint(point) == control) break;
+    }
+    return point;
+  };
+  RECT browsers{};
+  GetWindowRect(window.browserPopup().handle(), &browsers);
+  auto captionOfPalette = [](HWND palette) {
+    return [palette] {
+      RECT frame{}, client = clientOf(palette);
+      GetWindowRect(palette, &frame);
+      MapWindowPoints(palette, nullptr, reinterpret_cast<POINT*>(&client), 2);
+      return POINT{frame.left + 30, (frame.top + client.top) / 2};
+    };
+  };
+  auto bodyOfPalette = [](HWND palette) {
+    return [palette] {
+      RECT client = clientOf(palette);
+      MapWindowPoints(palette, nullptr, reinterpret_cast<POINT*>(&client), 2);
+      return POINT{(client.left + client.right) / 2, client.bottom - 12};
+    };
+  };
+  const std::vector<std::string> before = rows();
+
+  EXPECT_TRUE(play(
+      {clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 2)); }), allInSight(palettes, "a row"),
+       picture("palettes-row"), clickOnScreen([&] { return tabCentre(0); }), allInSight(palettes, "a tab"),
+       picture("palettes-tab"), clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 1)); }),
+       allInSight(palettes, "a row after a tab"), clickOnScreen([&] {
+         RECT r{};
+         GetWindowRect(window.nameField().handle(), &r);
+         return POINT{r.right - 20, (r.top + r.bottom) / 2};
+       }),
+       allInSight(palettes, "the selector field"), picture("palettes-selector"),
+       clickOnScreen([&] { return tabCentre(2); }), clickOnScreen(pageControl),
+       allInSight(palettes, "a control of the page"), picture("palettes-page-control"),
+       clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 2)); }), clickOnScreen([&] {
+         return POINT{browsers.right - 8, (browsers.top + browsers.bottom) / 2};
+       }),
+       until([&] { return SendMessageA(window.browserPopup().handle(), CB_GETDROPPEDSTATE, 0, 0) != 0; }),
+       keys(VK_ESCAPE),
+       until([&] { return SendMessageA(window.browserPopup().handle(), CB_GETDROPPEDSTATE, 0, 0) == 0; }),
+       allInSight(palettes, "the browsers' popup"), picture("palettes-browsers"), keys('F', VK_MENU),
+       until([] { return shownMenu() != nullptr; }), keys(VK_ESCAPE), until([] { return shownMenu() == nullptr; }),
+       allInSight(palettes, "Alt+F and Escape"), picture("palettes-menu-bar"), keys(VK_ESCAPE),
+       clickOnScreen(captionOfPalette(palettes[1])), allInSight(palettes, "a palette's caption"),
+       picture("palettes-caption"), clickOnScreen(bodyOfPalette(palettes[0])), allInSight(palettes, "a palette's body"),
+       picture("palettes-body"), clickOnScreen([&] { return tabCentre(1); }),
+       allInSight(palettes, "a tab after a palette"),
+       clickOnScreen([&] { return screenPoint(statements, rowCentre(statements, 3)); }),
+       allInSight(palettes, "a row after a palette"),
+       // The Windows menu's first item closes the text palette; the others stay.
+       keys('W', VK_MENU), until([] { return shownMenu() != nullptr; }), keys(VK_RETURN),
+       until([&] { return !IsWindow(palettes[0]); }),
+       allInSight({palettes.begin() + 1, palettes.end()}, "closing the text palette from the menu"),
+       picture("palettes-text-closed")}));
+  EXPECT_EQ(rows(), before);
+}
+
+bool inMenuMode() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0;
+}
+
+// Alt+F and Escape leave the menu bar highlighted. A click on the text palette then goes to
+// the palette alone: not to the toolbar's Clear or Cut button under its caption, nor to the
+// sheet behind under its body. The statements and the front sheet stay as they were.
+TEST_F(Journey, AClickOnAPaletteGoesToThePaletteAloneWhileTheMenuBarIsHighlighted) {
+  start(folder.file("a.css", kSheet));
+  {
+    auto dialog = answerNextFileDialog(folder.file("b.css", kSheet));
+    typeChord(VK_CONTROL, 'O');
+    ASSERT_TRUE(waitFor([&] { return frontSheetWindow() && windowText(frontSheetWindow()->handle()) == "b.css"; }));
+  }
+  choose("Tile Vertical");
+  clickStatement(2);
+  choose("Show Text Palette");
+  const auto palettes = desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  const HWND front = frontSheetWindow()->handle();
+  HWND back = nullptr;
+  for (const auto& other : app().styleSheetWindows())
+    if (other->handle() != front) back = other->handle();
+  ASSERT_NE(back, nullptr);
+  const HWND toolbar = mainWindow().toolbar()->handle();
+  auto button = [toolbar](int number) {
+    RECT r{};
+    SendMessageA(toolbar, TB_GETITEMRECT, SendMessageA(toolbar, TB_COMMANDTOINDEX, number, 0),
+                 reinterpret_cast<LPARAM>(&r));
+    return screenPoint(toolbar, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  };
+  // Moves the palette so that the left of its caption, or the middle of its client area, lies at
+  // the point.
+  auto place = [palette](POINT at, bool caption) {
+    RECT frame{}, client = clientOf(palette);
+    GetWindowRect(palette, &frame);
+    MapWindowPoints(palette, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const POINT mid = caption ? POINT{frame.left + 40, (frame.top + client.top) / 2}
+                              : POINT{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    MoveWindow(palette, frame.left + at.x - mid.x, frame.top + at.y - mid.y, frame.right - frame.left,
+               frame.bottom - frame.top, TRUE);
+  };
+  RECT behind{};
+  GetWindowRect(back, &behind);
+  const struct {
+    const char* over;
+    POINT at;
+    bool caption;
+  } kCases[] = {{"the toolbar's Clear", button(8), true},
+                {"the toolbar's Cut", button(5), true},
+                {"the sheet behind", {(behind.left + behind.right) / 2, (behind.top + behind.bottom) / 2}, false}};
+  const std::vector<std::string> before = rows();
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.over);
+    place(test.at, test.caption);
+    // The user works in the sheet again: a click on the left end of the selected row, where
+    // the palette leaves it free.
+    const HWND statements = sheet().statementList().handle();
+    clickAt(statements, {6, rowCentre(statements, 2).y});
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == mainWindow().handle() && GetFocus() == statements; }));
+    ASSERT_TRUE(waitFor([&] { return inSight(palette); }, 3000)) << "the palette is in sight";
+    EXPECT_TRUE(play({keys('F', VK_MENU), until([] { return shownMenu() != nullptr; }), keys(VK_ESCAPE),
+                      until([] { return shownMenu() == nullptr && inMenuMode(); }),
+                      allInSight({palette}, "Alt+F and Escape"), picture("palette-click-menu-bar"),
+                      [&] { return clickOnDisplay(test.at); }, until([] { return !inMenuMode(); })}));
+    settle();
+    EXPECT_EQ(rows(), before) << "the statements are as they were";
+    EXPECT_EQ(frontSheetWindow()->handle(), front) << "the same sheet is in front";
+    EXPECT_FALSE(sheet().styleSheet()->isDirty());
+    EXPECT_TRUE(waitFor([&] { return inSight(palette); }, 3000)) << "the palette is in sight";
+  }
+}
+
+// A window of another thread at a place of the screen, standing for another program: a click
+// on it sends the editor to the background.
+class OtherProgram {
+ public:
+  explicit OtherProgram(RECT at) {
+    thread_ = std::thread([this, at] {
+      WNDCLASSA plain{};
+      plain.lpfnWndProc = DefWindowProcA;
+      plain.hInstance = GetModuleHandleA(nullptr);
+      plain.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+      plain.lpszClassName = "Another Program";
+      RegisterClassA(&plain);
+      // Topmost, so that it stays in sight when the editor comes to the front.
+      window_ = CreateWindowExA(WS_EX_TOPMOST, plain.lpszClassName, "Another Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                at.left, at.top, at.right - at.left, at.bottom - at.top, nullptr, nullptr,
+                                plain.hInstance, nullptr);
+      UpdateWindow(window_);
+      threadId_ = GetCurrentThreadId();
+      MSG message;
+      while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+      if (IsWindow(window_)) DestroyWindow(window_);
+    });
+    while (threadId_ == 0) Sleep(1);
+  }
+  ~OtherProgram() {
+    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  HWND handle() const { return window_; }
+
+ private:
+  std::thread thread_;
+  HWND window_ = nullptr;
+  std::atomic<DWORD> threadId_{0};
+};
+
+// Whatever the order of switches to another program and of dialogs, the palettes that are
+// open show again once the editor is in front and no modal window is up: the type chooser up,
+// a switch away and back, then Cancel; a switch away and back with nothing up.
+TEST_F(Journey, ThePalettesShowAgainOnceTheEditorIsInFrontWithNoDialogUp) {
+  start(folder.file("a.css", kSheet));
+  choose("Show Text Palette");
+  choose("Open Assistant");
+  std::vector<HWND> palettes;
+  for (const char* name : {"Text Palette", "Assistant"})
+    for (const auto& palette : desktop()->findFloaters(name)) palettes.push_back(palette->handle());
+  ASSERT_EQ(palettes.size(), 2u);
+  // Where neither the palettes nor the chooser lie.
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  placeSideBySide(palettes, {640, 60, 1270, height});
+  const OtherProgram other({20, height - 220, 420, height - 20});
+  ASSERT_NE(other.handle(), nullptr);
+  POINT caption = captionOf(sheet().handle());
+  ScreenToClient(GetDesktopWindow(), &caption);
+  clickAt(GetDesktopWindow(), caption);
+  ASSERT_TRUE(waitFor([&] { return std::all_of(palettes.begin(), palettes.end(), inSight); }, 3000));
+
+  auto centreOfWindow = [](HWND window) {
+    return [window] {
+      RECT r{};
+      GetWindowRect(window, &r);
+      return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+  };
+  auto hidden = [&] { return std::none_of(palettes.begin(), palettes.end(), IsWindowVisible); };
+  HWND chooser = nullptr;
+  EXPECT_TRUE(play(
+      {keys('M', VK_CONTROL), until([&] { return inModal("Cancel")() != nullptr; }),
+       check([&] { chooser = desktop()->frontWindow()->handle(); }), clickOnScreen(centreOfWindow(other.handle())),
+       until([&] { return GetForegroundWindow() == other.handle() && hidden(); }), picture("palettes-switched-away"),
+       clickOnScreen([&] { return captionOf(chooser); }), until([&] { return GetForegroundWindow() == chooser; }),
+       clickFor(inModal("Cancel"), [] { return inModal("Cancel")() == nullptr; })}));
+  EXPECT_TRUE(waitFor([&] { return std::all_of(palettes.begin(), palettes.end(), inSight); }, 3000))
+      << "the palettes are in sight once the chooser is gone";
+
+  EXPECT_TRUE(play({clickOnScreen(centreOfWindow(other.handle())),
+                    until([&] { return GetForegroundWindow() == other.handle() && hidden(); }),
+                    clickOnScreen([&] { return captionOf(sheet().handle()); })}));
+  EXPECT_TRUE(waitFor([&] { return std::all_of(palettes.begin(), palettes.end(), inSight); }, 3000))
+      << "the palettes are in sight once the editor is back";
 }
 
 }  // namespace

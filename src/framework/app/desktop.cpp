@@ -31,6 +31,46 @@ void registerWindowClass(const std::string& name) {
   RegisterClassA(&windowClass);
 }
 
+bool isPress(WPARAM message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sees each mouse message of the thread before the system acts on it (the activation, the
+// notice to the parent, the dispatch). Wine's menu loop keeps the menu bar highlighted after
+// Alt and Escape and ends at the next press without taking it; the press, meant for the
+// palette under the pointer, then goes to the control of the main window that lies at that
+// place under the palette: the toolbar's Clear button, or a sheet behind, which comes forward.
+// A press that is about to reach another window of the program than the one under the pointer
+// is dropped, unless a window holds the mouse; the release that follows goes to the palette.
+LRESULT CALLBACK dropStrayPresses(int code, WPARAM message, LPARAM info) {
+  const Desktop* theDesktop = desktop();
+  if (code == HC_ACTION && isPress(message) && GetCapture() == nullptr && theDesktop != nullptr) {
+    const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(info);
+    // Only a window the program registered counts as the one under the pointer.
+    const HWND under = GetAncestor(WindowFromPoint(mouse->pt), GA_ROOT);
+    const std::shared_ptr<DesktopWindow> shown = under != nullptr ? theDesktop->windowOf(under) : nullptr;
+    if (shown && shown->handle() == under && mouse->hwnd != nullptr && GetAncestor(mouse->hwnd, GA_ROOT) != under)
+      return 1;
+  }
+  return CallNextHookEx(nullptr, code, message, info);
+}
+
 bool isTopmost(HWND window) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 // Puts the window in front of every other, then into its layer, in the system's order of
@@ -52,6 +92,7 @@ void Desktop::open() {
   className_ = windowClassName();
   registerWindowClass(className_);
   windowProcedure_ = kitWindowProcedure;
+  strayPresses_.reset(SetWindowsHookExA(WH_MOUSE, dropStrayPresses, nullptr, GetCurrentThreadId()));
   InitCommonControls();
   if (Application* app = application()) app->openMainWindow();
 }
@@ -65,6 +106,7 @@ void Desktop::close() {
   if (main) main->closeMainWindow();
   if (windowProcedure_ != nullptr) UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));
   windowProcedure_ = nullptr;
+  strayPresses_.reset();
 }
 
 void Desktop::addWindow(std::shared_ptr<DesktopWindow> window) {
@@ -113,7 +155,8 @@ Desktop::WindowList Desktop::findFloaters(std::string_view name) const {
   return found;
 }
 
-void Desktop::restackFloaters() const {
+void Desktop::restackFloaters() {
+  restackPosted_ = false;
   std::vector<HWND> floaters;
   for (const auto& window : floating_)
     if (const HWND h = window->handle(); h != nullptr && IsWindowVisible(h)) floaters.push_back(h);
@@ -133,8 +176,28 @@ void Desktop::restackFloaters() const {
   }
   // A dialog is not topmost: while one is up the floating windows leave the topmost layer,
   // to stand under it and still over the main window.
+  restacking_ = true;
   for (HWND h : floaters) stackOnTop(h, !dialogUp);
   for (auto h = over.rbegin(); h != over.rend(); ++h) stackOnTop(*h, isTopmost(*h));
+  restacking_ = false;
+}
+
+void Desktop::windowPlaced(HWND window) {
+  if (restacking_ || restackPosted_) return;
+  const std::shared_ptr<DesktopWindow> main = mainWindow();
+  if (!main || main->handle() != window) return;
+  const bool shown = std::any_of(floating_.begin(), floating_.end(), [](const auto& floater) {
+    return floater->handle() != nullptr && IsWindowVisible(floater->handle());
+  });
+  if (shown) restackPosted_ = PostMessageA(window, kRestackFloatersMessage, 0, 0) != 0;
+}
+
+void Desktop::setModal(bool modal) {
+  const bool ended = modal_ && !modal;
+  modal_ = modal;
+  const Application* app = application();
+  if (!ended || app == nullptr || !app->isForeground()) return;
+  for (const auto& window : floatingWindows()) window->resume();
 }
 
 std::shared_ptr<DesktopWindow> Desktop::windowOf(HWND handle) const {

@@ -18,11 +18,13 @@
 #include "framework/app/desktop_window.h"
 #include "framework/app/responder.h"
 #include "framework/media/device.h"
+#include "framework/media/handle.h"
 
 namespace qw {
 
-// Posted to a window once it is active, so that the floating windows are stacked over it and
-// under what opened over them.
+// Posted to a window once it is active, or to the main window once it has been placed or its
+// frame drawn again, so that the floating windows are stacked over it and under what opened
+// over them.
 constexpr UINT kRestackFloatersMessage = WM_APP + 1;
 
 class Event;
@@ -81,7 +83,11 @@ class Desktop : public Responder {
   // window over the floating windows when it or one of its documents became active, while the
   // system still holds them in front, and a floating window raised over a menu or a dialog
   // goes back under it. While a dialog is up the floating windows are not topmost.
-  void restackFloaters() const;
+  void restackFloaters();
+  // The window was placed, stacked or had its frame drawn again (a menu bar's update does
+  // that): when it is the main window, the display may have raised it over the floating
+  // windows without the system's order changing, so a restack is posted, once until it runs.
+  void windowPlaced(HWND window);
 
   // The registered window that owns the handle: the handle itself or its nearest registered
   // ancestor; null when none does.
@@ -100,7 +106,9 @@ class Desktop : public Responder {
   void releaseId(int id);
 
   bool isModal() const { return modal_; }
-  void setModal(bool modal) { modal_ = modal; }
+  // Once the last modal window is gone while the program is in front, the floating windows
+  // that coming back left hidden show again.
+  void setModal(bool modal);
   // Whether a click on the window may go through: false only when another modal window is
   // in front.
   bool allowsClick(const DesktopWindow& window) const;
@@ -136,8 +144,13 @@ class Desktop : public Responder {
   WindowList windows_;
   WindowList floating_;
   bool modal_ = false;
+  bool restackPosted_ = false;
+  bool restacking_ = false;
   std::string className_;
   WNDPROC windowProcedure_ = nullptr;
+  // Drops the presses that the system hands to another window of the program than the one
+  // under the pointer, while the desktop is open.
+  HookHandle strayPresses_;
   int nextId_ = 4;
   std::set<int> releasedIds_;
 };

@@ -61,11 +61,12 @@ void tellOwner(const Desktop* theDesktop, Event& event, Call call) {
 
 LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool twin) {
   Event event(window, message, wParam, lParam, clock().now());
-  const Desktop* theDesktop = desktop();
+  Desktop* theDesktop = desktop();
   if (message == kRestackFloatersMessage) {
     if (theDesktop != nullptr) theDesktop->restackFloaters();
     return 0;
   }
+  if (message == WM_WINDOWPOSCHANGED && theDesktop != nullptr) theDesktop->windowPlaced(window);
   if (message == WM_MDIACTIVATE) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.activate(e); });
   if (message == WM_NCHITTEST) tellOwner(theDesktop, event, [](Responder& r, Event& e) { r.hitTest(e); });
 

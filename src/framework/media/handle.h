@@ -119,6 +119,12 @@ struct RegistryKey {
   static void close(Type h) { RegCloseKey(h); }
 };
 
+struct Hook {
+  using Type = HHOOK;
+  static Type none() { return nullptr; }
+  static void close(Type h) { UnhookWindowsHookEx(h); }
+};
+
 struct GlobalAtom {
   using Type = ATOM;
   static Type none() { return 0; }
@@ -138,6 +144,7 @@ using GdiObjectHandle = UniqueHandle<handle_traits::Gdi<HGDIOBJ>>;
 using IconHandle = UniqueHandle<handle_traits::Icon>;
 using MenuHandle = UniqueHandle<handle_traits::Menu>;
 using AcceleratorHandle = UniqueHandle<handle_traits::Accelerators>;
+using HookHandle = UniqueHandle<handle_traits::Hook>;
 using WindowHandle = UniqueHandle<handle_traits::Window>;
 using GlobalMemoryHandle = UniqueHandle<handle_traits::GlobalMemory>;
 using LocalMemoryHandle = UniqueHandle<handle_traits::LocalMemory>;

@@ -250,7 +250,8 @@ void Window::setModal(bool modal) {
 void Window::setVisible(bool visible) {
   options_.visible = visible;
   if (!handle_) return;
-  ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE);
+  // A floating window shows without taking the keyboard from the window the user works in.
+  ShowWindow(handle_, !visible ? SW_HIDE : options_.floating ? SW_SHOWNOACTIVATE : SW_SHOW);
   if (visible) keepDocumentsReachable();
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -216,6 +217,20 @@ void moveMouseAway() {
   std::vector<INPUT> move{mouseAt({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2}, 0)};
   send(move);
   settle();
+}
+
+bool clickOnDisplay(POINT screen) {
+  std::string line =
+      "/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA("Z:\\usr\\bin\\xdotool", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
+    return false;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
 }
 
 std::string windowText(HWND window) {

@@ -51,6 +51,11 @@ void dragFromTo(HWND window, POINT from, POINT to);
 std::thread startDrag(HWND window, POINT from, POINT to, std::atomic<bool>& done);
 // Puts the mouse pointer where no window of the program lies.
 void moveMouseAway();
+// A click at a point of the screen given to the display itself, as a user's click comes in:
+// the display's tool moves the pointer there and presses. Wine hands such a click to its
+// windows by the display's own stacking, which a click sent with SendInput skips. Returns
+// once the tool has started; false when it could not.
+bool clickOnDisplay(POINT screen);
 
 std::string windowText(HWND window);
 // What the screen shows inside a rectangle of the window's client area: the pixels that
