@@ -739,7 +739,7 @@ void Driver::topLevelAction() {
   if (roll < 54) return randomText();
   if (roll < 66) return randomKey();
   if (roll < 78) {
-    char letter = any(kShortcuts);
+    char letter = kShortcuts[pick(static_cast<int>(sizeof kShortcuts) - 1)];
     // Many windows give way to closing some.
     if ((letter == 'N' || letter == 'O') && windows >= 4) letter = 'W';
     note(std::string("Ctrl+") + letter);
