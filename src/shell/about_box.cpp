@@ -105,7 +105,9 @@ void CssAboutWindow::splash(std::int64_t milliseconds) {
   const Clock& clock = application()->environment().theClock();
   const std::int64_t start = clock.now();
   for (std::int64_t waited = 0; waited < milliseconds; waited = clock.now() - start) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds - waited), QS_PAINT);
+    // Input waits for the splash to go; what other threads and programs send is answered
+    // (the peek does that), so that the program never looks hung while it starts.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds - waited), QS_PAINT | QS_SENDMESSAGE);
     MSG message;
     while (PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&message);
   }

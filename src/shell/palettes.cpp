@@ -116,7 +116,9 @@ CssTextPalette::CssTextPalette(std::string title)
 void CssTextPalette::setText(std::string_view text) {
   const int line = text_->currentScroll().first;
   const TextSelection selection = text_->selection();
-  text_->setText(text);
+  // Only what changed: the whole text of a large sheet took the control a third of a second
+  // to lay out, at every selection and every change.
+  text_->changeText(text);
   text_->setSelection(selection);
   text_->scrollV(line - text_->currentScroll().first);
 }

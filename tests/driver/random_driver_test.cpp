@@ -24,6 +24,8 @@ TEST(RandomDriver, AFixedSeedFindsNoFault) {
   EXPECT_GT(report.baseline.gdiObjects, 0);
   EXPECT_GT(report.baseline.userObjects, 0);
   EXPECT_GT(report.baseline.memoryBytes, 0);
+  EXPECT_GT(report.answers, 0) << "the probe heard the main window answer";
+  EXPECT_FALSE(report.costs.empty());
 }
 
 TEST(RandomDriver, TheCountsSeeObjectsComeAndGo) {

@@ -97,13 +97,19 @@ TEST(AboutBoxTest, TheSplashShowsItsUpperPartForThreeToFourSecondsHandlingNoInpu
 
   // Watched from another thread, since nothing of this one runs during the wait.
   std::atomic<int> clientHeight = 0;
-  std::atomic<bool> stop = false;
+  std::atomic<bool> stop = false, asked = false, answered = false;
   std::thread watcher([&] {
     while (!stop) {
       if (HWND shown = FindWindowA(nullptr, "About Quillwork"); shown && IsWindowVisible(shown)) {
         RECT client{};
         GetClientRect(shown, &client);
         clientHeight = client.bottom;
+        // Asked once it has painted: the program answers other threads while it waits.
+        if (!asked && !GetUpdateRect(shown, nullptr, FALSE)) {
+          asked = true;
+          DWORD_PTR result = 0;
+          answered = SendMessageTimeoutA(shown, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
+        }
       }
       Sleep(20);
     }
@@ -118,6 +124,8 @@ TEST(AboutBoxTest, TheSplashShowsItsUpperPartForThreeToFourSecondsHandlingNoInpu
   EXPECT_GT(clientHeight, address.bottom);
   EXPECT_LT(clientHeight, address.bottom + kMargin + 1);
   EXPECT_FALSE(splash->isOpen());
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(answered) << "the splash answered what another thread sent within a second";
   MSG waiting;
   EXPECT_TRUE(PeekMessageA(&waiting, nullptr, WM_APP + 7, WM_APP + 7, PM_REMOVE));
 }

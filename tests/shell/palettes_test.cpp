@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "editors/picture.h"
 #include "framework/controls/edit_text.h"
 #include "inhouse/help_window.h"
@@ -120,6 +123,44 @@ TEST(PalettesTest, TheTextPaletteKeepsSelectionAndScrollAcrossANewText) {
   EXPECT_FALSE(toggleTextPalette("site.css", css));
   EXPECT_TRUE(closed);
   EXPECT_FALSE(isTextPaletteOpen());
+}
+
+double millisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(PalettesTest, TheTextPaletteShowsALargeSheetWholeAndLaysOutOnlyWhatChanged) {
+  PaletteApplication app;
+  // As large as a framework's sheet, whose text every selection and change refreshes.
+  std::string css;
+  for (int i = 1; i <= 6000; ++i) css += ".rule-" + std::to_string(i) + " > .child {margin: 0 auto}\r\n";
+  css += std::string(300, 'A') + " {color: red}\r\n";
+  ASSERT_TRUE(toggleTextPalette("large.css", css));
+  auto palette = onlyPalette<CssTextPalette>("Text Palette");
+  ASSERT_TRUE(palette);
+  auto* text = palette->find<ScrollText>("Text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(palette->text().size(), css.size()) << "the whole text shows from the start";
+
+  // The yardstick: the control laying out the whole text anew.
+  std::string changed = css;
+  changed.replace(changed.find(".rule-4000 "), 11, ".rule-4000.new ");
+  const double whole = millisecondsOf([&] { text->setText(changed); });
+  text->scrollV(3000);
+  text->setSelection({100, 120});
+  const auto scroll = text->currentScroll();
+  const double same = millisecondsOf([&] { updateTextPalette(changed); });
+  // Far from what is shown, at the end of a line wider than the palette.
+  changed.replace(changed.rfind(" {color: red}"), 13, " {color: blue}");
+  const double oneChange = millisecondsOf([&] { updateTextPalette(changed); });
+  EXPECT_EQ(palette->text(), changed);
+  EXPECT_EQ(text->currentScroll(), scroll);
+  EXPECT_EQ(text->selection(), (TextSelection{100, 120}));
+  EXPECT_LT(same, whole / 5) << "a text that did not change is not laid out again";
+  EXPECT_LT(oneChange, whole / 5) << "only the changed line is laid out again";
+  EXPECT_FALSE(toggleTextPalette("large.css", css));
 }
 
 TEST(PalettesTest, ControlCCopiesWhatIsSelectedInTheTextPalette) {

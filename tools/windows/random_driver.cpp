@@ -176,11 +176,16 @@ class ActionLog {
     actions_.push_back(std::move(action));
     if (actions_.size() > kRememberedActions) actions_.pop_front();
   }
-  std::string recent() const {
+  std::string recent(std::size_t count = kRememberedActions) const {
     std::lock_guard lock(mutex_);
     std::string text;
-    for (const auto& action : actions_) text += "    " + action + "\n";
+    for (std::size_t i = actions_.size() > count ? actions_.size() - count : 0; i < actions_.size(); ++i)
+      text += "    " + actions_[i] + "\n";
     return text;
+  }
+  std::string last() const {
+    std::lock_guard lock(mutex_);
+    return actions_.empty() ? std::string() : actions_.back();
   }
 
  private:
@@ -190,6 +195,101 @@ class ActionLog {
 
 ActionLog theLog;
 std::uint32_t theSeed = 0;
+
+// The kind of an action: its description with its numbers left out, and what was typed or
+// what a clicked control showed.
+std::string kindOf(const std::string& action) {
+  // The log's own number of the action comes first.
+  const std::size_t from = action.find(": ");
+  const std::string_view text = std::string_view(action).substr(from == std::string::npos ? 0 : from + 2);
+  const bool dropFirstQuote = text.starts_with("type ") || text.starts_with("click a ");
+  std::string kind;
+  int quotes = 0;
+  for (const char c : text) {
+    if (c == '"') ++quotes;
+    if (dropFirstQuote && quotes == 1) {
+      if (c == '"') kind += "\"..";
+    } else if (c >= '0' && c <= '9') {
+      if (kind.empty() || kind.back() != '#') kind += '#';
+    } else {
+      kind += c;
+    }
+  }
+  return kind;
+}
+
+// The main window that the probe asks, and the time the driver's own code takes on the
+// editor's thread (its ticks, and starting the editor again), which the probe leaves out.
+std::atomic<HWND> theMainWindow{nullptr};
+std::atomic<long long> theWorkStarted{0};
+std::atomic<long long> theWorkTotal{0};
+
+class DriverWork {
+ public:
+  DriverWork() {
+    if (depth_++ == 0) theWorkStarted = Clock::now().time_since_epoch().count();
+  }
+  ~DriverWork() {
+    if (--depth_ != 0) return;
+    theWorkTotal += Clock::now().time_since_epoch().count() - theWorkStarted.load();
+    theWorkStarted = 0;
+  }
+  DriverWork(const DriverWork&) = delete;
+  DriverWork& operator=(const DriverWork&) = delete;
+
+ private:
+  static inline int depth_ = 0;
+};
+
+// What the probe found, shared with its thread.
+struct Answers {
+  std::mutex mutex;
+  long count = 0;
+  double longestMs = 0;
+  std::string longestAction;
+  std::vector<std::pair<double, std::string>> slowest;
+  std::map<std::string, double> longestByKind;
+};
+
+// Asks the main window for WM_NULL every `period` until `running` ends, and keeps how long
+// each answer took, less the driver's own work on the editor's thread meanwhile.
+void probe(const std::atomic<bool>& running, unsigned period, unsigned timeoutMs, Answers& answers) {
+  while (running) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(period));
+    const HWND window = theMainWindow.load();
+    if (window == nullptr) continue;
+    const std::string action = theLog.last();
+    const std::string before = theLog.recent(4);
+    const long long workBefore = theWorkTotal.load(), startedBefore = theWorkStarted.load();
+    const long long sent = Clock::now().time_since_epoch().count();
+    DWORD_PTR result = 0;
+    SetLastError(0);
+    const bool answered = SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
+    const DWORD error = GetLastError();
+    const long long back = Clock::now().time_since_epoch().count();
+    // A window that went away (the editor quit) says nothing of how long it takes.
+    if (!answered && error != ERROR_TIMEOUT && error != 0) continue;
+    const long long startedAfter = theWorkStarted.load();
+    long long work = theWorkTotal.load() - workBefore;
+    if (startedBefore != 0) work -= sent - startedBefore;
+    if (startedAfter != 0) work += back - startedAfter;
+    const double ms =
+        std::max(0.0, std::chrono::duration<double, std::milli>(Clock::duration(back - sent - work)).count());
+    std::lock_guard lock(answers.mutex);
+    ++answers.count;
+    if (ms > answers.longestMs) {
+      answers.longestMs = ms;
+      answers.longestAction = action;
+    }
+    if (answers.slowest.size() < 5 || ms > answers.slowest.back().first) {
+      if (answers.slowest.size() == 5) answers.slowest.pop_back();
+      answers.slowest.emplace_back(ms, before);
+      std::sort(answers.slowest.begin(), answers.slowest.end(), std::greater<>());
+    }
+    double& longest = answers.longestByKind[kindOf(action)];
+    longest = std::max(longest, ms);
+  }
+}
 
 void reportDeath(const char* what) {
   std::fprintf(stderr, "driver: %s with seed %u; the last actions:\n%s", what, static_cast<unsigned>(theSeed),
@@ -247,6 +347,12 @@ class Driver {
     return windows.empty() ? nullptr : windows[static_cast<std::size_t>(pick(static_cast<int>(windows.size())))];
   }
   StyleSheetWindow* frontSheet() const;
+  HWND toolbar() const;
+  void openCustomiseDialog();
+  // Actions counted against `actions`: in the customise dialog alone when that is all there is
+  // to drive.
+  long counted() const { return options_.customiseOnly ? report_.customiseActions : report_.actions; }
+  void recordCost(Clock::time_point now);
   void click(HWND window, bool twice = false, bool right = false);
   void randomKey();
   void randomText();
@@ -276,6 +382,9 @@ class Driver {
   bool levelsDue_ = false;
   bool done_ = false;
   int warmUps_ = 0;
+  // The last action and when it was taken, for the time its input took to be handled.
+  std::string lastAction_;
+  Clock::time_point actedAt_;
 };
 
 Driver* theDriver = nullptr;
@@ -288,7 +397,10 @@ void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
   if (inside || theDriver == nullptr) return;
   lastTick = Clock::now().time_since_epoch().count();
   inside = true;
-  theDriver->tick();
+  {
+    const DriverWork work;
+    theDriver->tick();
+  }
   inside = false;
 }
 
@@ -306,12 +418,16 @@ DriveReport Driver::run() {
   while (!done_) {
     if (app_->run()) continue;
     // The editor quit: it starts again, as a user would start it.
+    const DriverWork work;
+    theMainWindow = nullptr;
     app_->close();
     app_.reset();
     ++report_.restarts;
     note("the editor quit; it starts again");
+    lastAction_.clear();
     startEditor();
   }
+  theMainWindow = nullptr;
   KillTimer(nullptr, timer);
   if (hand_.joinable()) hand_.join();
   theDriver = nullptr;
@@ -323,7 +439,7 @@ DriveReport Driver::run() {
 }
 
 void Driver::writeFixtures() {
-  (void)folder_->file("a.css", kFirstSheet);
+  (void)folder_->file("a.css", options_.sheet.empty() ? std::string(kFirstSheet) : options_.sheet);
   (void)folder_->file("b.css", kSecondSheet);
   (void)folder_->file("page.html", kPage);
 }
@@ -407,6 +523,7 @@ std::string Driver::describeState() const {
 
 void Driver::tick() {
   if (done_ || !app_) return;
+  theMainWindow = app_->mainWindow() ? app_->mainWindow()->handle() : nullptr;
   if (hand_.joinable()) {
     if (!handDone_) return;
     hand_.join();
@@ -426,14 +543,18 @@ void Driver::tick() {
   }
   if (now == Context::None) return;
   if (now == Context::TopLevel) {
-    if (levelsDue_ && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_POSTMESSAGE)) == 0) return measureLevels();
-    if (report_.actions >= options_.actions) {
+    if (levelsDue_ && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_POSTMESSAGE)) == 0) {
+      lastAction_.clear();
+      return measureLevels();
+    }
+    if (counted() >= options_.actions) {
       checkRoundTrips();
       done_ = true;
       return;
     }
     if (sinceCheck_ >= options_.batch) {
       sinceCheck_ = 0;
+      lastAction_.clear();
       checkRoundTrips();
       if (++batches_ % options_.levelEvery == 0) checkLevels();
       return;
@@ -454,16 +575,29 @@ void Driver::tick() {
     TerminateProcess(GetCurrentProcess(), 4);
   }
   // Running over: whatever is up is ended.
-  const long over = std::max(sinceCheck_ - options_.batch, report_.actions - options_.actions);
+  const long over = std::max(sinceCheck_ - options_.batch, counted() - options_.actions);
+  recordCost(Clock::now());
   if (now != Context::TopLevel && over > 30) {
     endAction(now, window);
   } else {
     act(now, window);
   }
+  lastAction_ = theLog.last();
+  actedAt_ = Clock::now();
   ++report_.actions;
   ++sinceCheck_;
   if (options_.progress && report_.actions % 5000 == 0)
     options_.progress("driver: " + std::to_string(report_.actions) + " actions");
+}
+
+void Driver::recordCost(Clock::time_point now) {
+  if (lastAction_.empty()) return;
+  ActionCost& cost = report_.costs[kindOf(lastAction_)];
+  const double took = std::chrono::duration<double, std::milli>(now - actedAt_).count();
+  ++cost.count;
+  cost.totalTookMs += took;
+  cost.longestTookMs = std::max(cost.longestTookMs, took);
+  lastAction_.clear();
 }
 
 void Driver::act(Context context, HWND window) {
@@ -559,6 +693,7 @@ void Driver::topLevelAction() {
     SetForegroundWindow(main->handle());
     return;
   }
+  if (options_.customiseOnly && chance(90)) return openCustomiseDialog();
   StyleSheetWindow* sheet = frontSheet();
   const std::size_t windows = app_->styleSheetWindows().size();
   const int roll = pick(100);
@@ -604,7 +739,7 @@ void Driver::topLevelAction() {
   if (roll < 54) return randomText();
   if (roll < 66) return randomKey();
   if (roll < 78) {
-    char letter = any(kShortcuts);
+    char letter = kShortcuts[pick(static_cast<int>(sizeof kShortcuts) - 1)];
     // Many windows give way to closing some.
     if ((letter == 'N' || letter == 'O') && windows >= 4) letter = 'W';
     note(std::string("Ctrl+") + letter);
@@ -631,17 +766,11 @@ void Driver::topLevelAction() {
                 {(to.left + to.right) / 2, (to.top + to.bottom) / 2});
   }
   if (roll < 94) {
-    HWND toolbar = nullptr;
-    for (HWND child : testing::childWindows(main->handle()))
-      if (className(child) == "ToolbarWindow32") toolbar = child;
-    if (toolbar == nullptr) return randomKey();
-    // A double click beside the buttons opens the customise dialog.
-    if (chance(40)) {
-      note("double-click the toolbar");
-      return testing::clickAt(toolbar, testing::CustomiseDialog::emptyPlace(toolbar), true);
-    }
+    if (chance(40)) return openCustomiseDialog();
+    const HWND bar = toolbar();
+    if (bar == nullptr) return randomKey();
     note("click the toolbar");
-    return click(toolbar);
+    return click(bar);
   }
   if (roll < 96) {
     static const WPARAM kCommands[] = {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_NEXTWINDOW};
@@ -665,6 +794,21 @@ void Driver::topLevelAction() {
   const bool wholeProgram = chance(30);
   note(wholeProgram ? "close the main window" : "close the sheet window");
   PostMessageA(wholeProgram ? main->handle() : sheet->handle(), WM_CLOSE, 0, 0);
+}
+
+HWND Driver::toolbar() const {
+  HWND found = nullptr;
+  for (HWND child : testing::childWindows(app_->mainWindow()->handle()))
+    if (className(child) == "ToolbarWindow32") found = child;
+  return found;
+}
+
+void Driver::openCustomiseDialog() {
+  const HWND bar = toolbar();
+  if (bar == nullptr) return randomKey();
+  // A double click beside the buttons opens the customise dialog.
+  note("double-click the toolbar");
+  testing::clickAt(bar, testing::CustomiseDialog::emptyPlace(bar), true);
 }
 
 void Driver::dialogAction(HWND dialog) {
@@ -753,6 +897,7 @@ void Driver::customiseAction(const testing::CustomiseDialog& custom) {
     customise_ = custom.dialog;
     ++report_.customiseDialogs;
   }
+  ++report_.customiseActions;
   if (GetForegroundWindow() != custom.dialog && chance(50)) {
     note("bring the customise dialog to the front");
     SetForegroundWindow(custom.dialog);
@@ -792,7 +937,22 @@ void Driver::menuAction() {
   static const WORD kMenuKeys[] = {VK_DOWN, VK_DOWN,   VK_DOWN,   VK_UP,    VK_RIGHT,
                                    VK_LEFT, VK_RETURN, VK_RETURN, VK_ESCAPE};
   const WORD key = any(kMenuKeys);
-  note("menu key " + std::to_string(key));
+  // Return chooses the highlighted item: its name tells what the action did.
+  std::string item;
+  if (key == VK_RETURN) {
+    for (HWND w : threadTopWindows()) {
+      if (!IsWindowVisible(w) || className(w) != "#32768") continue;
+      const auto menu = reinterpret_cast<HMENU>(SendMessageA(w, MN_GETHMENU, 0, 0));
+      for (int i = 0, count = menu ? GetMenuItemCount(menu) : 0; i < count; ++i) {
+        if ((GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) == 0) continue;
+        char text[128] = {};
+        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        item = std::string(" on \"") + text + "\"";
+      }
+      break;
+    }
+  }
+  note("menu key " + std::to_string(key) + item);
   testing::typeKey(key);
 }
 
@@ -839,6 +999,7 @@ void Driver::checkRoundTrips() {
 void Driver::checkLevels() {
   // The same state each time: one sheet, read from the same text. It is measured on a later
   // tick, once the editor's loop has handled what opening it queued.
+  note("the driver closes every sheet and opens a.css, to measure the levels");
   for (const auto& window : app_->styleSheetWindows()) (void)window->Window::dismiss(false);
   writeFixtures();
   (void)app_->openSheet(path("a.css"));
@@ -898,6 +1059,9 @@ DriveReport drive(const DriveOptions& options) {
   std::signal(SIGABRT, onAbort);
   std::atomic<bool> running{true};
   lastTick = Clock::now().time_since_epoch().count();
+  Answers answers;
+  std::thread prober(probe, std::cref(running), options.probeMilliseconds, options.hangSeconds * 1000,
+                     std::ref(answers));
   // The watchdog: a run whose ticks stop is hung, and it ends the process with the story.
   std::thread watchdog([&] {
     while (running) {
@@ -913,6 +1077,12 @@ DriveReport drive(const DriveOptions& options) {
   DriveReport report = driver.run();
   running = false;
   watchdog.join();
+  prober.join();
+  report.answers = answers.count;
+  report.longestAnswerMs = answers.longestMs;
+  report.longestAnswerAction = answers.longestAction;
+  report.slowestAnswers = answers.slowest;
+  for (const auto& [kind, longest] : answers.longestByKind) report.costs[kind].longestAnswerMs = longest;
   return report;
 }
 

@@ -4,13 +4,16 @@
 // cancelled), the toolbar and its customise dialog, undo, and windows closed while something is still up. After each
 // batch of actions it checks that every open sheet saves and reads back to the same text; every few batches it brings
 // the editor back to one sheet and checks that handles and memory stay at the level they had after warming up. A
-// watchdog ends the run when the editor stops answering. The same seed gives the same actions.
+// watchdog ends the run when the editor stops answering, and a probe on a thread of its own
+// measures how long the main window takes to answer a message. The same seed gives the same
+// actions.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +33,13 @@ struct DriveOptions {
   long gdiMargin = 60;
   long userMargin = 40;
   long memoryMarginBytes = 32l << 20;
+  // The text of the sheet the editor starts with; the driver's own small sheet when empty.
+  std::string sheet;
+  // Only the toolbar's customise dialog: it is opened again whenever it is closed, and
+  // `actions` counts the actions taken in it.
+  bool customiseOnly = false;
+  // Milliseconds between two probes of the main window.
+  unsigned probeMilliseconds = 50;
   // Told of progress and of every fault as it is found; may be empty.
   std::function<void(const std::string&)> progress;
 };
@@ -40,6 +50,17 @@ struct Levels {
   long memoryBytes = 0;
 };
 
+// What a kind of action cost: a kind is the action's description without its numbers and
+// names.
+struct ActionCost {
+  long count = 0;
+  // The longest answer of the main window while one of these was the last action.
+  double longestAnswerMs = 0;
+  // From the action to the tick that found its input handled.
+  double longestTookMs = 0;
+  double totalTookMs = 0;
+};
+
 struct DriveReport {
   long actions = 0;
   long roundTrips = 0;
@@ -47,6 +68,15 @@ struct DriveReport {
   long restarts = 0;
   // Times the toolbar's customise dialog came up.
   long customiseDialogs = 0;
+  long customiseActions = 0;
+  // The main window's answers to WM_NULL sent from the probe's thread: how many, and the
+  // longest, less the driver's own work meanwhile, with the action that was last taken.
+  long answers = 0;
+  double longestAnswerMs = 0;
+  std::string longestAnswerAction;
+  // The five longest answers, each with the last actions before it.
+  std::vector<std::pair<double, std::string>> slowestAnswers;
+  std::map<std::string, ActionCost> costs;
   double seconds = 0;
   Levels baseline;
   Levels highest;

@@ -60,6 +60,9 @@ void EditText::open(Container& owner) {
   if (!handle_) return;
   // No limit of the control's own: a paste is never cut short.
   send(EM_SETLIMITTEXT, 0);
+  // The text a window is made with passes with a 16-bit count of bytes: a longer one (a large
+  // sheet's) arrives cut short, and is given again whole.
+  if (text_.size() > 0x7FFF && nativeText().size() != text_.size()) send(WM_SETTEXT, 0, LPARAM(text_.c_str()));
   subclass(handle_);
 }
 
@@ -76,6 +79,23 @@ std::string EditText::text() const { return handle_ ? nativeText() : text_; }
 void EditText::setText(std::string_view text) {
   text_ = std::string(text);
   send(WM_SETTEXT, 0, LPARAM(text_.c_str()));
+}
+
+void EditText::changeText(std::string_view text) {
+  if (!handle_) return setText(text);
+  const std::string shown = nativeText();
+  const std::size_t same = static_cast<std::size_t>(
+      std::mismatch(shown.begin(), shown.end(), text.begin(), text.end()).first - shown.begin());
+  if (same == shown.size() && same == text.size()) return;
+  std::size_t sameEnd = 0;
+  while (sameEnd < shown.size() - same && sameEnd < text.size() - same &&
+         shown[shown.size() - 1 - sameEnd] == text[text.size() - 1 - sameEnd])
+    ++sameEnd;
+  // Positions are bytes: the field holds the text in the ANSI code page, one byte a character.
+  const std::string part(text.substr(same, text.size() - same - sameEnd));
+  send(EM_SETSEL, WPARAM(same), LPARAM(shown.size() - sameEnd));
+  send(EM_REPLACESEL, FALSE, LPARAM(part.c_str()));
+  text_ = std::string(text);
 }
 
 void EditText::setValue(const ItemValue& value) {

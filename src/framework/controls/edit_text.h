@@ -70,6 +70,9 @@ class EditText : public NativeControl {
 
   std::string text() const override;
   void setText(std::string_view text) override;
+  // Shows the text by replacing only the part that differs from what the field shows: the
+  // control lays out just the lines around it, where setText lays out the whole text again.
+  void changeText(std::string_view text);
   ItemValue value() const override { return text(); }
   // A text sets the field; anything else empties it.
   void setValue(const ItemValue& value) override;

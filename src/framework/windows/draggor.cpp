@@ -132,8 +132,12 @@ Point Draggor::doDrag() {
       }
     }
     if (!next.stillDown) break;
-    // Polling, not spinning: the mouse does not move faster than this.
-    Sleep(5);
+    // Polling, not spinning: the mouse does not move faster than this. What other threads
+    // and programs send meanwhile is answered, so that a held button never looks like a
+    // program that stopped answering; the queue's own messages wait for the drop.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_SENDMESSAGE);
+    MSG sent;
+    PeekMessageA(&sent, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
   const Point end = regionLocation();
   const Point moved = dragValid_ ? Point{end.v - start.v, end.h - start.h} : Point{0, 0};

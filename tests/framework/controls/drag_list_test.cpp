@@ -72,6 +72,35 @@ class DragList : public ::testing::Test {
   std::shared_ptr<ListWindow> window = std::make_shared<ListWindow>();
 };
 
+TEST_F(DragList, WhileARowIsHeldTheWindowAnswersOtherThreads) {
+  // Held for as long as the answer takes: a hand that holds the button for seconds must not
+  // make the program look hung.
+  HWND list = window->list->handle();
+  const HWND frame = window->handle();
+  const POINT row = rowCentre(2);
+  const DWORD listThread = GetCurrentThreadId();
+  std::atomic<bool> letGo = false, answered = false;
+  std::thread hand([&] {
+    const auto pressed = [&] {
+      GUITHREADINFO info{};
+      info.cbSize = sizeof info;
+      return GetGUIThreadInfo(listThread, &info) && info.hwndCapture == list;
+    };
+    for (int tries = 0; tries < 5000 && !pressed(); ++tries) Sleep(1);
+    DWORD_PTR result = 0;
+    answered = SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) != 0;
+    mouseEvent(list, row, MOUSEEVENTF_LEFTUP);
+    letGo = true;
+  });
+  mouseEvent(list, row, 0);
+  mouseEvent(list, row, MOUSEEVENTF_LEFTDOWN);
+  EXPECT_TRUE(waitFor([&] { return !(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && letGo; }));
+  hand.join();
+  settle();
+  EXPECT_TRUE(answered) << "the window answered while the button was held";
+  EXPECT_EQ(window->list->items(), (Rows{"a", "b", "c", "d", "e"})) << "a press let go where it was moves nothing";
+}
+
 TEST_F(DragList, ADraggedRowLandsBelowTheRowUnderTheMouse) {
   drag(rowCentre(2), rowCentre(4));
   ASSERT_EQ(window->moves.size(), 1u) << "the move behaviour runs once";
