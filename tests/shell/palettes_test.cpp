@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 #include "editors/picture.h"
@@ -125,10 +124,12 @@ TEST(PalettesTest, TheTextPaletteKeepsSelectionAndScrollAcrossANewText) {
   EXPECT_FALSE(isTextPaletteOpen());
 }
 
-double millisecondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+// Whether a refresh gave the control its whole text again: a whole text clears the
+// control's modified mark, which a replaced part sets.
+bool laidOutWhole(HWND control, const std::function<void()>& refresh, bool markBefore) {
+  SendMessageA(control, EM_SETMODIFY, markBefore, 0);
+  refresh();
+  return SendMessageA(control, EM_GETMODIFY, 0, 0) == 0;
 }
 
 TEST(PalettesTest, TheTextPaletteShowsALargeSheetWholeAndLaysOutOnlyWhatChanged) {
@@ -144,22 +145,23 @@ TEST(PalettesTest, TheTextPaletteShowsALargeSheetWholeAndLaysOutOnlyWhatChanged)
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(palette->text().size(), css.size()) << "the whole text shows from the start";
 
-  // The yardstick: the control laying out the whole text anew.
   std::string changed = css;
   changed.replace(changed.find(".rule-4000 "), 11, ".rule-4000.new ");
-  const double whole = millisecondsOf([&] { text->setText(changed); });
+  text->setText(changed);
   text->scrollV(3000);
   text->setSelection({100, 120});
   const auto scroll = text->currentScroll();
-  const double same = millisecondsOf([&] { updateTextPalette(changed); });
+  EXPECT_FALSE(laidOutWhole(
+      text->handle(), [&] { updateTextPalette(changed); }, true))
+      << "a text that did not change is not laid out again";
   // Far from what is shown, at the end of a line wider than the palette.
   changed.replace(changed.rfind(" {color: red}"), 13, " {color: blue}");
-  const double oneChange = millisecondsOf([&] { updateTextPalette(changed); });
+  EXPECT_FALSE(laidOutWhole(
+      text->handle(), [&] { updateTextPalette(changed); }, false))
+      << "a change replaces its part, not the whole text";
   EXPECT_EQ(palette->text(), changed);
   EXPECT_EQ(text->currentScroll(), scroll);
   EXPECT_EQ(text->selection(), (TextSelection{100, 120}));
-  EXPECT_LT(same, whole / 5) << "a text that did not change is not laid out again";
-  EXPECT_LT(oneChange, whole / 5) << "only the changed line is laid out again";
   EXPECT_FALSE(toggleTextPalette("large.css", css));
 }
 
