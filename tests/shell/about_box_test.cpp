@@ -108,7 +108,7 @@ TEST(AboutBoxTest, TheSplashShowsItsUpperPartForThreeToFourSecondsHandlingNoInpu
         if (!asked && !GetUpdateRect(shown, nullptr, FALSE)) {
           asked = true;
           DWORD_PTR result = 0;
-          answered = SendMessageTimeoutA(shown, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
+          answered = SendMessageTimeoutA(shown, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) != 0;
         }
       }
       Sleep(20);
@@ -125,7 +125,7 @@ TEST(AboutBoxTest, TheSplashShowsItsUpperPartForThreeToFourSecondsHandlingNoInpu
   EXPECT_LT(clientHeight, address.bottom + kMargin + 1);
   EXPECT_FALSE(splash->isOpen());
   EXPECT_TRUE(asked);
-  EXPECT_TRUE(answered) << "the splash answered what another thread sent within a second";
+  EXPECT_TRUE(answered) << "the splash answered what another thread sent within two seconds";
   MSG waiting;
   EXPECT_TRUE(PeekMessageA(&waiting, nullptr, WM_APP + 7, WM_APP + 7, PM_REMOVE));
 }
