@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <utility>
 
 #include "base/css_split.h"
 #include "base/text.h"
@@ -98,12 +99,31 @@ PropertyPtr readEntry(std::string_view entry) {
   return property;
 }
 
-// The entry a property writes, its comments in their places.
+// The entry a property writes, its comments in their places, up to its ";".
 std::string entryText(const CssProperty& property) {
   std::string text(property.commentBefore());
   property.appendValue(text);
   text += property.commentAfter();
   return text;
+}
+
+// A text of comments and blanks alone: an entry that is written without a ";".
+bool isOnlyComments(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
+    if (!isWhitespace(static_cast<unsigned char>(text[i])) && text.substr(i, 2) != "/*") return false;
+  }
+  return true;
+}
+
+// The comments at the start of a piece that stand on the line of the ";" in front of it,
+// with the blanks in front of each.
+std::size_t lineCommentEnd(std::string_view piece) {
+  std::size_t end = 0;
+  for (std::size_t i = 0;;) {
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t')) ++i;
+    if (piece.substr(i, 2) != "/*") return end;
+    i = end = skipCssUnit(piece, i);
+  }
 }
 
 // A shorthand's comments go in front of its first part and after its last; the parts, new
@@ -112,10 +132,27 @@ void moveComments(const CssProperty& shorthand, std::vector<PropertyPtr>& parts)
   if (!shorthand.hasComments() || parts.empty()) return;
   if (parts.size() == 1) {
     parts.front()->setComments(shorthand.commentBefore(), shorthand.commentAfter());
-    return;
+  } else {
+    parts.front()->setComments(shorthand.commentBefore(), "");
+    parts.back()->setComments("", shorthand.commentAfter());
   }
-  parts.front()->setComments(shorthand.commentBefore(), "");
-  parts.back()->setComments("", shorthand.commentAfter());
+  if (!shorthand.lineComment().empty()) parts.back()->setLineComment(shorthand.lineComment());
+}
+
+// Appends text read from a sheet, where a line break beside a comment stands as a "\n": it
+// is written as a line end, and the line after it indented as the entry is.
+void appendLines(std::string& out, std::string_view text, std::string_view indent) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
+    if (text[i] != '\n') continue;
+    // One that ends an open string is not written again: it is no blank of the collapse.
+    if (text.substr(i + 1, 2) != "/*" && (i < 2 || text.substr(i - 2, 2) != "*/")) continue;
+    out.append(text.substr(from, i - from));
+    out += kReturn;
+    out += indent;
+    from = i + 1;
+  }
+  out.append(text.substr(from));
 }
 
 // The last of a border edge's group: a full edge sets all three parts, a width-only side
@@ -173,7 +210,8 @@ bool hasRepeatedClass(const PropertyList& properties) {
 
 }  // namespace
 
-CssDeclaration::CssDeclaration(const CssDeclaration& other) {
+CssDeclaration::CssDeclaration(const CssDeclaration& other)
+    : openingComment_(other.openingComment_ ? std::make_unique<std::string>(*other.openingComment_) : nullptr) {
   properties_.reserve(other.properties_.size());
   for (const auto& property : other.properties_) properties_.push_back(property->clone());
 }
@@ -188,7 +226,23 @@ void CssDeclaration::setText(std::string_view text) {
   // Room for an entry at each ";", which is at least one more than a sheet's declarations
   // hold: a count of the byte is quicker than a second cut.
   read.reserve(std::size_t(std::ranges::count(text, ';')) + 1);
+  openingComment_.reset();
+  bool first = true;
   forEachCssPiece(text, ';', [&](std::string_view piece) {
+    // Comments on the line of a ";" belong to the entry in front of it, and those that end
+    // the line of the "{" to the block.
+    const auto end = lineCommentEnd(piece);
+    if (!end) {
+      first = false;
+    } else if (std::exchange(first, false)) {
+      if (end < piece.size() && (piece[end] == '\n' || piece[end] == '\r')) {
+        openingComment_ = std::make_unique<std::string>(piece.substr(0, end));
+        piece.remove_prefix(end);
+      }
+    } else if (!read.empty()) {
+      read.back()->setLineComment(piece.substr(0, end));
+      piece.remove_prefix(end);
+    }
     // Held as it is written, so that a "}" typed into the value field reads back the same.
     const auto trimmed = trim(piece);
     const bool escape = mayEndEarly(trimmed, kEntryEnds);
@@ -237,6 +291,7 @@ void CssDeclaration::setText(std::string_view text) {
       // Its comments stay in their place, and so does the entry between them, which the
       // browser applies before the one that wins.
       properties_.push_back(makeGenericProperty("", entryText(*read[i])));
+      properties_.back()->setLineComment(read[i]->lineComment());
     }
   }
 }
@@ -252,10 +307,21 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
     const auto after = trim(property->commentAfter());
     *at = makeGenericProperty("",
                               std::string(before) + (before.empty() || after.empty() ? "" : " ") + std::string(after));
+    (*at)->setLineComment(property->lineComment());
     property->setComments("", "");
+    property->setLineComment("");
   } else if (empty) {
     properties_.erase(at);
   }
+}
+
+void CssDeclaration::writeOpening(std::string& out) const {
+  out += '{';
+  if (openingComment_) {
+    out += *openingComment_;
+    out += closingSuffix(*openingComment_);
+  }
+  out += kReturn;
 }
 
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
@@ -263,8 +329,10 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
     out += indent;
     // The entry is written in its place, and escaped there when it must be.
     const auto start = out.size();
+    bool onlyComments = false;
     if (property->isGeneric() && property->name().empty()) {
       out += property->getValueText();  // a text that names no property stands as it is
+      onlyComments = isOnlyComments(std::string_view(out).substr(start));
     } else if (property->hasComments()) {
       out += property->commentBefore();
       property->appendValue(out);
@@ -277,8 +345,17 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
       out.resize(start);
       out += escaped;
     }
+    if (const std::string_view text = std::string_view(out).substr(start); text.find('\n') != std::string_view::npos) {
+      std::string lines;
+      appendLines(lines, text, indent);
+      out.resize(start);
+      out += lines;
+    }
     out += closingSuffix(std::string_view(out).substr(start));
-    out += ';';
+    // Comments alone need no ";" to end them.
+    if (!onlyComments) out += ';';
+    out += property->lineComment();
+    out += closingSuffix(property->lineComment());
     out += kReturn;
   }
 }

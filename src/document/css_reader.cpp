@@ -59,6 +59,14 @@ std::string fontFaceText(std::string_view inside) {
   return text;
 }
 
+// Whether the blanks in front of `at` hold a line break.
+bool lineBreakBefore(std::string_view text, std::size_t at) {
+  for (std::size_t i = at; i > 0 && isWhitespace(static_cast<unsigned char>(text[i - 1])); --i) {
+    if (text[i - 1] == '\n' || text[i - 1] == '\r') return true;
+  }
+  return false;
+}
+
 StatementPtr readAtRule(std::string_view text, std::size_t start, const StatementSpan& span, bool insideMedia,
                         const ReadProgress& progress) {
   std::size_t k = start + 1;
@@ -118,7 +126,7 @@ StatementList readStatements(std::string_view text, bool insideMedia, const Read
     }
     if (rest.starts_with("/*")) {
       const auto end = skipCssUnit(text, i);
-      add(makePiece<CssComment>(text.substr(i, end - i)));
+      add(makePiece<CssComment>(text.substr(i, end - i), !statements.empty() && !lineBreakBefore(text, i)));
       i = end;
       continue;
     }

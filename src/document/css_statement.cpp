@@ -81,11 +81,20 @@ std::string CssStatement::value() const {
 
 // ---- comments and HTML comment tags
 
+CssComment::CssComment(std::string_view text, bool sameLine) : text_(text), sameLine_(sameLine) {
+  if (!measureCssUnit(text, 0).closed) text_ += " */";
+}
+
+std::string CssComment::comment() const {
+  std::string_view text = text_;
+  text.remove_prefix(text.starts_with("/* ") ? 3 : 2);
+  text.remove_suffix(text.ends_with(" */") && text.size() >= 3 ? 3 : std::min<std::size_t>(2, text.size()));
+  return std::string(text);
+}
+
 void CssComment::write(std::string& out, std::string_view indent) const {
   out += indent;
-  out += "/* ";
-  out += comment_;
-  out += " */";
+  out += text_;
 }
 
 void CssComment::setValue(std::string_view text) {
@@ -100,7 +109,8 @@ void CssComment::setValue(std::string_view text) {
     text.remove_suffix(2);
   }
   // What is left may not close the comment early.
-  comment_ = replaceString(text, "* /", "*/");
+  text_ = "/* " + replaceString(text, "* /", "*/") + " */";
+  sameLine_ = false;
 }
 
 std::string CssComment::name() const { return collapseWhitespace(value()); }
@@ -152,8 +162,8 @@ void CssRuleSet::write(std::string& out, std::string_view indent) const {
   out += selector;
   out += closingSuffix(selector);
   if (!hasBlock_) return;
-  out += selector.empty() ? "{" : " {";
-  out += kReturn;
+  if (!selector.empty()) out += ' ';
+  declaration_.writeOpening(out);
   std::string inner(indent);
   inner += '\t';
   declaration_.write(out, inner);
@@ -215,9 +225,11 @@ void CssAtRule::setValue(std::string_view text) {
   // The head runs to the first ";" or to the block; anything after that is not one rule.
   std::size_t end = whole.size();
   std::size_t open = std::string_view::npos;
+  std::size_t headEnd = whole.size();
   for (std::size_t i = k; i < whole.size(); i = skipCssUnit(whole, i)) {
     if (whole[i] == ';') {
       end = i + 1;
+      headEnd = i;
       break;
     }
     if (whole[i] == '{') {
@@ -228,8 +240,8 @@ void CssAtRule::setValue(std::string_view text) {
   }
   if (end != whole.size() || (open != std::string_view::npos && !measureCssUnit(whole, open).closed)) return;
   keyword_ = std::string(whole.substr(1, k - 1));
-  auto head = trim(whole.substr(k, (open == std::string_view::npos ? end : open) - k));
-  if (head.ends_with(";")) head = trim(head.substr(0, head.size() - 1));
+  // Without its closing ";": one that ends the head's last string belongs to that string.
+  const auto head = trim(whole.substr(k, (open == std::string_view::npos ? headEnd : open) - k));
   instruction_.clear();
   media_.clear();
   if (open != std::string_view::npos) {
@@ -335,10 +347,16 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
   bool first = true;
   for (const auto& statement : statements_) {
     const auto start = out.size();
-    if (!first) out += kReturn;
+    const bool sameLine = !first && statement->followsOnSameLine();
+    if (sameLine) {
+      out.resize(start - kReturn.size());
+      out += ' ';
+    } else if (!first) {
+      out += kReturn;
+    }
     const auto before = out.size();
-    writeInList(*statement, statement != statements_.back(), out, inner);
-    if (out.size() == before + inner.size()) {
+    writeInList(*statement, statement != statements_.back(), out, sameLine ? "" : inner);
+    if (out.size() == before + (sameLine ? 0 : inner.size())) {
       out.resize(start);  // a statement with no text leaves no blank lines behind
       continue;
     }

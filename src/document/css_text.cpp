@@ -61,6 +61,7 @@ Collapsed collapseInto(std::string_view text, char* out) {
     n += to - from;
   };
   bool openString = false;  // the last unit was an open string or a lone backslash: a line end ends it
+  bool afterComment = false;
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -69,14 +70,21 @@ Collapsed collapseInto(std::string_view text, char* out) {
       while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
       if (openString) {
         put(i, end);
+      } else if ((afterComment || text.substr(end, 2) == "/*") &&
+                 text.substr(i, end - i).find_first_of("\r\n") != std::string_view::npos) {
+        // Beside a comment, a run that holds a line break becomes one, so that the reading
+        // knows whether the comment stood on a line of its own.
+        out[n++] = '\n';
       } else {
         out[n++] = ' ';
       }
       openString = false;
+      afterComment = false;
       i = end;
       continue;
     }
     openString = false;
+    afterComment = false;
     if (isPlainByte(c)) {
       // Copied byte by byte as it is scanned: most of a sheet is short runs of such bytes.
       out[n++] = c;
@@ -90,6 +98,7 @@ Collapsed collapseInto(std::string_view text, char* out) {
     } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
       const auto end = skipCssUnit(text, i);
       put(i, end);
+      afterComment = true;
       i = end;
     } else if (c == '\\' && i + 1 < text.size() &&
                (text[i + 1] == '\n' || text[i + 1] == '\r' || text[i + 1] == '\f')) {

@@ -7,9 +7,10 @@
 
 namespace qw {
 
-// Every run of whitespace outside strings, url() and comments becomes one blank. A line
-// end that closes an unterminated string stays a line end, and the one blank that ends a
-// hexadecimal escape is kept apart from the blanks after it, so nothing changes meaning.
+// Every run of whitespace outside strings, url() and comments becomes one blank, or one "\n"
+// where it holds a line break and stands beside a comment. A line end that closes an
+// unterminated string stays a line end, and the one blank that ends a hexadecimal escape is
+// kept apart from the blanks after it, so nothing changes meaning.
 std::string collapseCssWhitespace(std::string_view text);
 // The same for a whole sheet, in the text's own room: what stands from `from` on, collapsed,
 // takes the place of the whole text. A string left open at the very end is closed there, as
