@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <utility>
 
 #include "base/css_split.h"
 #include "base/text.h"
@@ -105,6 +104,13 @@ std::string entryText(const CssProperty& property) {
   property.appendValue(text);
   text += property.commentAfter();
   return text;
+}
+
+// The entry of no text in front of a block's others that holds the comments on the line of
+// its "{".
+bool isOpening(const CssProperty& property, const PropertyList& properties) {
+  return &property == properties.front().get() && property.isGeneric() && property.name().empty() &&
+         property.hasComments() && property.getValueText().empty();
 }
 
 // A text of comments and blanks alone: an entry that is written without a ";".
@@ -210,8 +216,7 @@ bool hasRepeatedClass(const PropertyList& properties) {
 
 }  // namespace
 
-CssDeclaration::CssDeclaration(const CssDeclaration& other)
-    : openingComment_(other.openingComment_ ? std::make_unique<std::string>(*other.openingComment_) : nullptr) {
+CssDeclaration::CssDeclaration(const CssDeclaration& other) {
   properties_.reserve(other.properties_.size());
   for (const auto& property : other.properties_) properties_.push_back(property->clone());
 }
@@ -225,26 +230,26 @@ void CssDeclaration::setText(std::string_view text) {
   PropertyList read;
   // Room for an entry at each ";", which is at least one more than a sheet's declarations
   // hold: a count of the byte is quicker than a second cut.
-  read.reserve(std::size_t(std::ranges::count(text, ';')) + 1);
-  openingComment_.reset();
+  read.reserve(countByte(text, ';') + 1);
   bool first = true;
   forEachCssPiece(text, ';', [&](std::string_view piece) {
+    // Held as it is written, so that a "}" typed into the value field reads back the same.
+    auto trimmed = trim(piece);
     // Comments on the line of a ";" belong to the entry in front of it, and those that end
     // the line of the "{" to the block.
-    const auto end = lineCommentEnd(piece);
-    if (!end) {
-      first = false;
-    } else if (std::exchange(first, false)) {
-      if (end < piece.size() && (piece[end] == '\n' || piece[end] == '\r')) {
-        openingComment_ = std::make_unique<std::string>(piece.substr(0, end));
+    if (trimmed.size() > 1 && trimmed.data()[0] == '/' && trimmed.data()[1] == '*') {
+      const auto end = lineCommentEnd(piece);
+      if (first && end && end < piece.size() && (piece[end] == '\n' || piece[end] == '\r')) {
+        read.push_back(makeGenericProperty("", ""));
+        read.back()->setLineComment(piece.substr(0, end));
+        piece.remove_prefix(end);
+      } else if (!first && end && !read.empty() && !isOpening(*read.back(), read)) {
+        read.back()->setLineComment(piece.substr(0, end));
         piece.remove_prefix(end);
       }
-    } else if (!read.empty()) {
-      read.back()->setLineComment(piece.substr(0, end));
-      piece.remove_prefix(end);
+      trimmed = trim(piece);
     }
-    // Held as it is written, so that a "}" typed into the value field reads back the same.
-    const auto trimmed = trim(piece);
+    first = false;
     const bool escape = mayEndEarly(trimmed, kEntryEnds);
     const auto escaped = escape ? escapeEarlyEnds(trimmed, kEntryEnds) : std::string();
     const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
@@ -305,9 +310,13 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
     // A property taken out leaves its comments where it stood.
     const auto before = trim(property->commentBefore());
     const auto after = trim(property->commentAfter());
-    *at = makeGenericProperty("",
-                              std::string(before) + (before.empty() || after.empty() ? "" : " ") + std::string(after));
-    (*at)->setLineComment(property->lineComment());
+    const auto line = property->lineComment();
+    std::string left = std::string(before) + (before.empty() || after.empty() ? "" : " ") + std::string(after);
+    // Comments after its ";" alone stand on the line as comments alone do.
+    const bool lineOnly = left.empty();
+    if (lineOnly) left = trim(line);
+    *at = makeGenericProperty("", left);
+    if (!lineOnly) (*at)->setLineComment(line);
     property->setComments("", "");
     property->setLineComment("");
   } else if (empty) {
@@ -315,21 +324,24 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
   }
 }
 
-void CssDeclaration::writeOpening(std::string& out) const {
-  out += '{';
-  if (openingComment_) {
-    out += *openingComment_;
-    out += closingSuffix(*openingComment_);
+void CssDeclaration::writeRestOfOpeningLine(std::string& out) const {
+  if (!properties_.empty() && properties_.front()->isGeneric() && isOpening(*properties_.front(), properties_)) {
+    const auto comment = properties_.front()->lineComment();
+    out += comment;
+    out += closingSuffix(comment);
   }
   out += kReturn;
 }
 
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
+    if (property->isGeneric() && isOpening(*property, properties_)) continue;
     out += indent;
     // The entry is written in its place, and escaped there when it must be.
     const auto start = out.size();
     bool onlyComments = false;
+    // Only these may hold a line break of the text they were read from.
+    bool mayHoldLines = property->hasComments() || property->isGeneric();
     if (property->isGeneric() && property->name().empty()) {
       out += property->getValueText();  // a text that names no property stands as it is
       onlyComments = isOnlyComments(std::string_view(out).substr(start));
@@ -345,7 +357,8 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
       out.resize(start);
       out += escaped;
     }
-    if (const std::string_view text = std::string_view(out).substr(start); text.find('\n') != std::string_view::npos) {
+    if (const std::string_view text = std::string_view(out).substr(start);
+        mayHoldLines && text.find('\n') != std::string_view::npos) {
       std::string lines;
       appendLines(lines, text, indent);
       out.resize(start);
@@ -354,8 +367,11 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
     out += closingSuffix(std::string_view(out).substr(start));
     // Comments alone need no ";" to end them.
     if (!onlyComments) out += ';';
-    out += property->lineComment();
-    out += closingSuffix(property->lineComment());
+    if (property->hasComments()) {
+      const auto comment = property->lineComment();
+      out += comment;
+      out += closingSuffix(comment);
+    }
     out += kReturn;
   }
 }

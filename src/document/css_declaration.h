@@ -5,7 +5,6 @@
 // text as it was written.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,15 +33,14 @@ class CssDeclaration {
   // is here leaves when its value became empty.
   void propertyHasChanged(const PropertyPtr& property);
 
-  // "{", the comments that stood after it on its line, and a line break.
-  void writeOpening(std::string& out) const;
+  // What follows the block's "{" on its line: the comments that stood there, held by an
+  // entry of no text in front of the others, and the line break.
+  void writeRestOfOpeningLine(std::string& out) const;
   // One line per entry, each indented by `indent` and ended by a line break.
   void write(std::string& out, std::string_view indent) const;
 
  private:
   PropertyList properties_;
-  // Held apart, so that a block without such comments costs one pointer for them.
-  std::unique_ptr<std::string> openingComment_;
 };
 
 }  // namespace qw

@@ -162,8 +162,8 @@ void CssRuleSet::write(std::string& out, std::string_view indent) const {
   out += selector;
   out += closingSuffix(selector);
   if (!hasBlock_) return;
-  if (!selector.empty()) out += ' ';
-  declaration_.writeOpening(out);
+  out += selector.empty() ? "{" : " {";
+  declaration_.writeRestOfOpeningLine(out);
   std::string inner(indent);
   inner += '\t';
   declaration_.write(out, inner);

@@ -42,6 +42,12 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
 constexpr ByteSet kNotPlain("\t\n\r\x14 \"'/\\(");
 bool isPlainByte(char c) { return !kNotPlain.contains(c); }
 
+// Beside a comment, a run of whitespace that holds a line break becomes one "\n", so that
+// the reading knows whether the comment stood on a line of its own.
+char blankBesideComment(std::string_view run) {
+  return run.find_first_of("\r\n") == std::string_view::npos ? ' ' : '\n';
+}
+
 // What collapsing wrote: its length, and where a string starts that runs open to the very
 // end of the text (npos when none does).
 struct Collapsed {
@@ -61,7 +67,6 @@ Collapsed collapseInto(std::string_view text, char* out) {
     n += to - from;
   };
   bool openString = false;  // the last unit was an open string or a lone backslash: a line end ends it
-  bool afterComment = false;
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -70,21 +75,16 @@ Collapsed collapseInto(std::string_view text, char* out) {
       while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
       if (openString) {
         put(i, end);
-      } else if ((afterComment || text.substr(end, 2) == "/*") &&
-                 text.substr(i, end - i).find_first_of("\r\n") != std::string_view::npos) {
-        // Beside a comment, a run that holds a line break becomes one, so that the reading
-        // knows whether the comment stood on a line of its own.
-        out[n++] = '\n';
+      } else if (end < text.size() && text.data()[end] == '/' && end + 1 < text.size() && text.data()[end + 1] == '*') {
+        out[n++] = blankBesideComment(text.substr(i, end - i));
       } else {
         out[n++] = ' ';
       }
       openString = false;
-      afterComment = false;
       i = end;
       continue;
     }
     openString = false;
-    afterComment = false;
     if (isPlainByte(c)) {
       // Copied byte by byte as it is scanned: most of a sheet is short runs of such bytes.
       out[n++] = c;
@@ -96,9 +96,14 @@ Collapsed collapseInto(std::string_view text, char* out) {
       openString = !unit.closed && unit.end < text.size();
       i = unit.end;
     } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      const auto end = skipCssUnit(text, i);
+      auto end = skipCssUnit(text, i);
       put(i, end);
-      afterComment = true;
+      // The blanks after it, here: they are the rarer ones.
+      if (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) {
+        const auto from = end;
+        while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
+        out[n++] = blankBesideComment(text.substr(from, end - from));
+      }
       i = end;
     } else if (c == '\\' && i + 1 < text.size() &&
                (text[i + 1] == '\n' || text[i + 1] == '\r' || text[i + 1] == '\f')) {
@@ -162,9 +167,15 @@ struct OpenUnits {
 };
 
 OpenUnits findOpenUnits(std::string_view text, std::size_t from) {
+  // The bytes that open or close anything; every other one is passed over.
+  static constexpr ByteSet kActive("\"'\\/([{)]}");
   OpenUnits open;
   for (std::size_t i = from; i < text.size();) {
     const char c = text[i];
+    if (!kActive.contains(c)) {
+      ++i;
+      continue;
+    }
     if (c == '"' || c == '\'' || c == '\\' || (c == '/' && text.substr(i, 2) == "/*")) {
       const auto unit = measureCssUnit(text, i);
       if (!unit.closed && unit.end == text.size()) {
@@ -194,8 +205,10 @@ std::string missingClosers(std::string_view text, std::size_t from) {
 
 std::string closingSuffix(std::string_view text) {
   static constexpr ByteSet kOpeners("\"'\\/([{");
-  if (findFirstOf(text, kOpeners) == std::string_view::npos) return {};
-  const auto open = findOpenUnits(text, 0);
+  // A closer in front of the first opener closes nothing.
+  const auto first = findFirstOf(text, kOpeners);
+  if (first == std::string_view::npos) return {};
+  const auto open = findOpenUnits(text, first);
   std::string suffix(open.end);
   suffix.append(open.brackets.rbegin(), open.brackets.rend());
   return suffix;

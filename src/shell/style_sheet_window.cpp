@@ -81,8 +81,8 @@ std::string shownStatementValue(const CssStatement* statement, std::string_view 
   if (const auto* rule = dynamic_cast<const CssRuleSet*>(statement)) {
     // The block begins after the selector, whatever braces or comments the selector holds.
     if (!rule->hasBlock()) return {};
-    std::string block;
-    rule->declaration().writeOpening(block);
+    std::string block = "{";
+    rule->declaration().writeRestOfOpeningLine(block);
     rule->declaration().write(block, "\t");
     block += '}';
     return block;
