@@ -121,17 +121,6 @@ bool isOnlyComments(std::string_view text) {
   return true;
 }
 
-// The comments at the start of a piece that stand on the line of the ";" in front of it,
-// with the blanks in front of each.
-std::size_t lineCommentEnd(std::string_view piece) {
-  std::size_t end = 0;
-  for (std::size_t i = 0;;) {
-    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t')) ++i;
-    if (piece.substr(i, 2) != "/*") return end;
-    i = end = skipCssUnit(piece, i);
-  }
-}
-
 // A shorthand's comments go in front of its first part and after its last; the parts, new
 // from its expansion, hold none of their own.
 void moveComments(const CssProperty& shorthand, std::vector<PropertyPtr>& parts) {
@@ -143,22 +132,6 @@ void moveComments(const CssProperty& shorthand, std::vector<PropertyPtr>& parts)
     parts.back()->setComments("", shorthand.commentAfter());
   }
   if (!shorthand.lineComment().empty()) parts.back()->setLineComment(shorthand.lineComment());
-}
-
-// Appends text read from a sheet, where a line break beside a comment stands as a "\n": it
-// is written as a line end, and the line after it indented as the entry is.
-void appendLines(std::string& out, std::string_view text, std::string_view indent) {
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
-    if (text[i] != '\n') continue;
-    // One that ends an open string is not written again: it is no blank of the collapse.
-    if (text.substr(i + 1, 2) != "/*" && (i < 2 || text.substr(i - 2, 2) != "*/")) continue;
-    out.append(text.substr(from, i - from));
-    out += kReturn;
-    out += indent;
-    from = i + 1;
-  }
-  out.append(text.substr(from));
 }
 
 // The last of a border edge's group: a full edge sets all three parts, a width-only side
@@ -360,7 +333,7 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
     if (const std::string_view text = std::string_view(out).substr(start);
         mayHoldLines && text.find('\n') != std::string_view::npos) {
       std::string lines;
-      appendLines(lines, text, indent);
+      appendReadLines(lines, text, indent);
       out.resize(start);
       out += lines;
     }

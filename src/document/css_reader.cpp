@@ -1,5 +1,7 @@
 #include "document/css_reader.h"
 
+#include <utility>
+
 #include "base/css_split.h"
 #include "base/text.h"
 #include "document/css_text.h"
@@ -40,17 +42,28 @@ std::string_view blockInside(std::string_view text, const StatementSpan& span) {
 std::string fontFaceText(std::string_view inside) {
   std::string text = "@font-face {";
   text += kReturn;
+  bool first = true;
   for (auto piece : splitCss(inside, ';')) {
+    // Comments on the line of a ";" stay after it.
+    if (const auto end = std::exchange(first, false) ? 0 : lineCommentEnd(piece); end && text.ends_with(";\r\n")) {
+      text.resize(text.size() - kReturn.size());
+      text += piece.substr(0, end);
+      text += closingSuffix(piece.substr(0, end));
+      text += kReturn;
+      piece.remove_prefix(end);
+    }
     const auto entry = trim(piece);
     if (entry.empty()) continue;
-    text += '\t';
+    std::string line;
     if (const auto colon = findCss(entry, ':'); colon != std::string_view::npos) {
-      text += stripTrailingWhitespace(entry.substr(0, colon));
-      text += ": ";
-      text += trim(entry.substr(colon + 1));
+      line += stripTrailingWhitespace(entry.substr(0, colon));
+      line += ": ";
+      line += trim(entry.substr(colon + 1));
     } else {
-      text += entry;
+      line += entry;
     }
+    text += '\t';
+    appendReadLines(text, line, "\t");
     text += closingSuffix(entry);
     text += ';';
     text += kReturn;

@@ -67,6 +67,11 @@ void writeAsRead(std::string& out, const StatementList& statements, std::string_
   if (out.size() == start) out += indent;
 }
 
+// A statement's row in the list is one line, whatever line breaks it was read with.
+std::string oneLine(std::string text) {
+  return text.find_first_of("\r\n") == std::string::npos ? text : collapseWhitespace(text);
+}
+
 StatementList readAsWritten(std::string_view text, std::string_view indent) {
   return readStatements(collapseCssWhitespace(text), !indent.empty());
 }
@@ -159,7 +164,7 @@ void CssRuleSet::write(std::string& out, std::string_view indent) const {
   if (const auto ends = headEnds(indent, page); mayEndEarly(selector, ends)) {
     selector = changed = escapeEarlyEnds(selector, ends);
   }
-  out += selector;
+  appendReadLines(out, selector, indent);
   out += closingSuffix(selector);
   if (!hasBlock_) return;
   out += selector.empty() ? "{" : " {";
@@ -191,6 +196,8 @@ void CssRuleSet::setValue(std::string_view text) {
   declaration_.setText(collapseCssWhitespace(inside));
   hasBlock_ = true;
 }
+
+std::string CssRuleSet::name() const { return oneLine(selector_->value()); }
 
 CssAtPageRule::CssAtPageRule() { selector_ = std::make_unique<CssAtPageSelector>(); }
 
@@ -268,7 +275,7 @@ void CssAtRule::write(std::string& out, std::string_view indent) const {
       return;
     }
     out += indent;
-    out += *raw_;
+    appendReadLines(out, *raw_, indent);
     out += closingSuffix(*raw_);
     return;
   }
@@ -296,11 +303,11 @@ void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
     head += writtenMedia(media_, indent);
   }
   out += indent;
-  out += head;
+  appendReadLines(out, head, indent);
   out += closingSuffix(head);
   if (block_) {
     out += ' ';
-    out += *block_;
+    appendReadLines(out, *block_, indent);
   } else {
     out += ';';
   }
@@ -315,7 +322,7 @@ std::string CssAtRule::name() const {
     writeAsRule(text, "");
   }
   if (text.size() > 80) text = text.substr(0, 80);
-  return text;
+  return oneLine(std::move(text));
 }
 
 std::string CssAtRule::explanation() const { return getMessage("At Rule Explanation"); }
@@ -337,7 +344,7 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
   if (!media_.empty()) {
     const auto media = writtenMedia(media_, indent);
     out += ' ';
-    out += media;
+    appendReadLines(out, media, indent);
     out += closingSuffix(media);
   }
   out += " {";
@@ -380,6 +387,8 @@ void CssAtMediaRule::setValue(std::string_view text) {
   typed_ = readStatements(collapseCssWhitespace(text), true);
   statements_.insert(statements_.end(), typed_.begin(), typed_.end());
 }
+
+std::string CssAtMediaRule::name() const { return oneLine("@media " + media()); }
 
 std::string CssAtMediaRule::explanation() const { return getMessage("At Rule Explanation"); }
 

@@ -103,7 +103,7 @@ class CssRuleSet : public CssStatement {
   void write(std::string& out, std::string_view indent) const override;
   // The value field's text: the declaration, with or without its braces.
   void setValue(std::string_view text) override;
-  std::string name() const override { return selector_->value(); }
+  std::string name() const override;
   std::string explanation() const override { return selector_->explanation(); }
   StatementPtr clone() const override { return makePiece<CssRuleSet>(*this); }
 
@@ -182,7 +182,7 @@ class CssAtMediaRule : public CssStatement {
   // typed there becomes statements at its end, each key's text taking the place of the
   // last one's, so nothing typed is lost.
   void setValue(std::string_view text) override;
-  std::string name() const override { return "@media " + media(); }
+  std::string name() const override;
   std::string explanation() const override;
   StatementPtr clone() const override { return makePiece<CssAtMediaRule>(*this); }
 

@@ -214,6 +214,43 @@ std::string closingSuffix(std::string_view text) {
   return suffix;
 }
 
+void appendReadLines(std::string& out, std::string_view text, std::string_view indent) {
+  std::size_t from = 0;
+  if (text.find('\n') == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"' || c == '\'' || (c == '/' && text.substr(i, 2) == "/*")) {
+      i = measureCssUnit(text, i).end;
+      continue;
+    }
+    if (c == '\\') {
+      i += 2;
+      continue;
+    }
+    // Only one beside a comment is the collapse's: another ends an open string, and stays.
+    if (c == '\n' && (text.substr(i + 1, 2) == "/*" || (i >= 2 && text.substr(i - 2, 2) == "*/"))) {
+      out.append(text.substr(from, i - from));
+      out += kReturn;
+      out += indent;
+      from = i + 1;
+    }
+    ++i;
+  }
+  out.append(text.substr(from));
+}
+
+std::size_t lineCommentEnd(std::string_view piece) {
+  std::size_t end = 0;
+  for (std::size_t i = 0;;) {
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t')) ++i;
+    if (piece.substr(i, 2) != "/*") return end;
+    i = end = skipCssUnit(piece, i);
+  }
+}
+
 bool isAtKeywordByte(char c) {
   return isAsciiLetterOrHyphen(c) || isAsciiDigit(c) || c == '_' || static_cast<unsigned char>(c) >= 128;
 }

@@ -25,6 +25,14 @@ std::string missingClosers(std::string_view text, std::size_t from);
 // string or a lone backslash, and the missing closing brackets.
 std::string closingSuffix(std::string_view text);
 
+// Appends text that was read and collapsed, each "\n" that stands for a line break beside a
+// comment written as a line end, and the line after it indented by `indent`.
+void appendReadLines(std::string& out, std::string_view text, std::string_view indent);
+
+// Where the comments end that begin a piece of an entry list, with the blanks in front of
+// each, when they stand on the line of the separator in front of the piece; 0 for none.
+std::size_t lineCommentEnd(std::string_view piece);
+
 // A byte of an @rule's keyword: a letter, a digit, "-", "_", or a byte of 128 and above.
 bool isAtKeywordByte(char c);
 

@@ -169,6 +169,14 @@ TEST(SheetText, CommentsStayWhereTheyWereWritten) {
       {"/**\n * 1. Note\n */\nhtml{}", "/**\n * 1. Note\n */||html {|}"},
       {"/*x*/\n/*open", "/*x*/||/*open */"},
       {"/*x*/ /*open", "/*x*/ /*open */"},
+      {"@font-face {\n  font-family: X; /* fam */\n  /* own */\n  src: url(x.ttf);\n}",
+       "@font-face {|\tfont-family: X; /* fam */|\t/* own */|\tsrc: url(x.ttf);|}"},
+      // In a selector, a head or a block kept as written, a line break beside a comment
+      // stays one; the statement's row in the list is one line.
+      {"a,\n/* x */\nb{}", "a,|/* x */|b {|}"},
+      {"@media print /* m */\n and (color)\n{a{}}", "@media print /* m */|and (color) {|\ta {|\t}|}"},
+      {"@keyframes k {\n  /* a */\n  from { opacity: 0 } /* b */\n}",
+       "@keyframes k {|/* a */|from { opacity: 0 } /* b */|}"},
       // After a statement, on its line.
       {"a{} /* x */\nb{}", "a {|} /* x */||b {|}"},
       {"@media print {\n  a{}/* x */\n  /* y */\n}", "@media print {|\ta {|\t} /* x */||\t/* y */|}"},
@@ -179,6 +187,11 @@ TEST(SheetText, CommentsStayWhereTheyWereWritten) {
       const auto out = replaceString(c.out, lineEnd == "\n" ? "\n" : "|", "\n");
       EXPECT_EQ(replaceString(resave(in), "|", "\r\n"), out) << in;
       EXPECT_EQ(save(save(in)), save(in)) << in;
+      for (const auto& statement : readSheet(in).statements) {
+        if (!dynamic_cast<const CssComment*>(statement.get())) {
+          EXPECT_EQ(statement->name().find_first_of("\r\n"), std::string::npos) << statement->name();
+        }
+      }
     }
   }
 }
