@@ -257,7 +257,9 @@ void CssAtRule::setValue(std::string_view text) {
   } else if (equalsImport()) {
     // @import "a.css" print, screen: the address, then the media.
     std::size_t split = 0;
-    while (split < head.size() && head[split] != ' ') split = skipCssUnit(head, split);
+    while (split < head.size() && !isWhitespace(static_cast<unsigned char>(head[split]))) {
+      split = skipCssUnit(head, split);
+    }
     instruction_ = std::string(trim(head.substr(0, split)));
     media_ = splitMedia(head.substr(split));
   } else {
@@ -299,6 +301,8 @@ void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
   }
   head = escapeEarlyEnds(head, headEnds(indent, true));
   if (!media_.empty()) {
+    // An address left open at a line end is ended there, or the media would join it.
+    head += closingSuffix(head);
     head += ' ';
     head += writtenMedia(media_, indent);
   }

@@ -136,7 +136,8 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "@';;\n{",
                               "@x 'y;\nz{}",
                               "a{b:c}\n@media ';\n{}",
-                              "@page 'a;b\n{margin:0}"}) {
+                              "@page 'a;b\n{margin:0}",
+                              "@import\"\n \";"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
