@@ -230,8 +230,13 @@ void appendReadLines(std::string& out, std::string_view text, std::string_view i
       i += 2;
       continue;
     }
-    // Only one beside a comment is the collapse's: another ends an open string, and stays.
-    if (c == '\n' && (text.substr(i + 1, 2) == "/*" || (i >= 2 && text.substr(i - 2, 2) == "*/"))) {
+    // The collapse's stands alone between a comment and what is not whitespace; one of a run
+    // of whitespace ends an open string, and stays as it is.
+    const auto blank = [&](std::size_t at) {
+      return at < text.size() && isWhitespace(static_cast<unsigned char>(text[at]));
+    };
+    if (c == '\n' && ((text.substr(i + 1, 2) == "/*" && (i == 0 || !blank(i - 1))) ||
+                      (i >= 2 && text.substr(i - 2, 2) == "*/" && !blank(i + 1)))) {
       out.append(text.substr(from, i - from));
       out += kReturn;
       out += indent;

@@ -137,7 +137,9 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "@x 'y;\nz{}",
                               "a{b:c}\n@media ';\n{}",
                               "@page 'a;b\n{margin:0}",
-                              "@import\"\n \";"}) {
+                              "@import\"\n \";",
+                              "a\">\r\n/* b",
+                              "a{b:'c\n/* d */}"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
