@@ -34,6 +34,8 @@ bool mustStayAsWritten(std::string_view entry) {
     // A string left open at a line end, which a browser reads to that line end only.
     if ((c == '"' || c == '\'') && !measureCssUnit(entry, i).closed) return true;
     if (c != '(') continue;
+    // A comment inside the brackets is one too.
+    if (entry.substr(i, skipCssUnit(entry, i) - i).find("/*") != std::string_view::npos) return true;
     std::size_t n = i;
     while (n > 0 && isNameByte(entry[n - 1])) --n;
     const auto name = entry.substr(n, i - n);

@@ -139,7 +139,8 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "@page 'a;b\n{margin:0}",
                               "@import\"\n \";",
                               "a\">\r\n/* b",
-                              "a{b:'c\n/* d */}"}) {
+                              "a{b:'c\n/* d */}",
+                              "a{content:attr(\n/*"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
