@@ -45,7 +45,7 @@ std::size_t countByte(std::string_view text, char c) {
   std::size_t count = 0;
   std::size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
+    std::uint64_t word = 0;
     std::memcpy(&word, text.data() + i, 8);
     const std::uint64_t x = word ^ pattern;
     const std::uint64_t other = (((x & kLow) + kLow) | x) & ~kLow;

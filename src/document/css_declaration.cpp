@@ -212,7 +212,7 @@ void CssDeclaration::setText(std::string_view text) {
     auto trimmed = trim(piece);
     // Comments on the line of a ";" belong to the entry in front of it, and those that end
     // the line of the "{" to the block.
-    if (trimmed.size() > 1 && trimmed.data()[0] == '/' && trimmed.data()[1] == '*') {
+    if (trimmed.size() > 1 && trimmed[0] == '/' && trimmed[1] == '*') {
       const auto end = lineCommentEnd(piece);
       if (first && end && end < piece.size() && (piece[end] == '\n' || piece[end] == '\r')) {
         read.push_back(makeGenericProperty("", ""));

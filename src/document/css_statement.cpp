@@ -69,7 +69,8 @@ void writeAsRead(std::string& out, const StatementList& statements, std::string_
 
 // A statement's row in the list is one line, whatever line breaks it was read with.
 std::string oneLine(std::string text) {
-  return text.find_first_of("\r\n") == std::string::npos ? text : collapseWhitespace(text);
+  if (text.find_first_of("\r\n") != std::string::npos) text = collapseWhitespace(text);
+  return text;
 }
 
 StatementList readAsWritten(std::string_view text, std::string_view indent) {

@@ -42,6 +42,17 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
 constexpr ByteSet kNotPlain("\t\n\r\x14 \"'/\\(");
 bool isPlainByte(char c) { return !kNotPlain.contains(c); }
 
+// The end of the run of whitespace that starts at `from` (`from` itself when there is none).
+std::size_t endOfBlanks(std::string_view text, std::size_t from) {
+  while (from < text.size() && isWhitespace(static_cast<unsigned char>(text[from]))) ++from;
+  return from;
+}
+
+// Whether a comment starts at `at`.
+bool opensComment(std::string_view text, std::size_t at) {
+  return at < text.size() && text[at] == '/' && at + 1 < text.size() && text[at + 1] == '*';
+}
+
 // Beside a comment, a run of whitespace that holds a line break becomes one "\n", so that
 // the reading knows whether the comment stood on a line of its own.
 char blankBesideComment(std::string_view run) {
@@ -71,11 +82,10 @@ Collapsed collapseInto(std::string_view text, char* out) {
   while (i < text.size()) {
     const char c = text[i];
     if (isWhitespace(static_cast<unsigned char>(c))) {
-      std::size_t end = i;
-      while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
+      const std::size_t end = endOfBlanks(text, i);
       if (openString) {
         put(i, end);
-      } else if (end < text.size() && text.data()[end] == '/' && end + 1 < text.size() && text.data()[end + 1] == '*') {
+      } else if (opensComment(text, end)) {
         out[n++] = blankBesideComment(text.substr(i, end - i));
       } else {
         out[n++] = ' ';
@@ -99,10 +109,9 @@ Collapsed collapseInto(std::string_view text, char* out) {
       auto end = skipCssUnit(text, i);
       put(i, end);
       // The blanks after it, here: they are the rarer ones.
-      if (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) {
-        const auto from = end;
-        while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
-        out[n++] = blankBesideComment(text.substr(from, end - from));
+      if (const auto blanks = endOfBlanks(text, end); blanks > end) {
+        out[n++] = blankBesideComment(text.substr(end, blanks - end));
+        end = blanks;
       }
       i = end;
     } else if (c == '\\' && i + 1 < text.size() &&
