@@ -316,7 +316,7 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
     const auto start = out.size();
     bool onlyComments = false;
     // Only these may hold a line break of the text they were read from.
-    bool mayHoldLines = property->hasComments() || property->isGeneric();
+    const bool mayHoldLines = property->hasComments() || property->isGeneric();
     if (property->isGeneric() && property->name().empty()) {
       out += property->getValueText();  // a text that names no property stands as it is
       onlyComments = isOnlyComments(std::string_view(out).substr(start));

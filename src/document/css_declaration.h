@@ -1,8 +1,9 @@
 // The block in braces of a rule set: its properties in order. Reading keeps every entry:
 // what a property class takes whole becomes that property (shorthands expanded, a
 // repeated property standing once, at its last place, as in a browser), keeping the
-// comments in front of it and after it; anything else stays a generic property holding the
-// text as it was written.
+// comments in front of it, after it and after its ";" on its line; anything else stays a
+// generic property holding the text as it was written. Comments alone are an entry of their
+// own, written without a ";".
 #pragma once
 
 #include <string>
