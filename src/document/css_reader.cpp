@@ -56,7 +56,10 @@ std::string fontFaceText(std::string_view inside) {
     if (entry.empty()) continue;
     std::string line;
     if (const auto colon = findCss(entry, ':'); colon != std::string_view::npos) {
-      line += stripTrailingWhitespace(entry.substr(0, colon));
+      const auto name = stripTrailingWhitespace(entry.substr(0, colon));
+      line += name;
+      // A string the name leaves open ends at its line end, not at the colon.
+      line += closingSuffix(name);
       line += ": ";
       line += trim(entry.substr(colon + 1));
     } else {

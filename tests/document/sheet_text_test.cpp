@@ -140,7 +140,8 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "@import\"\n \";",
                               "a\">\r\n/* b",
                               "a{b:'c\n/* d */}",
-                              "a{content:attr(\n/*"}) {
+                              "a{content:attr(\n/*",
+                              "@font-face{\"\n:"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
