@@ -1,6 +1,8 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace qw {
 
@@ -32,6 +34,25 @@ bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
 
 bool endsWithIgnoreCase(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && equalsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+std::size_t countByte(std::string_view text, char c) {
+  // Eight bytes at a time: a byte of `x` is zero where the byte stands, and the high bit of
+  // each byte of `other` is set where it does not.
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
+  const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t x = word ^ pattern;
+    const std::uint64_t other = (((x & kLow) + kLow) | x) & ~kLow;
+    count += 8 - (((other >> 7) * kOnes) >> 56);
+  }
+  for (; i < text.size(); ++i) count += text[i] == c;
+  return count;
 }
 
 std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from) {

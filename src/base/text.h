@@ -49,6 +49,9 @@ inline std::size_t findFirstOf(std::string_view text, const ByteSet& set, std::s
   return std::string_view::npos;
 }
 
+// How often the byte stands in the text.
+std::size_t countByte(std::string_view text, char c);
+
 std::string lowercase(std::string_view text);
 std::string uppercase(std::string_view text);
 // A text comes back in lower case; no text stays no text (a property without a name).

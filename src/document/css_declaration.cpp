@@ -34,6 +34,8 @@ bool mustStayAsWritten(std::string_view entry) {
     // A string left open at a line end, which a browser reads to that line end only.
     if ((c == '"' || c == '\'') && !measureCssUnit(entry, i).closed) return true;
     if (c != '(') continue;
+    // A comment inside the brackets is one too.
+    if (entry.substr(i, skipCssUnit(entry, i) - i).find("/*") != std::string_view::npos) return true;
     std::size_t n = i;
     while (n > 0 && isNameByte(entry[n - 1])) --n;
     const auto name = entry.substr(n, i - n);
@@ -98,12 +100,27 @@ PropertyPtr readEntry(std::string_view entry) {
   return property;
 }
 
-// The entry a property writes, its comments in their places.
+// The entry a property writes, its comments in their places, up to its ";".
 std::string entryText(const CssProperty& property) {
   std::string text(property.commentBefore());
   property.appendValue(text);
   text += property.commentAfter();
   return text;
+}
+
+// The entry of no text in front of a block's others that holds the comments on the line of
+// its "{".
+bool isOpening(const CssProperty& property, const PropertyList& properties) {
+  return &property == properties.front().get() && property.isGeneric() && property.name().empty() &&
+         property.hasComments() && property.getValueText().empty();
+}
+
+// A text of comments and blanks alone: an entry that is written without a ";".
+bool isOnlyComments(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); i = skipCssUnit(text, i)) {
+    if (!isWhitespace(static_cast<unsigned char>(text[i])) && text.substr(i, 2) != "/*") return false;
+  }
+  return true;
 }
 
 // A shorthand's comments go in front of its first part and after its last; the parts, new
@@ -112,10 +129,11 @@ void moveComments(const CssProperty& shorthand, std::vector<PropertyPtr>& parts)
   if (!shorthand.hasComments() || parts.empty()) return;
   if (parts.size() == 1) {
     parts.front()->setComments(shorthand.commentBefore(), shorthand.commentAfter());
-    return;
+  } else {
+    parts.front()->setComments(shorthand.commentBefore(), "");
+    parts.back()->setComments("", shorthand.commentAfter());
   }
-  parts.front()->setComments(shorthand.commentBefore(), "");
-  parts.back()->setComments("", shorthand.commentAfter());
+  if (!shorthand.lineComment().empty()) parts.back()->setLineComment(shorthand.lineComment());
 }
 
 // The last of a border edge's group: a full edge sets all three parts, a width-only side
@@ -187,10 +205,26 @@ void CssDeclaration::setText(std::string_view text) {
   PropertyList read;
   // Room for an entry at each ";", which is at least one more than a sheet's declarations
   // hold: a count of the byte is quicker than a second cut.
-  read.reserve(std::size_t(std::ranges::count(text, ';')) + 1);
+  read.reserve(countByte(text, ';') + 1);
+  bool first = true;
   forEachCssPiece(text, ';', [&](std::string_view piece) {
     // Held as it is written, so that a "}" typed into the value field reads back the same.
-    const auto trimmed = trim(piece);
+    auto trimmed = trim(piece);
+    // Comments on the line of a ";" belong to the entry in front of it, and those that end
+    // the line of the "{" to the block.
+    if (trimmed.size() > 1 && trimmed[0] == '/' && trimmed[1] == '*') {
+      const auto end = lineCommentEnd(piece);
+      if (first && end && end < piece.size() && (piece[end] == '\n' || piece[end] == '\r')) {
+        read.push_back(makeGenericProperty("", ""));
+        read.back()->setLineComment(piece.substr(0, end));
+        piece.remove_prefix(end);
+      } else if (!first && end && !read.empty() && !isOpening(*read.back(), read)) {
+        read.back()->setLineComment(piece.substr(0, end));
+        piece.remove_prefix(end);
+      }
+      trimmed = trim(piece);
+    }
+    first = false;
     const bool escape = mayEndEarly(trimmed, kEntryEnds);
     const auto escaped = escape ? escapeEarlyEnds(trimmed, kEntryEnds) : std::string();
     const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
@@ -237,6 +271,7 @@ void CssDeclaration::setText(std::string_view text) {
       // Its comments stay in their place, and so does the entry between them, which the
       // browser applies before the one that wins.
       properties_.push_back(makeGenericProperty("", entryText(*read[i])));
+      properties_.back()->setLineComment(read[i]->lineComment());
     }
   }
 }
@@ -250,21 +285,41 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
     // A property taken out leaves its comments where it stood.
     const auto before = trim(property->commentBefore());
     const auto after = trim(property->commentAfter());
-    *at = makeGenericProperty("",
-                              std::string(before) + (before.empty() || after.empty() ? "" : " ") + std::string(after));
+    const auto line = property->lineComment();
+    std::string left = std::string(before) + (before.empty() || after.empty() ? "" : " ") + std::string(after);
+    // Comments after its ";" alone stand on the line as comments alone do.
+    const bool lineOnly = left.empty();
+    if (lineOnly) left = trim(line);
+    *at = makeGenericProperty("", left);
+    if (!lineOnly) (*at)->setLineComment(line);
     property->setComments("", "");
+    property->setLineComment("");
   } else if (empty) {
     properties_.erase(at);
   }
 }
 
+void CssDeclaration::writeRestOfOpeningLine(std::string& out) const {
+  if (!properties_.empty() && properties_.front()->isGeneric() && isOpening(*properties_.front(), properties_)) {
+    const auto comment = properties_.front()->lineComment();
+    out += comment;
+    out += closingSuffix(comment);
+  }
+  out += kReturn;
+}
+
 void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
+    if (property->isGeneric() && isOpening(*property, properties_)) continue;
     out += indent;
     // The entry is written in its place, and escaped there when it must be.
     const auto start = out.size();
+    bool onlyComments = false;
+    // Only these may hold a line break of the text they were read from.
+    const bool mayHoldLines = property->hasComments() || property->isGeneric();
     if (property->isGeneric() && property->name().empty()) {
       out += property->getValueText();  // a text that names no property stands as it is
+      onlyComments = isOnlyComments(std::string_view(out).substr(start));
     } else if (property->hasComments()) {
       out += property->commentBefore();
       property->appendValue(out);
@@ -277,8 +332,21 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
       out.resize(start);
       out += escaped;
     }
+    if (const std::string_view text = std::string_view(out).substr(start);
+        mayHoldLines && text.find('\n') != std::string_view::npos) {
+      std::string lines;
+      appendReadLines(lines, text, indent);
+      out.resize(start);
+      out += lines;
+    }
     out += closingSuffix(std::string_view(out).substr(start));
-    out += ';';
+    // Comments alone need no ";" to end them.
+    if (!onlyComments) out += ';';
+    if (property->hasComments()) {
+      const auto comment = property->lineComment();
+      out += comment;
+      out += closingSuffix(comment);
+    }
     out += kReturn;
   }
 }

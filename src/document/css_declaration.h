@@ -1,8 +1,9 @@
 // The block in braces of a rule set: its properties in order. Reading keeps every entry:
 // what a property class takes whole becomes that property (shorthands expanded, a
 // repeated property standing once, at its last place, as in a browser), keeping the
-// comments in front of it and after it; anything else stays a generic property holding the
-// text as it was written.
+// comments in front of it, after it and after its ";" on its line; anything else stays a
+// generic property holding the text as it was written. Comments alone are an entry of their
+// own, written without a ";".
 #pragma once
 
 #include <string>
@@ -33,6 +34,9 @@ class CssDeclaration {
   // is here leaves when its value became empty.
   void propertyHasChanged(const PropertyPtr& property);
 
+  // What follows the block's "{" on its line: the comments that stood there, held by an
+  // entry of no text in front of the others, and the line break.
+  void writeRestOfOpeningLine(std::string& out) const;
   // One line per entry, each indented by `indent` and ended by a line break.
   void write(std::string& out, std::string_view indent) const;
 

@@ -1,5 +1,7 @@
 #include "document/css_reader.h"
 
+#include <utility>
+
 #include "base/css_split.h"
 #include "base/text.h"
 #include "document/css_text.h"
@@ -40,23 +42,45 @@ std::string_view blockInside(std::string_view text, const StatementSpan& span) {
 std::string fontFaceText(std::string_view inside) {
   std::string text = "@font-face {";
   text += kReturn;
+  bool first = true;
   for (auto piece : splitCss(inside, ';')) {
+    // Comments on the line of a ";" stay after it.
+    if (const auto end = std::exchange(first, false) ? 0 : lineCommentEnd(piece); end && text.ends_with(";\r\n")) {
+      text.resize(text.size() - kReturn.size());
+      text += piece.substr(0, end);
+      text += closingSuffix(piece.substr(0, end));
+      text += kReturn;
+      piece.remove_prefix(end);
+    }
     const auto entry = trim(piece);
     if (entry.empty()) continue;
-    text += '\t';
+    std::string line;
     if (const auto colon = findCss(entry, ':'); colon != std::string_view::npos) {
-      text += stripTrailingWhitespace(entry.substr(0, colon));
-      text += ": ";
-      text += trim(entry.substr(colon + 1));
+      const auto name = stripTrailingWhitespace(entry.substr(0, colon));
+      line += name;
+      // A string the name leaves open ends at its line end, not at the colon.
+      line += closingSuffix(name);
+      line += ": ";
+      line += trim(entry.substr(colon + 1));
     } else {
-      text += entry;
+      line += entry;
     }
+    text += '\t';
+    appendReadLines(text, line, "\t");
     text += closingSuffix(entry);
     text += ';';
     text += kReturn;
   }
   text += '}';
   return text;
+}
+
+// Whether the blanks in front of `at` hold a line break.
+bool lineBreakBefore(std::string_view text, std::size_t at) {
+  for (std::size_t i = at; i > 0 && isWhitespace(static_cast<unsigned char>(text[i - 1])); --i) {
+    if (text[i - 1] == '\n' || text[i - 1] == '\r') return true;
+  }
+  return false;
 }
 
 StatementPtr readAtRule(std::string_view text, std::size_t start, const StatementSpan& span, bool insideMedia,
@@ -118,7 +142,7 @@ StatementList readStatements(std::string_view text, bool insideMedia, const Read
     }
     if (rest.starts_with("/*")) {
       const auto end = skipCssUnit(text, i);
-      add(makePiece<CssComment>(text.substr(i, end - i)));
+      add(makePiece<CssComment>(text.substr(i, end - i), !statements.empty() && !lineBreakBefore(text, i)));
       i = end;
       continue;
     }

@@ -67,6 +67,12 @@ void writeAsRead(std::string& out, const StatementList& statements, std::string_
   if (out.size() == start) out += indent;
 }
 
+// A statement's row in the list is one line, whatever line breaks it was read with.
+std::string oneLine(std::string text) {
+  if (text.find_first_of("\r\n") != std::string::npos) text = collapseWhitespace(text);
+  return text;
+}
+
 StatementList readAsWritten(std::string_view text, std::string_view indent) {
   return readStatements(collapseCssWhitespace(text), !indent.empty());
 }
@@ -81,11 +87,20 @@ std::string CssStatement::value() const {
 
 // ---- comments and HTML comment tags
 
+CssComment::CssComment(std::string_view text, bool sameLine) : text_(text), sameLine_(sameLine) {
+  if (!measureCssUnit(text, 0).closed) text_ += " */";
+}
+
+std::string CssComment::comment() const {
+  std::string_view text = text_;
+  text.remove_prefix(text.starts_with("/* ") ? 3 : 2);
+  text.remove_suffix(text.ends_with(" */") && text.size() >= 3 ? 3 : std::min<std::size_t>(2, text.size()));
+  return std::string(text);
+}
+
 void CssComment::write(std::string& out, std::string_view indent) const {
   out += indent;
-  out += "/* ";
-  out += comment_;
-  out += " */";
+  out += text_;
 }
 
 void CssComment::setValue(std::string_view text) {
@@ -100,7 +115,8 @@ void CssComment::setValue(std::string_view text) {
     text.remove_suffix(2);
   }
   // What is left may not close the comment early.
-  comment_ = replaceString(text, "* /", "*/");
+  text_ = "/* " + replaceString(text, "* /", "*/") + " */";
+  sameLine_ = false;
 }
 
 std::string CssComment::name() const { return collapseWhitespace(value()); }
@@ -149,11 +165,11 @@ void CssRuleSet::write(std::string& out, std::string_view indent) const {
   if (const auto ends = headEnds(indent, page); mayEndEarly(selector, ends)) {
     selector = changed = escapeEarlyEnds(selector, ends);
   }
-  out += selector;
+  appendReadLines(out, selector, indent);
   out += closingSuffix(selector);
   if (!hasBlock_) return;
   out += selector.empty() ? "{" : " {";
-  out += kReturn;
+  declaration_.writeRestOfOpeningLine(out);
   std::string inner(indent);
   inner += '\t';
   declaration_.write(out, inner);
@@ -181,6 +197,8 @@ void CssRuleSet::setValue(std::string_view text) {
   declaration_.setText(collapseCssWhitespace(inside));
   hasBlock_ = true;
 }
+
+std::string CssRuleSet::name() const { return oneLine(selector_->value()); }
 
 CssAtPageRule::CssAtPageRule() { selector_ = std::make_unique<CssAtPageSelector>(); }
 
@@ -215,9 +233,11 @@ void CssAtRule::setValue(std::string_view text) {
   // The head runs to the first ";" or to the block; anything after that is not one rule.
   std::size_t end = whole.size();
   std::size_t open = std::string_view::npos;
+  std::size_t headEnd = whole.size();
   for (std::size_t i = k; i < whole.size(); i = skipCssUnit(whole, i)) {
     if (whole[i] == ';') {
       end = i + 1;
+      headEnd = i;
       break;
     }
     if (whole[i] == '{') {
@@ -228,8 +248,8 @@ void CssAtRule::setValue(std::string_view text) {
   }
   if (end != whole.size() || (open != std::string_view::npos && !measureCssUnit(whole, open).closed)) return;
   keyword_ = std::string(whole.substr(1, k - 1));
-  auto head = trim(whole.substr(k, (open == std::string_view::npos ? end : open) - k));
-  if (head.ends_with(";")) head = trim(head.substr(0, head.size() - 1));
+  // Without its closing ";": one that ends the head's last string belongs to that string.
+  const auto head = trim(whole.substr(k, (open == std::string_view::npos ? headEnd : open) - k));
   instruction_.clear();
   media_.clear();
   if (open != std::string_view::npos) {
@@ -238,7 +258,9 @@ void CssAtRule::setValue(std::string_view text) {
   } else if (equalsImport()) {
     // @import "a.css" print, screen: the address, then the media.
     std::size_t split = 0;
-    while (split < head.size() && head[split] != ' ') split = skipCssUnit(head, split);
+    while (split < head.size() && !isWhitespace(static_cast<unsigned char>(head[split]))) {
+      split = skipCssUnit(head, split);
+    }
     instruction_ = std::string(trim(head.substr(0, split)));
     media_ = splitMedia(head.substr(split));
   } else {
@@ -256,7 +278,7 @@ void CssAtRule::write(std::string& out, std::string_view indent) const {
       return;
     }
     out += indent;
-    out += *raw_;
+    appendReadLines(out, *raw_, indent);
     out += closingSuffix(*raw_);
     return;
   }
@@ -280,15 +302,17 @@ void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
   }
   head = escapeEarlyEnds(head, headEnds(indent, true));
   if (!media_.empty()) {
+    // An address left open at a line end is ended there, or the media would join it.
+    head += closingSuffix(head);
     head += ' ';
     head += writtenMedia(media_, indent);
   }
   out += indent;
-  out += head;
+  appendReadLines(out, head, indent);
   out += closingSuffix(head);
   if (block_) {
     out += ' ';
-    out += *block_;
+    appendReadLines(out, *block_, indent);
   } else {
     out += ';';
   }
@@ -303,7 +327,7 @@ std::string CssAtRule::name() const {
     writeAsRule(text, "");
   }
   if (text.size() > 80) text = text.substr(0, 80);
-  return text;
+  return oneLine(std::move(text));
 }
 
 std::string CssAtRule::explanation() const { return getMessage("At Rule Explanation"); }
@@ -325,7 +349,7 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
   if (!media_.empty()) {
     const auto media = writtenMedia(media_, indent);
     out += ' ';
-    out += media;
+    appendReadLines(out, media, indent);
     out += closingSuffix(media);
   }
   out += " {";
@@ -335,10 +359,16 @@ void CssAtMediaRule::write(std::string& out, std::string_view indent) const {
   bool first = true;
   for (const auto& statement : statements_) {
     const auto start = out.size();
-    if (!first) out += kReturn;
+    const bool sameLine = !first && statement->followsOnSameLine();
+    if (sameLine) {
+      out.resize(start - kReturn.size());
+      out += ' ';
+    } else if (!first) {
+      out += kReturn;
+    }
     const auto before = out.size();
-    writeInList(*statement, statement != statements_.back(), out, inner);
-    if (out.size() == before + inner.size()) {
+    writeInList(*statement, statement != statements_.back(), out, sameLine ? "" : inner);
+    if (out.size() == before + (sameLine ? 0 : inner.size())) {
       out.resize(start);  // a statement with no text leaves no blank lines behind
       continue;
     }
@@ -362,6 +392,8 @@ void CssAtMediaRule::setValue(std::string_view text) {
   typed_ = readStatements(collapseCssWhitespace(text), true);
   statements_.insert(statements_.end(), typed_.begin(), typed_.end());
 }
+
+std::string CssAtMediaRule::name() const { return oneLine("@media " + media()); }
 
 std::string CssAtMediaRule::explanation() const { return getMessage("At Rule Explanation"); }
 

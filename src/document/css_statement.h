@@ -33,6 +33,8 @@ class CssStatement {
   // What the statement selects, after "Selects ".
   virtual std::string explanation() const = 0;
   virtual bool isValid() const { return true; }
+  // Written on the line of the statement in front of it, after a blank.
+  virtual bool followsOnSameLine() const { return false; }
   // A deep copy: pasting and duplicating make statements that share nothing.
   virtual StatementPtr clone() const = 0;
 
@@ -43,18 +45,25 @@ class CssStatement {
 
 class CssComment : public CssStatement {
  public:
-  CssComment() = default;
-  explicit CssComment(std::string_view text) { CssComment::setValue(text); }
-  const std::string& comment() const { return comment_; }
+  CssComment() : text_("/*  */") {}
+  // A comment as it was read, from its "/*" to its "*/", which it is written as; one left
+  // open at the end of the text is closed. `sameLine`: it stood on the line of the
+  // statement in front of it, and is written there.
+  CssComment(std::string_view text, bool sameLine);
+  // The text between the delimiters, without one blank inside each.
+  std::string comment() const;
+  bool followsOnSameLine() const override { return sameLine_; }
   void write(std::string& out, std::string_view indent) const override;
-  // Drops one "/* " (or "/*") in front and one " */" (or "*/") at the end.
+  // Drops one "/* " (or "/*") in front and one " */" (or "*/") at the end, and writes the
+  // rest between "/* " and " */".
   void setValue(std::string_view text) override;
   std::string name() const override;
   std::string explanation() const override;
   StatementPtr clone() const override { return makePiece<CssComment>(*this); }
 
  private:
-  std::string comment_;
+  std::string text_;
+  bool sameLine_ = false;
 };
 
 // "<!--" or "-->", which hide a style element's text from very old browsers.
@@ -94,7 +103,7 @@ class CssRuleSet : public CssStatement {
   void write(std::string& out, std::string_view indent) const override;
   // The value field's text: the declaration, with or without its braces.
   void setValue(std::string_view text) override;
-  std::string name() const override { return selector_->value(); }
+  std::string name() const override;
   std::string explanation() const override { return selector_->explanation(); }
   StatementPtr clone() const override { return makePiece<CssRuleSet>(*this); }
 
@@ -173,7 +182,7 @@ class CssAtMediaRule : public CssStatement {
   // typed there becomes statements at its end, each key's text taking the place of the
   // last one's, so nothing typed is lost.
   void setValue(std::string_view text) override;
-  std::string name() const override { return "@media " + media(); }
+  std::string name() const override;
   std::string explanation() const override;
   StatementPtr clone() const override { return makePiece<CssAtMediaRule>(*this); }
 

@@ -42,6 +42,23 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
 constexpr ByteSet kNotPlain("\t\n\r\x14 \"'/\\(");
 bool isPlainByte(char c) { return !kNotPlain.contains(c); }
 
+// The end of the run of whitespace that starts at `from` (`from` itself when there is none).
+std::size_t endOfBlanks(std::string_view text, std::size_t from) {
+  while (from < text.size() && isWhitespace(static_cast<unsigned char>(text[from]))) ++from;
+  return from;
+}
+
+// Whether a comment starts at `at`.
+bool opensComment(std::string_view text, std::size_t at) {
+  return at < text.size() && text[at] == '/' && at + 1 < text.size() && text[at + 1] == '*';
+}
+
+// Beside a comment, a run of whitespace that holds a line break becomes one "\n", so that
+// the reading knows whether the comment stood on a line of its own.
+char blankBesideComment(std::string_view run) {
+  return run.find_first_of("\r\n") == std::string_view::npos ? ' ' : '\n';
+}
+
 // What collapsing wrote: its length, and where a string starts that runs open to the very
 // end of the text (npos when none does).
 struct Collapsed {
@@ -65,10 +82,11 @@ Collapsed collapseInto(std::string_view text, char* out) {
   while (i < text.size()) {
     const char c = text[i];
     if (isWhitespace(static_cast<unsigned char>(c))) {
-      std::size_t end = i;
-      while (end < text.size() && isWhitespace(static_cast<unsigned char>(text[end]))) ++end;
+      const std::size_t end = endOfBlanks(text, i);
       if (openString) {
         put(i, end);
+      } else if (opensComment(text, end)) {
+        out[n++] = blankBesideComment(text.substr(i, end - i));
       } else {
         out[n++] = ' ';
       }
@@ -88,8 +106,13 @@ Collapsed collapseInto(std::string_view text, char* out) {
       openString = !unit.closed && unit.end < text.size();
       i = unit.end;
     } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      const auto end = skipCssUnit(text, i);
+      auto end = skipCssUnit(text, i);
       put(i, end);
+      // The blanks after it, here: they are the rarer ones.
+      if (const auto blanks = endOfBlanks(text, end); blanks > end) {
+        out[n++] = blankBesideComment(text.substr(end, blanks - end));
+        end = blanks;
+      }
       i = end;
     } else if (c == '\\' && i + 1 < text.size() &&
                (text[i + 1] == '\n' || text[i + 1] == '\r' || text[i + 1] == '\f')) {
@@ -153,9 +176,15 @@ struct OpenUnits {
 };
 
 OpenUnits findOpenUnits(std::string_view text, std::size_t from) {
+  // The bytes that open or close anything; every other one is passed over.
+  static constexpr ByteSet kActive("\"'\\/([{)]}");
   OpenUnits open;
   for (std::size_t i = from; i < text.size();) {
     const char c = text[i];
+    if (!kActive.contains(c)) {
+      ++i;
+      continue;
+    }
     if (c == '"' || c == '\'' || c == '\\' || (c == '/' && text.substr(i, 2) == "/*")) {
       const auto unit = measureCssUnit(text, i);
       if (!unit.closed && unit.end == text.size()) {
@@ -185,11 +214,55 @@ std::string missingClosers(std::string_view text, std::size_t from) {
 
 std::string closingSuffix(std::string_view text) {
   static constexpr ByteSet kOpeners("\"'\\/([{");
-  if (findFirstOf(text, kOpeners) == std::string_view::npos) return {};
-  const auto open = findOpenUnits(text, 0);
+  // A closer in front of the first opener closes nothing.
+  const auto first = findFirstOf(text, kOpeners);
+  if (first == std::string_view::npos) return {};
+  const auto open = findOpenUnits(text, first);
   std::string suffix(open.end);
   suffix.append(open.brackets.rbegin(), open.brackets.rend());
   return suffix;
+}
+
+void appendReadLines(std::string& out, std::string_view text, std::string_view indent) {
+  std::size_t from = 0;
+  if (text.find('\n') == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"' || c == '\'' || (c == '/' && text.substr(i, 2) == "/*")) {
+      i = measureCssUnit(text, i).end;
+      continue;
+    }
+    if (c == '\\') {
+      i += 2;
+      continue;
+    }
+    // The collapse's stands alone between a comment and what is not whitespace; one of a run
+    // of whitespace ends an open string, and stays as it is.
+    const auto blank = [&](std::size_t at) {
+      return at < text.size() && isWhitespace(static_cast<unsigned char>(text[at]));
+    };
+    if (c == '\n' && ((text.substr(i + 1, 2) == "/*" && (i == 0 || !blank(i - 1))) ||
+                      (i >= 2 && text.substr(i - 2, 2) == "*/" && !blank(i + 1)))) {
+      out.append(text.substr(from, i - from));
+      out += kReturn;
+      out += indent;
+      from = i + 1;
+    }
+    ++i;
+  }
+  out.append(text.substr(from));
+}
+
+std::size_t lineCommentEnd(std::string_view piece) {
+  std::size_t end = 0;
+  for (std::size_t i = 0;;) {
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t')) ++i;
+    if (piece.substr(i, 2) != "/*") return end;
+    i = end = skipCssUnit(piece, i);
+  }
 }
 
 bool isAtKeywordByte(char c) {

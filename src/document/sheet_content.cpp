@@ -27,12 +27,19 @@ SheetContent readSheet(std::string text, const ReadProgress& progress) {
 namespace {
 
 void appendStatements(std::string& out, const StatementList& statements) {
+  bool written = false;
   for (const auto& statement : statements) {
-    const auto start = out.size();
+    auto start = out.size();
+    if (written && statement->followsOnSameLine()) {
+      out.resize(start - 2 * kReturn.size());
+      out += ' ';
+      start = out.size();
+    }
     writeInList(*statement, statement != statements.back(), out, "");
     if (out.size() == start) continue;  // a statement with no text leaves no blank lines
     out += kReturn;
     out += kReturn;
+    written = true;
   }
 }
 

@@ -51,10 +51,22 @@ std::string CssProperty::getValueText() const { return std::string(propertyToVal
 std::vector<PropertyPtr> CssProperty::expandProperties() const { return {clone()}; }
 
 void CssProperty::setComments(std::string_view before, std::string_view after) {
-  if (before.empty() && after.empty()) {
+  setComments(before, after, lineComment());
+}
+
+void CssProperty::setLineComment(std::string_view line) { setComments(commentBefore(), commentAfter(), line); }
+
+void CssProperty::setComments(std::string_view before, std::string_view after, std::string_view line) {
+  if (before.empty() && after.empty() && line.empty()) {
     comments_.reset();
+  } else if (comments_) {
+    // Assigned in turn: a view may be into the text it replaces.
+    std::string kept[] = {std::string(before), std::string(after), std::string(line)};
+    comments_->before = std::move(kept[0]);
+    comments_->after = std::move(kept[1]);
+    comments_->line = std::move(kept[2]);
   } else {
-    comments_ = std::make_unique<Comments>(Comments{std::string(before), std::string(after)});
+    comments_ = std::make_unique<Comments>(Comments{std::string(before), std::string(after), std::string(line)});
   }
 }
 

@@ -158,8 +158,12 @@ class CssProperty {
   // where they were. Both are empty for nearly every property.
   std::string_view commentBefore() const { return comments_ ? std::string_view(comments_->before) : ""; }
   std::string_view commentAfter() const { return comments_ ? std::string_view(comments_->after) : ""; }
+  // The comments that stood after the entry's ";" on its line, with the blanks in front of
+  // each: written there again.
+  std::string_view lineComment() const { return comments_ ? std::string_view(comments_->line) : ""; }
   bool hasComments() const { return bool(comments_); }
   void setComments(std::string_view before, std::string_view after);
+  void setLineComment(std::string_view line);
 
   // The properties that stand in a declaration for a shorthand (font, background, margin,
   // padding and the four side widths): new objects, in order. Any other property answers
@@ -187,7 +191,9 @@ class CssProperty {
   struct Comments {
     std::string before;
     std::string after;
+    std::string line;
   };
+  void setComments(std::string_view before, std::string_view after, std::string_view line);
 
   PropertyId id_;
   // Held apart, so that a property without comments costs one pointer for them.

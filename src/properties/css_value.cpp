@@ -79,6 +79,12 @@ std::string rectangleText(std::string_view text, bool* whole) {
   pieces.resize(4);
   std::vector<std::string> sides;
   for (const auto& piece : pieces) {
+    // A side is a length or auto; another shape in its place (or "rect" with no brackets,
+    // which is its own only piece) is none, and is not read again as a shape.
+    if (isShape(piece)) {
+      clear(whole);
+      continue;
+    }
     const auto side = coerce(stringToUnit(piece, whole), kSideSet, {ValueKind::Text, "auto"});
     if (!side.kept) clear(whole);
     if (!side.unit.text.empty()) sides.push_back(side.unit.text);

@@ -83,7 +83,7 @@ std::string shownStatementValue(const CssStatement* statement, std::string_view 
     // The block begins after the selector, whatever braces or comments the selector holds.
     if (!rule->hasBlock()) return {};
     std::string block = "{";
-    block += kReturn;
+    rule->declaration().writeRestOfOpeningLine(block);
     rule->declaration().write(block, "\t");
     block += '}';
     return block;

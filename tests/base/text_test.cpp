@@ -68,6 +68,11 @@ TEST(TextHelpers, WhitespaceCaseAndReplacement) {
   EXPECT_TRUE(equalsIgnoreCase("URL(", "url("));
   EXPECT_EQ(replaceString("a-b-c", "+", "-"), "a+b+c");
   EXPECT_EQ(replaceString("aaa", "aa", "a"), "aaaaaa");
+  for (const auto& [text, count] : std::initializer_list<std::pair<std::string_view, std::size_t>>{
+           {"", 0}, {";", 1}, {"a;b;c;d;e;f;g;h;i;", 9}, {";;;;;;;;;;;;;;;;;", 17}, {"\xBB;\x3B\xFF;:;", 4}}) {
+    EXPECT_EQ(countByte(text, ';'), count) << text;
+  }
+  EXPECT_EQ(countByte("\xBB\xBB;\xBB\xBB\xBB\xBB\xBB\xBB\xBB", '\xBB'), 9u);
 }
 
 TEST(FillTemplate, FillsInOnePass) {

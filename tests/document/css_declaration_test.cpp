@@ -63,8 +63,9 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
       // A word that no part takes whole keeps the shorthand as written.
       {"background: rgb(0 0 0 / 50%)", "background: rgb(0 0 0 / 50%); "},
       {"background: red inherit", "background: red inherit; "},
-      // Entries without a colon stay too.
-      {"color: red; /* end */", "color: red; /* end */; "},
+      // Entries without a colon stay too; a comment on the line of a ";" stays after it.
+      {"color: red; /* end */", "color: red; /* end */ "},
+      {"color: red;\n/* end */", "color: red; /* end */ "},
       {"a{b:c} d: e", "a{b:c} d: e; "},
       // An entry a browser drops (empty, or a value its property takes only in quirks mode)
       // stays where it stands, as written, and replaces nothing.
@@ -99,7 +100,7 @@ TEST(CssDeclaration, KeepsWhatNoClassCanHoldAndMergesAsABrowserDoes) {
     CssDeclaration(c.in).write(out, "");
     EXPECT_EQ(replaceString(out, " ", "\r\n"), c.out) << c.in;
     std::string again;
-    CssDeclaration(out).write(again, "");
+    CssDeclaration(std::string(kReturn) + out).write(again, "");  // as it stands after its "{"
     EXPECT_EQ(again, out) << "a second save of " << c.in;
   }
 }
@@ -142,7 +143,7 @@ TEST(CssDeclaration, ReadsAnEntryBesideItsCommentsAsItsProperty) {
       {"/* x */ color: red !important", "/* x */ color: red !important; ", "", "", ""},
       {"/* x */ width: 5", "/* x */ width: 5; ", "", "", ""},
       {"/* x */ : red", "/* x */ : red; ", "", "", ""},
-      {"/* x */ /* y */", "/* x */ /* y */; ", "", "", ""},
+      {"/* x */ /* y */", "/* x */ /* y */ ", "", "", ""},
       {"x: /* y */", "x: /* y */; ", "", "", ""},
 
   };
@@ -152,7 +153,7 @@ TEST(CssDeclaration, ReadsAnEntryBesideItsCommentsAsItsProperty) {
     declaration.write(out, "");
     EXPECT_EQ(replaceString(out, " ", "\r\n"), c.out) << c.in;
     std::string again;
-    CssDeclaration(out).write(again, "");
+    CssDeclaration(std::string(kReturn) + out).write(again, "");  // as it stands after its "{"
     EXPECT_EQ(again, out) << "a second save of " << c.in;
     ASSERT_FALSE(declaration.properties().empty()) << c.in;
     const auto& first = *declaration.properties().front();
@@ -166,7 +167,7 @@ TEST(CssDeclaration, ReadsAnEntryBesideItsCommentsAsItsProperty) {
 // What a page does to such a property: a new value keeps the comments in place, in a copy
 // of the rule too; taking the property out leaves them where it stood.
 TEST(CssDeclaration, AChangedPropertyKeepsItsComments) {
-  CssDeclaration declaration("/* why */ width: 1px /* px */; color: red");
+  CssDeclaration declaration("/* why */ width: 1px /* px */; /* wide */\ncolor: red");
   const auto width = declaration.properties().front();
   ASSERT_EQ(width->id(), PropertyId::Width);
   ASSERT_TRUE(width->setValue("2em"));
@@ -176,14 +177,14 @@ TEST(CssDeclaration, AChangedPropertyKeepsItsComments) {
     block.write(out, "");
     return replaceString(out, " ", "\r\n");
   };
-  EXPECT_EQ(written(declaration), "/* why */ width: 2em /* px */; color: red; ");
-  EXPECT_EQ(written(CssDeclaration(declaration)), "/* why */ width: 2em /* px */; color: red; ");
+  EXPECT_EQ(written(declaration), "/* why */ width: 2em /* px */; /* wide */ color: red; ");
+  EXPECT_EQ(written(CssDeclaration(declaration)), "/* why */ width: 2em /* px */; /* wide */ color: red; ");
   (void)width->setValue("");
   declaration.propertyHasChanged(width);
-  EXPECT_EQ(written(declaration), "/* why */ /* px */; color: red; ");
+  EXPECT_EQ(written(declaration), "/* why */ /* px */ /* wide */ color: red; ");
   (void)width->setValue("3em");
   declaration.propertyHasChanged(width);
-  EXPECT_EQ(written(declaration), "/* why */ /* px */; color: red; width: 3em; ");
+  EXPECT_EQ(written(declaration), "/* why */ /* px */ /* wide */ color: red; width: 3em; ");
 }
 
 TEST(CssDeclaration, CopiesShareNoProperty) {

@@ -286,7 +286,7 @@ TEST_F(SheetTest, TheValueFieldLosesNoHalfTypedText) {
   } cases[] = {
       {1, "{\r\n\tcolor: red;\r\n\tmarg", "a {\r\n\tcolor: red;\r\n\tmarg;\r\n}"},
       {1, "{ color: re", "a {\r\n\tcolor: re;\r\n}"},
-      {1, "{ /* half", "a {\r\n\t/* half */;\r\n}"},
+      {1, "{ /* half", "a {\r\n\t/* half */\r\n}"},
       {2, "/* note, longer", "/* note, longer */"},
       {3, "@import url(a.css) pri", "@import url(a.css) pri;"},
       {3, "@imp", "@imp;"},

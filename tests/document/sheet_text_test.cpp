@@ -27,7 +27,7 @@ TEST(SheetText, WritesTheEditorsLayout) {
   EXPECT_EQ(text,
             "/* Quillwork style sheet\r\n   Targeted browsers: CSS1\r\n   Window: 1 2 3 4 */\r\n\r\n"
             "h1 {\r\n\tcolor: red;\r\n\tfont-size: 12pt;\r\n}\r\n\r\np {\r\n}\r\n");
-  const auto media = save("@media print{h1{color:red}/*x*/}");
+  const auto media = save("@media print{h1{color:red}\n/* x */}");
   EXPECT_NE(media.find("@media print {\r\n\th1 {\r\n\t\tcolor: red;\r\n\t}\r\n\r\n\t/* x */\r\n}\r\n"),
             std::string::npos)
       << media;
@@ -43,7 +43,7 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       {"a{color:red !important}", "a {|\tcolor: red !important;|}"},
       {"a{*zoom:1;color:red\\9}", "a {|\t*zoom: 1;|\tcolor: red\\9;|}"},
       {"a{/* c */color:red}", "a {|\t/* c */color: red;|}"},
-      {"a{color:red;/* end */}", "a {|\tcolor: red;|\t/* end */;|}"},
+      {"a{color:red;/* end */}", "a {|\tcolor: red;/* end */|}"},
       {"a /* x */ b{}", "a /* x */ b {|}"},
       {"a{background:url(data:image/gif;base64,R0lG)}",
        "a {|\tbackground-image: url(data:image/gif;base64,R0lG);|\tbackground-color: transparent;|"
@@ -51,7 +51,7 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       {"a{content:\"a;b  c\"}", "a {|\tcontent: \"a;b  c\";|}"},
       {"a{font-family:\"Times   New\",   serif}", "a {|\tfont-family: \"Times   New\", serif;|}"},
       {"a{background-image:url( my  pic.gif )}", "a {|\tbackground-image: url( my  pic.gif );|}"},
-      {"/*a\n  b*/", "/* a\n  b */"},
+      {"/*a\n  b*/", "/*a\n  b*/"},
       {".\\31  a{}", ".\\31  a {|}"},
       {"p\xE9{}", "p\xE9 {|}"},
       // Unknown selectors, @rules, nested blocks and media queries.
@@ -70,7 +70,7 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       // Unclosed blocks, strings and comments, and stray braces lose nothing.
       {"a{color:red", "a {|\tcolor: red;|}"},
       {"a{content:\"x\ncolor:red}b{}", "a {|\tcontent: \"x\ncolor:red;|}||b {|}"},
-      {"a{color:red} /* open", "a {|\tcolor: red;|}||/* open */"},
+      {"a{color:red}\n/* open", "a {|\tcolor: red;|}||/* open */"},
       {"a{color:red}} b{color:blue}", "a {|\tcolor: red;|}||} b {|\tcolor: blue;|}"},
       {"a; b{}", "a; b {|}"},
       {"h1", "h1"},
@@ -133,9 +133,72 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "@media print{@font-face{/* a\n b */ src: url(x)}}",
                               "@media x{@font-face{\"\nq}}",
                               "url(c\")",
-                              "a{b:url(c\")}\nd{e:f}"}) {
+                              "a{b:url(c\")}\nd{e:f}",
+                              "@';;\n{",
+                              "@x 'y;\nz{}",
+                              "a{b:c}\n@media ';\n{}",
+                              "@page 'a;b\n{margin:0}",
+                              "@import\"\n \";",
+                              "a\">\r\n/* b",
+                              "a{b:'c\n/* d */}",
+                              "a{content:attr(\n/*",
+                              "@font-face{\"\n:"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
+  }
+}
+
+// A comment after a ";" on its line belongs to the entry in front of it and is written after
+// it; one on a line of its own stays on one. Every comment keeps its text from "/*" to "*/".
+// Each input is read with LF and with CR LF line ends; a line end inside a comment stays as
+// it was read.
+TEST(SheetText, CommentsStayWhereTheyWereWritten) {
+  const struct {
+    std::string_view in;
+    std::string_view out;
+  } cases[] = {
+      {"hr {\n  box-sizing: content-box; /* 1 */\n  height: 0; /* 1 */\n  overflow: visible; /* 2 */\n}",
+       "hr {|\tbox-sizing: content-box; /* 1 */|\theight: 0; /* 1 */|\toverflow: visible; /* 2 */|}"},
+      {"a {\n  color: red;\n  /* note */\n  margin-top: 0;\n  /* end */\n}",
+       "a {|\tcolor: red;|\t/* note */|\tmargin-top: 0;|\t/* end */|}"},
+      {"a {\n  /* x */ color: red;/* y */ /* z */\n  b: c /* d */;\n}",
+       "a {|\t/* x */ color: red;/* y */ /* z */|\tb: c /* d */;|}"},
+      {"button,\ninput { /* 1 */\n  overflow: visible;\n}\na{/* 2 */\n}",
+       "button, input { /* 1 */|\toverflow: visible;|}||a {/* 2 */|}"},
+      {"h1 {\n  margin: 0.67em 0; /* 1 */\n}",
+       "h1 {|\tmargin-top: 0.67em;|\tmargin-bottom: 0.67em;|\tmargin-right: 0;|\tmargin-left: 0; /* 1 */|}"},
+      // The entry a later one replaces stays where it was, with its comment.
+      {"a {\n  color: red; /* old */\n  color: blue; /* new */\n}",
+       "a {|\tcolor: red; /* old */|\tcolor: blue; /* new */|}"},
+      {"/*! Bootstrap v3.4.1 */\n/*# sourceMappingURL=b.css.map */",
+       "/*! Bootstrap v3.4.1 */||/*# sourceMappingURL=b.css.map */"},
+      {"/**\n * 1. Note\n */\nhtml{}", "/**\n * 1. Note\n */||html {|}"},
+      {"/*x*/\n/*open", "/*x*/||/*open */"},
+      {"/*x*/ /*open", "/*x*/ /*open */"},
+      {"@font-face {\n  font-family: X; /* fam */\n  /* own */\n  src: url(x.ttf);\n}",
+       "@font-face {|\tfont-family: X; /* fam */|\t/* own */|\tsrc: url(x.ttf);|}"},
+      // In a selector, a head or a block kept as written, a line break beside a comment
+      // stays one; the statement's row in the list is one line.
+      {"a,\n/* x */\nb{}", "a,|/* x */|b {|}"},
+      {"@media print /* m */\n and (color)\n{a{}}", "@media print /* m */|and (color) {|\ta {|\t}|}"},
+      {"@keyframes k {\n  /* a */\n  from { opacity: 0 } /* b */\n}",
+       "@keyframes k {|/* a */|from { opacity: 0 } /* b */|}"},
+      // After a statement, on its line.
+      {"a{} /* x */\nb{}", "a {|} /* x */||b {|}"},
+      {"@media print {\n  a{}/* x */\n  /* y */\n}", "@media print {|\ta {|\t} /* x */||\t/* y */|}"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string_view lineEnd : {"\n", "\r\n"}) {
+      const auto in = replaceString(c.in, lineEnd, "\n");
+      const auto out = replaceString(c.out, lineEnd == "\n" ? "\n" : "|", "\n");
+      EXPECT_EQ(replaceString(resave(in), "|", "\r\n"), out) << in;
+      EXPECT_EQ(save(save(in)), save(in)) << in;
+      for (const auto& statement : readSheet(in).statements) {
+        if (!dynamic_cast<const CssComment*>(statement.get())) {
+          EXPECT_EQ(statement->name().find_first_of("\r\n"), std::string::npos) << statement->name();
+        }
+      }
+    }
   }
 }
 

@@ -60,6 +60,11 @@ std::vector<std::string> malformedTexts() {
       "normal normal normal normal",
       "rgb(" + std::string(2000, '9') + "%,0%,0%)",
       "rect(" + repeated("1px,", 1000) + ")",
+      "rect",
+      "RECT",
+      "rect(rect)",
+      "rect(1px, rectangle, 3px, 4px)",
+      repeated("rect(", 5000),
   };
 }
 
