@@ -249,6 +249,11 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {typed<CssAtRule>("@import \"a.css\"; p {color:red}"), "@import \"a.css\";||p {|\tcolor: red;|}"},
       {typed<CssAtRule>("p"), "p {|}"},
       {typed<CssRuleSet>("font-family:,/*"), "{|\tfont-family: ,/* */;|}"},
+      // Closed as it is written, the colour is whole and the shorthand is read as its parts.
+      {typed<CssRuleSet>("color:rgb(1,1,1"), "{|\tcolor: rgb(1,1,1);|}"},
+      {typed<CssRuleSet>("background:rgb(1,1,1 "),
+       "{|\tbackground-color: rgb(1,1,1);|\tbackground-image: none;|\tbackground-repeat: repeat;|"
+       "\tbackground-attachment: scroll;|\tbackground-position: 0% 0%;|}"},
       {import, "@import \"a.css\"\\; p \\{color: red\\};"},
       {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
       {media, "@media print\\{x\\;y\\}, \\{a\\,b {|}"},
