@@ -39,6 +39,16 @@ std::string_view blockInside(std::string_view text, const StatementSpan& span) {
   return span.closed ? inner.substr(0, inner.size() - 1) : inner;
 }
 
+// The entries of a block, closed where the text cut the block off as a browser closes it
+// (an open bracket), so that they hold what their written text reads back as.
+CssDeclaration declarationInside(std::string_view text, const StatementSpan& span) {
+  const auto inside = blockInside(text, span);
+  if (span.closed) return CssDeclaration(inside);
+  std::string closed(inside);
+  closed += closingSuffix(closed);
+  return CssDeclaration(closed);
+}
+
 std::string fontFaceText(std::string_view inside) {
   std::string text = "@font-face {";
   text += kReturn;
@@ -97,7 +107,7 @@ StatementPtr readAtRule(std::string_view text, std::size_t start, const Statemen
   }
   if (hasBlock && keyword == "page") {
     auto selector = CssAtPageSelector::fromText(trim(text.substr(start, span.open - start)));
-    return makePiece<CssAtPageRule>(std::move(selector), CssDeclaration(blockInside(text, span)));
+    return makePiece<CssAtPageRule>(std::move(selector), declarationInside(text, span));
   }
   if (hasBlock && keyword == "font-face") {
     return makePiece<CssAtFontFaceRule>(fontFaceText(blockInside(text, span)));
@@ -116,7 +126,7 @@ StatementPtr readRuleSet(std::string_view text, std::size_t start, const Stateme
     return rule;
   }
   return makePiece<CssRuleSet>(CssSelector::fromText(trim(text.substr(start, span.open - start))),
-                               CssDeclaration(blockInside(text, span)));
+                               declarationInside(text, span));
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "a{color:red\\",
                               "@import \"a.css",
                               "a{x:rgb(1}b{}",
+                              "a{background:rgb(2,1,9",
+                              "@media x{a{background:rgb(2,1,9",
+                              "@page{margin:calc(1px",
                               "a[x=\"y{}",
                               "a{b:c\\\n}",
                               "@media x{a{b:\"c",
@@ -251,6 +254,7 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {typed<CssRuleSet>("font-family:,/*"), "{|\tfont-family: ,/* */;|}"},
       // Closed as it is written, the colour is whole and the shorthand is read as its parts.
       {typed<CssRuleSet>("color:rgb(1,1,1"), "{|\tcolor: rgb(1,1,1);|}"},
+      {typed<CssAtRule>("{color:rgb(1,1,1"), "{|\tcolor: rgb(1,1,1);|}"},
       {typed<CssRuleSet>("background:rgb(1,1,1 "),
        "{|\tbackground-color: rgb(1,1,1);|\tbackground-image: none;|\tbackground-repeat: repeat;|"
        "\tbackground-attachment: scroll;|\tbackground-position: 0% 0%;|}"},
