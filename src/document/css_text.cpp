@@ -229,10 +229,13 @@ void appendReadLines(std::string& out, std::string_view text, std::string_view i
     out.append(text);
     return;
   }
+  // Where the last comment ended: a "*/" that ends a string's text ends no comment.
+  std::size_t commentEnd = std::string_view::npos;
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '"' || c == '\'' || (c == '/' && text.substr(i, 2) == "/*")) {
       i = measureCssUnit(text, i).end;
+      if (c == '/') commentEnd = i;
       continue;
     }
     if (c == '\\') {
@@ -244,8 +247,8 @@ void appendReadLines(std::string& out, std::string_view text, std::string_view i
     const auto blank = [&](std::size_t at) {
       return at < text.size() && isWhitespace(static_cast<unsigned char>(text[at]));
     };
-    if (c == '\n' && ((text.substr(i + 1, 2) == "/*" && (i == 0 || !blank(i - 1))) ||
-                      (i >= 2 && text.substr(i - 2, 2) == "*/" && !blank(i + 1)))) {
+    if (c == '\n' &&
+        ((text.substr(i + 1, 2) == "/*" && (i == 0 || !blank(i - 1))) || (commentEnd == i && !blank(i + 1)))) {
       out.append(text.substr(from, i - from));
       out += kReturn;
       out += indent;

@@ -149,6 +149,12 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
+  // A page holds its sheet with its own line ends, LF among them.
+  for (std::string_view in : {"{(\"*/\n}", "a{b:'*/\nc}"}) {
+    const auto lf = [](std::string_view text) { return replaceString(text, "\n", "\r\n"); };
+    const auto once = lf(save(in));
+    EXPECT_EQ(lf(save(once)), once) << in;
+  }
 }
 
 // A comment after a ";" on its line belongs to the entry in front of it and is written after
