@@ -197,11 +197,12 @@ void CssRuleSet::setValue(std::string_view text) {
   // What the text leaves open is closed, as it is written and as a sheet's end closes it, so
   // that the rule holds what its written text reads back as.
   std::string entries = collapseCssWhitespace(inside);
-  if (const std::string suffix = closingSuffix(entries); !suffix.empty()) {
-    // Brackets close in front of the blanks that end the text, unless a backslash escapes
-    // the first of them; a comment or a string ends after them, where it ends now.
+  // Brackets close in front of the blanks that end the text, unless a backslash escapes
+  // the first of them; a comment or a string left open is closed by the writing alone.
+  if (const std::string suffix = closingSuffix(entries);
+      !suffix.empty() && suffix.find_first_not_of(")]") == std::string::npos) {
     std::size_t end = entries.find_last_not_of(" \t\r\n\f") + 1;
-    if (end == 0 || entries[end - 1] == '\\' || (suffix[0] != ')' && suffix[0] != ']')) end = entries.size();
+    if (end == 0 || entries[end - 1] == '\\') end = entries.size();
     entries.insert(end, suffix);
   }
   declaration_.setText(entries);
