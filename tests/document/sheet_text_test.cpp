@@ -261,6 +261,7 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       // Closed as it is written, the colour is whole and the shorthand is read as its parts.
       {typed<CssRuleSet>("color:rgb(1,1,1"), "{|\tcolor: rgb(1,1,1);|}"},
       {typed<CssAtRule>("{color:rgb(1,1,1"), "{|\tcolor: rgb(1,1,1);|}"},
+      {typed<CssRuleSet>("url(/*}\n}"), "{|\turl(/*} */);|}"},
       {typed<CssRuleSet>("background:rgb(1,1,1 "),
        "{|\tbackground-color: rgb(1,1,1);|\tbackground-image: none;|\tbackground-repeat: repeat;|"
        "\tbackground-attachment: scroll;|\tbackground-position: 0% 0%;|}"},
