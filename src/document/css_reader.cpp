@@ -39,14 +39,15 @@ std::string_view blockInside(std::string_view text, const StatementSpan& span) {
   return span.closed ? inner.substr(0, inner.size() - 1) : inner;
 }
 
-// The entries of a block, closed where the text cut the block off as a browser closes it
-// (an open bracket), so that they hold what their written text reads back as.
+// The entries of a block, with the brackets closed that the text's end left open, as a
+// browser closes them, so that they hold what their written text reads back as (a comment
+// left open is closed by the writing alone).
 CssDeclaration declarationInside(std::string_view text, const StatementSpan& span) {
   const auto inside = blockInside(text, span);
   if (span.closed) return CssDeclaration(inside);
-  std::string closed(inside);
-  closed += closingSuffix(closed);
-  return CssDeclaration(closed);
+  const std::string suffix = closingSuffix(inside);
+  if (suffix.empty() || suffix.find_first_not_of(")]") != std::string::npos) return CssDeclaration(inside);
+  return CssDeclaration(std::string(inside) + suffix);
 }
 
 std::string fontFaceText(std::string_view inside) {

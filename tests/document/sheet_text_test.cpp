@@ -121,6 +121,7 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "a{background:rgb(2,1,9",
                               "@media x{a{background:rgb(2,1,9",
                               "@page{margin:calc(1px",
+                              "a{font:3% [/*\nh\n",
                               "a[x=\"y{}",
                               "a{b:c\\\n}",
                               "@media x{a{b:\"c",
