@@ -33,9 +33,10 @@ bool mustStayAsWritten(std::string_view entry) {
     if (c == '!' || c == '\\' || c == '{' || entry.substr(i, 2) == "/*") return true;
     // A string left open at a line end, which a browser reads to that line end only.
     if ((c == '"' || c == '\'') && !measureCssUnit(entry, i).closed) return true;
-    if (c != '(') continue;
+    if (c != '(' && c != '[') continue;
     // A comment inside the brackets is one too.
     if (entry.substr(i, skipCssUnit(entry, i) - i).find("/*") != std::string_view::npos) return true;
+    if (c == '[') continue;
     std::size_t n = i;
     while (n > 0 && isNameByte(entry[n - 1])) --n;
     const auto name = entry.substr(n, i - n);
@@ -80,6 +81,18 @@ PropertyPtr readProperty(std::string_view entry) {
   return std::move(parsed->property);
 }
 
+// Whether the value a property writes ends with a blank; for a shorthand, that of the last
+// part its expansion writes, which takes the comment after it.
+bool endsWithBlank(const CssProperty& property) {
+  const auto blankAtEnd = [](const std::string& value) {
+    return !value.empty() && isWhitespace(static_cast<unsigned char>(value.back()));
+  };
+  if (blankAtEnd(property.getValue())) return true;
+  if (!property.isExpandable()) return false;
+  const auto parts = property.expandProperties();
+  return !parts.empty() && blankAtEnd(parts.back()->getValue());
+}
+
 // A comment in front of the name or after the value is no part of the entry for a browser:
 // the entry is read without it, and the property keeps it. Comments between name and value
 // are where old browsers' hacks put them, so such an entry stays as written.
@@ -93,11 +106,16 @@ PropertyPtr readEntry(std::string_view entry) {
   if (property->getValueText().empty()) return asWritten(entry);
   // A value written with a blank at its end (a list ending in an empty name) would give that
   // blank to the comment after it on the next reading.
-  if (!cut.after.empty() && isWhitespace(static_cast<unsigned char>(property->getValue().back()))) {
-    return asWritten(entry);
-  }
+  if (!cut.after.empty() && endsWithBlank(*property)) return asWritten(entry);
   property->setComments(cut.before, cut.after);
   return property;
+}
+
+// Whether the text leaves a "(" or "[" open.
+bool leavesBracketOpen(std::string_view text) {
+  static constexpr ByteSet kOpeners("([");
+  return findFirstOf(text, kOpeners) != std::string_view::npos &&
+         closingSuffix(text).find_first_of(")]") != std::string::npos;
 }
 
 // The entry a property writes, its comments in their places, up to its ";".
@@ -191,7 +209,7 @@ bool hasRepeatedClass(const PropertyList& properties) {
 
 }  // namespace
 
-CssDeclaration::CssDeclaration(const CssDeclaration& other) {
+CssDeclaration::CssDeclaration(const CssDeclaration& other) : openAtEnd_(other.openAtEnd_) {
   properties_.reserve(other.properties_.size());
   for (const auto& property : other.properties_) properties_.push_back(property->clone());
 }
@@ -201,8 +219,9 @@ CssDeclaration& CssDeclaration::operator=(const CssDeclaration& other) {
   return *this;
 }
 
-void CssDeclaration::setText(std::string_view text) {
+void CssDeclaration::setText(std::string_view text, bool closedByBrace) {
   PropertyList read;
+  openAtEnd_ = false;
   // Room for an entry at each ";", which is at least one more than a sheet's declarations
   // hold: a count of the byte is quicker than a second cut.
   read.reserve(countByte(text, ';') + 1);
@@ -225,6 +244,12 @@ void CssDeclaration::setText(std::string_view text) {
       trimmed = trim(piece);
     }
     first = false;
+    // Only the last entry can leave a bracket open: the bracket takes in every ";" after it.
+    if (closedByBrace && piece.data() + piece.size() == text.data() + text.size() && leavesBracketOpen(trimmed)) {
+      read.push_back(makeGenericProperty("", trimmed));
+      openAtEnd_ = true;
+      return;
+    }
     const bool escape = mayEndEarly(trimmed, kEntryEnds);
     const auto escaped = escape ? escapeEarlyEnds(trimmed, kEntryEnds) : std::string();
     const std::string_view entry = escape ? std::string_view(escaped) : trimmed;
@@ -280,7 +305,8 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
   const auto at = std::find(properties_.begin(), properties_.end(), property);
   const bool empty = property->getValueText().empty();
   if (at == properties_.end()) {
-    if (!empty) properties_.push_back(property);
+    // In front of an entry whose bracket would take it in.
+    if (!empty) properties_.insert(properties_.end() - (openAtEnd_ ? 1 : 0), property);
   } else if (empty && property->hasComments()) {
     // A property taken out leaves its comments where it stood.
     const auto before = trim(property->commentBefore());
@@ -295,6 +321,7 @@ void CssDeclaration::propertyHasChanged(const PropertyPtr& property) {
     property->setComments("", "");
     property->setLineComment("");
   } else if (empty) {
+    if (openAtEnd_ && at + 1 == properties_.end()) openAtEnd_ = false;
     properties_.erase(at);
   }
 }
@@ -312,6 +339,16 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
   for (const auto& property : properties_) {
     if (property->isGeneric() && isOpening(*property, properties_)) continue;
     out += indent;
+    if (openAtEnd_ && &property == &properties_.back()) {
+      // As it was read: a closer or a ";" here would end what a browser reads on.
+      const auto start = out.size();
+      out += property->getValueText();
+      auto suffix = closingSuffix(std::string_view(out).substr(start));
+      suffix.resize(suffix.find_first_of(")]}"));
+      out += suffix;
+      out += kReturn;
+      break;
+    }
     // The entry is written in its place, and escaped there when it must be.
     const auto start = out.size();
     bool onlyComments = false;

@@ -17,15 +17,18 @@ namespace qw {
 class CssDeclaration {
  public:
   CssDeclaration() = default;
-  // Reads the entries of a block's inner text (without its braces).
-  explicit CssDeclaration(std::string_view text) { setText(text); }
+  // Reads the entries of a block's inner text (without its braces). `closedByBrace`: the
+  // text ended at the block's "}", which ends a bracket that its last entry left open
+  // here; a browser reads that bracket on past the "}", so the entry is written as it was
+  // read, with nothing added to close it.
+  explicit CssDeclaration(std::string_view text, bool closedByBrace = false) { setText(text, closedByBrace); }
   CssDeclaration(const CssDeclaration& other);
   CssDeclaration& operator=(const CssDeclaration& other);
   CssDeclaration(CssDeclaration&&) = default;
   CssDeclaration& operator=(CssDeclaration&&) = default;
   ~CssDeclaration() = default;
 
-  void setText(std::string_view text);
+  void setText(std::string_view text, bool closedByBrace = false);
 
   // The declaration's own property objects: pages change them in place.
   const PropertyList& properties() const { return properties_; }
@@ -42,6 +45,9 @@ class CssDeclaration {
 
  private:
   PropertyList properties_;
+  // The last entry leaves a bracket open, as read: it is written without closers or ";",
+  // and what joins the block comes in front of it.
+  bool openAtEnd_ = false;
 };
 
 }  // namespace qw

@@ -44,7 +44,7 @@ std::string_view blockInside(std::string_view text, const StatementSpan& span) {
 // left open is closed by the writing alone).
 CssDeclaration declarationInside(std::string_view text, const StatementSpan& span) {
   const auto inside = blockInside(text, span);
-  if (span.closed) return CssDeclaration(inside);
+  if (span.closed) return CssDeclaration(inside, true);
   const std::string suffix = closingSuffix(inside);
   if (suffix.empty() || suffix.find_first_not_of(")]") != std::string::npos) return CssDeclaration(inside);
   return CssDeclaration(std::string(inside) + suffix);

@@ -25,12 +25,20 @@ std::vector<std::string> splitMedia(std::string_view text) {
 
 std::string joinMedia(const std::vector<std::string>& media) { return listToString(media, ", "); }
 
+// The text with what would end it early escaped. An escaped "(" opens no url( any more,
+// so the blanks that its url( kept are collapsed, as reading collapses them.
+std::string escapedAsRead(std::string_view text, CssEarlyEnds ends) {
+  auto escaped = escapeEarlyEnds(text, ends);
+  if (escaped.find("\\(") != std::string::npos) escaped = collapseCssWhitespace(escaped);
+  return escaped;
+}
+
 // The media list as it is written in a statement's head: each name reads back as itself.
 std::string writtenMedia(const std::vector<std::string>& media, std::string_view indent) {
   std::string text;
   for (const auto& name : media) {
     if (!text.empty()) text += ", ";
-    text += escapeEarlyEnds(
+    text += escapedAsRead(
         name, {.semicolon = true, .comma = true, .openingBrace = true, .strayClosingBrace = !indent.empty()});
   }
   return text;
@@ -163,7 +171,7 @@ void CssRuleSet::write(std::string& out, std::string_view indent) const {
     selector = changed = collapseCssWhitespace("\\" + written);
   }
   if (const auto ends = headEnds(indent, page); mayEndEarly(selector, ends)) {
-    selector = changed = escapeEarlyEnds(selector, ends);
+    selector = changed = escapedAsRead(selector, ends);
   }
   appendReadLines(out, selector, indent);
   out += closingSuffix(selector);
@@ -311,7 +319,7 @@ void CssAtRule::writeAsRule(std::string& out, std::string_view indent) const {
     head += ' ';
     head += instruction_;
   }
-  head = escapeEarlyEnds(head, headEnds(indent, true));
+  head = escapedAsRead(head, headEnds(indent, true));
   if (!media_.empty()) {
     // An address left open at a line end is ended there, or the media would join it.
     head += closingSuffix(head);

@@ -19,9 +19,15 @@ bool opensUrl(std::string_view before) {
   return !isAsciiLetterOrHyphen(c) && !isAsciiDigit(c);
 }
 
+// Whether a comment starts at `at`.
+bool opensComment(std::string_view text, std::size_t at) {
+  return at < text.size() && text[at] == '/' && at + 1 < text.size() && text[at + 1] == '*';
+}
+
 // The end of an unquoted url( ... ) argument whose "(" is at `open`, or 0 when it is quoted.
 // A "}" ends it too, as it ends the block around it when the sheet's statements are read,
-// and so does a quote, which that reading takes for the start of a string.
+// and so do a quote and a "/*", which that reading takes for the start of a string or a
+// comment.
 std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
   std::size_t i = open + 1;
   while (i < text.size() && isWhitespace(static_cast<unsigned char>(text[i]))) ++i;
@@ -31,7 +37,7 @@ std::size_t skipUnquotedUrl(std::string_view text, std::size_t open) {
       ++i;
     } else if (text[i] == ')') {
       return i + 1;
-    } else if (text[i] == '}' || text[i] == '"' || text[i] == '\'') {
+    } else if (text[i] == '}' || text[i] == '"' || text[i] == '\'' || opensComment(text, i)) {
       return i;
     }
   }
@@ -46,11 +52,6 @@ bool isPlainByte(char c) { return !kNotPlain.contains(c); }
 std::size_t endOfBlanks(std::string_view text, std::size_t from) {
   while (from < text.size() && isWhitespace(static_cast<unsigned char>(text[from]))) ++from;
   return from;
-}
-
-// Whether a comment starts at `at`.
-bool opensComment(std::string_view text, std::size_t at) {
-  return at < text.size() && text[at] == '/' && at + 1 < text.size() && text[at + 1] == '*';
 }
 
 // Beside a comment, a run of whitespace that holds a line break becomes one "\n", so that

@@ -187,6 +187,30 @@ TEST(CssDeclaration, AChangedPropertyKeepsItsComments) {
   EXPECT_EQ(written(declaration), "/* why */ /* px */ /* wide */ color: red; width: 3em; ");
 }
 
+// A bracket that the block's last entry leaves open takes in, for a browser, the "}" and
+// everything after it: the entry is written as it was read, nothing closing it, and what a
+// page adds goes in front of it, where a browser applies it; in a copy too.
+TEST(CssDeclaration, AnEntryLeavingABracketOpenAtTheBlocksEndStaysLast) {
+  const auto written = [](const CssDeclaration& block) {
+    std::string out;
+    block.write(out, "");
+    return replaceString(out, "|", "\r\n");
+  };
+  CssDeclaration declaration("color:red;x:rgba(0;y:1", true);
+  EXPECT_EQ(written(declaration), "color: red;|x:rgba(0;y:1|");
+  auto width = newProperty(PropertyId::Width);
+  ASSERT_TRUE(width->setValue("2em"));
+  CssDeclaration copy(declaration);
+  copy.propertyHasChanged(width);
+  EXPECT_EQ(written(copy), "color: red;|width: 2em;|x:rgba(0;y:1|");
+  // Taken out, it leaves the block ended as any other.
+  (void)copy.properties().back()->setValue("");
+  copy.propertyHasChanged(copy.properties().back());
+  EXPECT_EQ(written(copy), "color: red;|width: 2em;|");
+  // Read from a block that the sheet's end cut off, or typed, the bracket is closed.
+  EXPECT_EQ(written(CssDeclaration("x:rgba(0;y:1")), "x: rgba(0;y:1);|");
+}
+
 TEST(CssDeclaration, CopiesShareNoProperty) {
   CssDeclaration original("color: red");
   CssDeclaration copy(original);

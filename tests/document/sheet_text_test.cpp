@@ -72,6 +72,13 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       {"a{content:\"x\ncolor:red}b{}", "a {|\tcontent: \"x\ncolor:red;|}||b {|}"},
       {"a{color:red}\n/* open", "a {|\tcolor: red;|}||/* open */"},
       {"a{color:red}} b{color:blue}", "a {|\tcolor: red;|}||} b {|\tcolor: blue;|}"},
+      // A bracket left open at a block's end: a browser reads it on to its closer or to the
+      // end of the sheet, so the entry is written as read and nothing closes it.
+      {"a{x:rgba(0;y:1}b{color:red}", "a {|\tx:rgba(0;y:1|}||b {|\tcolor: red;|}"},
+      {"a{background: rgb(255, 255, 0\n\n})\n.b{margin:0}",
+       "a {|\tbackground: rgb(255, 255, 0|}||) .b {|\tmargin: 0;|}"},
+      {"@media x{a{b:c [d}}", "@media x {|\ta {|\t\tb:c [d|\t}|}"},
+      {"@page{margin:calc(1px}", "@page {|\tmargin:calc(1px|}"},
       {"a; b{}", "a; b {|}"},
       {"h1", "h1"},
       {"@media print{a{", "@media print {|\ta {|\t}|}"},
@@ -146,7 +153,9 @@ TEST(SheetText, ASecondSaveChangesNoByte) {
                               "a\">\r\n/* b",
                               "a{b:'c\n/* d */}",
                               "a{content:attr(\n/*",
-                              "@font-face{\"\n:"}) {
+                              "@font-face{\"\n:",
+                              "url(/*'*/",
+                              "a{b:url(/*'*/"}) {
     const auto once = save(in);
     EXPECT_EQ(save(once), once) << in;
   }
@@ -266,6 +275,12 @@ TEST(SheetText, WhatIsTypedReadsBackAsItWasSaved) {
       {typed<CssRuleSet>("background:rgb(1,1,1 "),
        "{|\tbackground-color: rgb(1,1,1);|\tbackground-image: none;|\tbackground-repeat: repeat;|"
        "\tbackground-attachment: scroll;|\tbackground-position: 0% 0%;|}"},
+      // A comment left open inside a bracket, or after a list that ends in an empty name.
+      {typed<CssRuleSet>("font:9% [/*"), "{|\tfont: 9% [/* */];|}"},
+      {typed<CssRuleSet>("font:1% ,\n/*"), "{|\tfont: 1% ,|\t/* */;|}"},
+      // An escaped "(" opens no url(, whose blanks are kept, and a "/*" in one opens a comment.
+      {ruleSet("a{b url(x  y"), "a\\{b url\\(x y {|}"},
+      {typed<CssRuleSet>("url(x}/* ) */\nd"), "{|\turl(x\\}/* ) */|\td);|}"},
       {import, "@import \"a.css\"\\; p \\{color: red\\};"},
       {typed<CssAtFontFaceRule>("@font-face {a:b} p {}"), "@font-face {|\ta: b;|}||p {|}"},
       {media, "@media print\\{x\\;y\\}, \\{a\\,b {|}"},
