@@ -121,10 +121,16 @@ bool selectorHoldsATag(std::string_view text, std::size_t at) {
 // Whether a style sheet's first statement starts at `at`: a comment, an @rule, a selector
 // (a name, which may be escaped or hold letters beyond ASCII, or one of . # * [ : | & and
 // the combinators) or what a sheet's reader skips, a block without a selector or a stray
-// "}", "," or ";". A template's directive, "{{", "{%" or "{#", starts none.
+// "}", "," or ";". A template's directive, "{{", "{%" or "{#", starts none, and neither does
+// an "@" without a name that holds a tag before its end, such as "@@include(...)" and then
+// the page.
 bool startsCss(std::string_view text, std::size_t at) {
   const auto c = static_cast<unsigned char>(text[at]);
-  if (c == '@' || text.substr(at, 2) == "/*") return true;
+  if (text.substr(at, 2) == "/*") return true;
+  if (c == '@') {
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    return isAsciiLetterOrHyphen(next) || next == '_' || next == '\\' || next >= 0x80 || !selectorHoldsATag(text, at);
+  }
   if (c == '{') return at + 1 == text.size() || std::string_view("{%#").find(text[at + 1]) == std::string_view::npos;
   const bool selector = isAsciiLetterOrHyphen(c) || c == '_' || c == '\\' || c >= 0x80 ||
                         std::string_view(".#*[:|&>+~},;").find(char(c)) != std::string_view::npos;

@@ -59,6 +59,8 @@ TEST(HtmlDocument, ASheetStaysASheetWhateverItsCommentsAndStringsSay) {
            "<!--\nh1 { color: red }\n",
            "h1, a[title='<b>'], a[title=\"</i>\"], /* <p> */ h2 { content: \"<body>\" }\n",
            "@media (400px<width) { a { color: red } }\n",
+           "@-moz-document url-prefix() { a { content: '<p>' } }\n",
+           "@@x { a { color: red } }\n",
            "h1 { color: red }",
            "",
        })
@@ -95,6 +97,10 @@ TEST(HtmlDocument, ATextWhoseFirstThingIsATagIsAPage) {
            "<%@ page contentType=\"text/html\" %>\n<html><body></body></html>\n",
            "{% block pocket %}Hot{% endblock %} Pocket",
            "{{#each items}}{{name}}{{/each}}\n",
+           // An "@" without a name: a template's directive when a tag follows before its end.
+           "@@include('../../templates/modules/components/DocumentationPageHeader.html')\n<style>\n.a { color: red "
+           "}\n</style>\n<div class=\"ms-Grid\"></div>\n",
+           "@ <b>x</b>;",
        })
     expectPage(page, true);
 }
