@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/css_split.h"
 #include "base/errors.h"
 #include "base/messages.h"
 #include "base/template.h"
@@ -239,6 +240,45 @@ std::string fileName(std::string_view path) {
   return parts.empty() ? std::string() : parts.back();
 }
 
+// The sheet's text as the content of a style element. A browser ends the element at the
+// first "</style", whatever its case (reading does too): in a string, one is written
+// "<\\/style", the same string to CSS; anywhere else (a comment, a selector) it cannot be
+// written so, and nullopt comes back with the reason recorded.
+std::optional<std::string> styleContent(std::string_view css) {
+  constexpr std::string_view kEnd = "</style";
+  auto at = findIgnoreCase(css, kEnd);
+  if (at == std::string_view::npos) return std::string(css);
+  std::string content;
+  content.reserve(css.size() + 8);
+  std::size_t copied = 0;
+  std::size_t unit = 0;  // where the unit starts that holds the one found, or is in front of it
+  for (; at != std::string_view::npos; at = findIgnoreCase(css, kEnd, at + 1)) {
+    bool inString = false;
+    while (unit <= at) {
+      const char c = css[unit];
+      if (c != '"' && c != '\'' && c != '\\' && css.substr(unit, 2) != "/*") {
+        ++unit;
+        continue;
+      }
+      const auto end = measureCssUnit(css, unit).end;
+      if (end > at) {
+        inString = c == '"' || c == '\'';
+        break;
+      }
+      unit = end;
+    }
+    if (!inString) {
+      setLastErrorMessage(getMessage("Style Element Ended"));
+      return std::nullopt;
+    }
+    content.append(css.substr(copied, at + 1 - copied));
+    content += '\\';
+    copied = at + 1;
+  }
+  content.append(css.substr(copied));
+  return content;
+}
+
 }  // namespace
 
 bool isHtmlPage(std::string_view text) {
@@ -289,7 +329,10 @@ std::optional<std::string_view> styleOfHtmlDocument(std::string_view html) {
   return html.substr(element->contentBegin, element->contentEnd - element->contentBegin);
 }
 
-std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css) {
+std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view sheet) {
+  const auto content = styleContent(sheet);
+  if (!content) return std::nullopt;
+  const std::string_view css = *content;
   if (const auto element = findStyleElement(html)) {
     const bool closed = element->contentEnd < html.size();
     const auto before = html.substr(0, element->contentBegin);

@@ -32,7 +32,9 @@ std::optional<std::string_view> styleOfHtmlDocument(std::string_view html);
 
 // The page with the style sheet's text as the content of its style element, or in a new
 // style element where its head starts: after the head tag or, without one, where a browser
-// opens the head it implies. nullopt, with the reason recorded, when the text is no page.
+// opens the head it implies. nullopt, with the reason recorded, when the text is no page or
+// the sheet holds what would end the element outside its strings; in a string, that is
+// written so that it does not.
 std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css);
 
 // The page linked to the sheet at `href`: a link to the same sheet, or to the sheet at

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "document/css_reader.h"
 #include "document/html_document.h"
 #include "sheet_fakes.h"
 
@@ -248,6 +249,36 @@ TEST_F(SheetTest, EmbedsAndLinksTouchingOnlyTheirElement) {
   untitled->newDocument();
   EXPECT_FALSE(untitled->linkToStyleSheet());
   EXPECT_NE(dialogs.errors.back().find("has not been saved"), std::string::npos);
+}
+
+// A sheet whose text would end a page's style element early leaves the page as it was, and
+// says why, whether it is embedded or saved into the page it was opened from.
+TEST_F(SheetTest, ASheetThatWouldEndItsStyleElementLeavesThePageAsItWas) {
+  const std::string page = "<html><head><style>p{}</style></head><body><p>x</p></body></html>";
+  files.files["/site/page.html"] = page;
+  auto sheet = open("/site/a.css", "a:after { content: \"</style><b>x</b>\" }\n/* </style> */\np { color: red }");
+  ASSERT_TRUE(sheet);
+  dialogs.pagePath = "/site/page.html";
+  EXPECT_FALSE(sheet->embedStyleSheet());
+  EXPECT_EQ(files.files["/site/page.html"], page);
+  ASSERT_FALSE(dialogs.errors.empty());
+  EXPECT_NE(dialogs.errors.back().find("can't embed the style sheet because the style sheet holds \"</style\""),
+            std::string::npos)
+      << dialogs.errors.back();
+
+  auto embedded = open("/site/page.html", page);
+  ASSERT_TRUE(embedded);
+  embedded->insertStatement(parseStatement("a:after { content: \"</Style>\" }"));
+  ASSERT_TRUE(embedded->save());
+  const auto saved = files.files["/site/page.html"];
+  EXPECT_NE(saved.find("content: \"<\\/Style>\";"), std::string::npos) << saved;
+  EXPECT_EQ(styleOfHtmlDocument(saved)->find("</"), std::string::npos);
+  embedded->insertStatement(parseStatement("/* </style> */"));
+  const auto errors = dialogs.errors.size();
+  EXPECT_FALSE(embedded->save());
+  EXPECT_EQ(files.files["/site/page.html"], saved);
+  EXPECT_EQ(dialogs.errors.size(), errors + 1);
+  EXPECT_TRUE(embedded->isDirty());
 }
 
 TEST_F(SheetTest, PropertyChangesAddAndRemoveWithoutRereading) {

@@ -155,6 +155,35 @@ TEST(HtmlDocument, AStyleElementGoesWhereTheHeadStartsWithThePagesLineEnds) {
   EXPECT_FALSE(putStyleIntoHtmlDocument("/* <body> */ a {}", "a{}"));
 }
 
+// A browser ends a style element at the first "</style", in any case, also inside the
+// sheet's strings and comments: in a string it is written so that it does not; anywhere
+// else nothing is written, and the reason is given.
+TEST(HtmlDocument, NothingInTheSheetEndsItsStyleElement) {
+  const std::string page = "<html><head><style>old</style></head><body><p>x</p></body></html>";
+  const auto put = [&](std::string_view css) { return putStyleIntoHtmlDocument(page, css); };
+  const std::pair<std::string_view, std::string_view> inStrings[] = {
+      {"a:after { content: \"</style><b>x</b>\" }", "a:after { content: \"<\\/style><b>x</b>\" }"},
+      {"a { content: '</STYLE </style/ </Style>' }", "a { content: '<\\/STYLE <\\/style/ <\\/Style>' }"},
+      {"a { content: \"\\\\</style\\\"</style\" }", "a { content: \"\\\\<\\/style\\\"<\\/style\" }"},
+      {"a { content: \"</style\nb {}", "a { content: \"<\\/style\nb {}"},
+      {"a { content: \"<\\/style>\" } /* <style> */", "a { content: \"<\\/style>\" } /* <style> */"},
+  };
+  for (const auto& [css, written] : inStrings) {
+    const auto result = put(css);
+    ASSERT_TRUE(result) << css;
+    EXPECT_EQ(*result,
+              "<html><head><style>\r\n" + std::string(written) + "</style></head><body><p>x</p></body></html>");
+    EXPECT_EQ(styleOfHtmlDocument(*result), "\r\n" + std::string(written));
+  }
+  for (std::string_view css : {"/* </style> */ a {}", "a { color: red } /* </STYLE", "</style/ {}",
+                               "a { background: url(</style>) }", "a\\</style> {}", "a { content: 'x' }</style "}) {
+    clearLastError();
+    EXPECT_FALSE(put(css)) << css;
+    EXPECT_NE(lastError().find("\"</style\" outside a string"), std::string::npos) << css;
+    EXPECT_FALSE(putStyleIntoHtmlDocument("<html><head></head></html>", css)) << css;
+  }
+}
+
 TEST(HtmlDocument, ALinkGoesWhereTheHeadStartsWithThePagesLineEnds) {
   const struct {
     const char *page, *result;
