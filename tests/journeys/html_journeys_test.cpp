@@ -1,6 +1,7 @@
 // Journeys through HTML pages: a sheet read from a page's style element, a partial's among
 // them, and saved back into it; a sheet whose comments name tags opened as a sheet; and a
-// sheet embedded in and linked from other pages chosen in the open dialog.
+// sheet embedded in and linked from other pages chosen in the open dialog, written so that
+// nothing in it ends the page's style element early.
 #include <gtest/gtest.h>
 
 #include "base/text.h"
@@ -130,6 +131,38 @@ TEST_F(Journey, ASheetIsEmbeddedInAndLinkedFromOtherPages) {
   EXPECT_TRUE(waitFor([&] { return folder.read("linked.html").find("a.css") != std::string::npos; }))
       << folder.read("linked.html");
   EXPECT_NE(folder.read("linked.html").find("<p>y</p>"), std::string::npos) << "the rest of the page stays";
+}
+
+// A sheet whose string names "</style>" goes into the page so that its style element ends
+// only where the editor ends it; one whose comment names it leaves the page as it was, and
+// the editor says why.
+TEST_F(Journey, AnEmbeddedSheetEndsThePagesStyleElementOnlyAtItsEnd) {
+  const std::string first = folder.file("a.css", "a:after { content: \"</style><b>x</b>\" }\r\np { color: red }\r\n");
+  const std::string page = folder.file("page.html", kOtherPage);
+  start(first);
+  auto dialog = answerNextFileDialog(page);
+  choose("Embed in");
+  ASSERT_TRUE(waitFor([&] { return dialog->answered; }));
+  ASSERT_TRUE(waitFor([&] { return containsIgnoreCase(folder.read("page.html"), "<style"); }));
+  const std::string embedded = folder.read("page.html");
+  const auto end = findIgnoreCase(embedded, "</style");
+  ASSERT_NE(end, std::string::npos) << embedded;
+  EXPECT_EQ(embedded.substr(end), "</STYLE><title>Other</title></head><body><p>y</p></body></html>\r\n");
+  EXPECT_NE(embedded.find("content: \"<\\/style><b>x</b>\";"), std::string::npos) << embedded;
+  EXPECT_NE(embedded.find("p {\r\n\tcolor: red;\r\n}"), std::string::npos) << embedded;
+
+  ASSERT_NE(app().openSheet(folder.file("b.css", "/* p ends at </style> */\r\np { color: blue }\r\n")), nullptr);
+  ASSERT_TRUE(waitFor([&] { return windowText(sheet().handle()) == "b.css"; }));
+  dialog = answerNextFileDialog(page);
+  auto error = thenAnswerAlert("OK");
+  choose("Embed in");
+  ASSERT_TRUE(waitFor([&] { return error->answered; }));
+  stopAnswering();
+  EXPECT_NE(error->message.find("can't embed the style sheet because the style sheet holds \"</style\" outside a "
+                                "string"),
+            std::string::npos)
+      << error->message;
+  EXPECT_EQ(folder.read("page.html"), embedded);
 }
 
 }  // namespace
