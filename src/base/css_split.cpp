@@ -89,11 +89,12 @@ CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos) {
     } else if (closerIndex(c) < 3 && pending[closerIndex(c)] > 0) {
       // A closer of an outer bracket also closes the inner ones that were left open.
       const auto at = expected.rfind(c);
+      const bool innerOpen = expected.size() > at + 1;
       while (expected.size() > at) {
         --pending[closerIndex(expected.back())];
         expected.pop_back();
       }
-      if (expected.empty()) return {i, true};
+      if (expected.empty()) return {i, true, innerOpen};
     }
   }
   return {text.size(), false};

@@ -16,10 +16,12 @@ namespace qw {
 // brackets.
 inline constexpr ByteSet kCssUnitStarts("\"'/\\([{");
 
-// The end of the unit that starts at `pos`, and whether it was closed before the text ended.
+// The end of the unit that starts at `pos`, whether it was closed before the text ended, and
+// whether the closer that ended it also ended brackets left open inside it.
 struct CssUnitEnd {
   std::size_t end = 0;
   bool closed = true;
+  bool closedOpenBrackets = false;
 };
 CssUnitEnd measureCssUnit(std::string_view text, std::size_t pos);
 

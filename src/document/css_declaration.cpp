@@ -28,7 +28,11 @@ bool isKnownFunction(std::string_view name) {
 bool mustStayAsWritten(std::string_view entry) {
   // A colon inside a string is no separator.
   if (entry.find(':') != findCss(entry, ':')) return true;
+  // The bytes that may tell; a run of others is passed over at once (none starts a unit).
+  static constexpr ByteSet kTelling("!\\{/\"'([");
   for (std::size_t i = 0; i < entry.size(); i = skipCssUnit(entry, i)) {
+    i = findFirstOf(entry, kTelling, i);
+    if (i == std::string_view::npos) break;
     const char c = entry[i];
     if (c == '!' || c == '\\' || c == '{' || entry.substr(i, 2) == "/*") return true;
     // A string left open at a line end, which a browser reads to that line end only.

@@ -15,6 +15,7 @@ struct StatementSpan {
   std::size_t end = 0;
   std::size_t open = std::string_view::npos;
   bool closed = true;
+  bool closedOpenBrackets = false;  // the block's "}" ended brackets left open in it
 };
 
 // An @rule ends at its ";" or after its block; a rule set only after its block (a ";"
@@ -26,7 +27,7 @@ StatementSpan measureStatement(std::string_view text, std::size_t start, bool at
     if (c == ';' && atRule) return {i + 1};
     if (c == '{') {
       const auto block = measureCssUnit(text, i);
-      return {block.end, i, block.closed};
+      return {block.end, i, block.closed, block.closedOpenBrackets};
     }
     i = skipCssUnit(text, i);
   }
@@ -44,7 +45,7 @@ std::string_view blockInside(std::string_view text, const StatementSpan& span) {
 // left open is closed by the writing alone).
 CssDeclaration declarationInside(std::string_view text, const StatementSpan& span) {
   const auto inside = blockInside(text, span);
-  if (span.closed) return CssDeclaration(inside, true);
+  if (span.closed) return CssDeclaration(inside, span.closedOpenBrackets);
   const std::string suffix = closingSuffix(inside);
   if (suffix.empty() || suffix.find_first_not_of(")]") != std::string::npos) return CssDeclaration(inside);
   return CssDeclaration(std::string(inside) + suffix);
