@@ -64,12 +64,22 @@ bool isPlainName(std::string_view name) {
   });
 }
 
+// Whether the entry holds a block: to later browsers, a rule nested in this one.
+bool holdsBlock(std::string_view entry) {
+  if (entry.find('{') == std::string_view::npos) return false;
+  for (std::size_t i = 0; i < entry.size(); i = skipCssUnit(entry, i)) {
+    if (entry[i] == '{') return true;
+  }
+  return false;
+}
+
 PropertyPtr asWritten(std::string_view entry) {
   const auto colon = findCss(entry, ':');
   // An entry without a plain name before a colon is held whole, as a value without a name
-  // (no name ever comes out empty otherwise), and is written back alone.
+  // (no name ever comes out empty otherwise), and is written back alone; so is a nested
+  // rule, whose selector a blank after its colon would break ("body:has(...) & {").
   const auto name = colon == std::string_view::npos ? std::string_view() : trim(entry.substr(0, colon));
-  if (!isPlainName(name)) return makeGenericProperty("", entry);
+  if (!isPlainName(name) || holdsBlock(entry)) return makeGenericProperty("", entry);
   return makeGenericProperty(name, trim(entry.substr(colon + 1)));
 }
 

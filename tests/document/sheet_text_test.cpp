@@ -67,6 +67,8 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
       {"@page :left{margin:1in}", "@page :left {|\tmargin: 1in;|}"},
       {"<!-- a{} -->", "<!--||a {|}||-->"},
       {"a{b{color:red}}", "a {|\tb{color:red};|}"},
+      // A rule nested in another keeps its selector to the byte.
+      {"a{body:has(.b) & {color:red}}", "a {|\tbody:has(.b) & {color:red};|}"},
       // Unclosed blocks, strings and comments, and stray braces lose nothing.
       {"a{color:red", "a {|\tcolor: red;|}"},
       {"a{content:\"x\ncolor:red}b{}", "a {|\tcontent: \"x\ncolor:red;|}||b {|}"},
