@@ -125,13 +125,6 @@ PropertyPtr readEntry(std::string_view entry) {
   return property;
 }
 
-// Whether the text leaves a "(" or "[" open.
-bool leavesBracketOpen(std::string_view text) {
-  static constexpr ByteSet kOpeners("([");
-  return findFirstOf(text, kOpeners) != std::string_view::npos &&
-         closingSuffix(text).find_first_of(")]") != std::string::npos;
-}
-
 // The entry a property writes, its comments in their places, up to its ";".
 std::string entryText(const CssProperty& property) {
   std::string text(property.commentBefore());
@@ -357,9 +350,7 @@ void CssDeclaration::write(std::string& out, std::string_view indent) const {
       // As it was read: a closer or a ";" here would end what a browser reads on.
       const auto start = out.size();
       out += property->getValueText();
-      auto suffix = closingSuffix(std::string_view(out).substr(start));
-      suffix.resize(suffix.find_first_of(")]}"));
-      out += suffix;
+      out += closingSuffixWithoutBrackets(std::string_view(out).substr(start));
       out += kReturn;
       break;
     }

@@ -51,7 +51,9 @@ CssDeclaration declarationInside(std::string_view text, const StatementSpan& spa
   return CssDeclaration(std::string(inside) + suffix);
 }
 
-std::string fontFaceText(std::string_view inside) {
+// `closedOpenBrackets`: the block's "}" ended a bracket that its last descriptor left open,
+// which is written as it was read (see CssDeclaration).
+std::string fontFaceText(std::string_view inside, bool closedOpenBrackets) {
   std::string text = "@font-face {";
   text += kReturn;
   bool first = true;
@@ -66,6 +68,14 @@ std::string fontFaceText(std::string_view inside) {
     }
     const auto entry = trim(piece);
     if (entry.empty()) continue;
+    if (closedOpenBrackets && piece.data() + piece.size() == inside.data() + inside.size() &&
+        leavesBracketOpen(entry)) {
+      text += '\t';
+      appendReadLines(text, entry, "\t");
+      text += closingSuffixWithoutBrackets(entry);
+      text += kReturn;
+      break;
+    }
     std::string line;
     if (const auto colon = findCss(entry, ':'); colon != std::string_view::npos) {
       const auto name = stripTrailingWhitespace(entry.substr(0, colon));
@@ -112,7 +122,7 @@ StatementPtr readAtRule(std::string_view text, std::size_t start, const Statemen
     return makePiece<CssAtPageRule>(std::move(selector), declarationInside(text, span));
   }
   if (hasBlock && keyword == "font-face") {
-    return makePiece<CssAtFontFaceRule>(fontFaceText(blockInside(text, span)));
+    return makePiece<CssAtFontFaceRule>(fontFaceText(blockInside(text, span), span.closedOpenBrackets));
   }
   std::string whole(trim(text.substr(start, span.end - start)));
   // An @rule cut off by the end of the text is closed as the browser closes it.

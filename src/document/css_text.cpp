@@ -176,6 +176,9 @@ struct OpenUnits {
   std::string_view end;
 };
 
+// The bytes that open a unit that a piece of text may leave open.
+constexpr ByteSet kOpeners("\"'\\/([{");
+
 OpenUnits findOpenUnits(std::string_view text, std::size_t from) {
   // The bytes that open or close anything; every other one is passed over.
   static constexpr ByteSet kActive("\"'\\/([{)]}");
@@ -214,7 +217,6 @@ std::string missingClosers(std::string_view text, std::size_t from) {
 }
 
 std::string closingSuffix(std::string_view text) {
-  static constexpr ByteSet kOpeners("\"'\\/([{");
   // A closer in front of the first opener closes nothing.
   const auto first = findFirstOf(text, kOpeners);
   if (first == std::string_view::npos) return {};
@@ -222,6 +224,18 @@ std::string closingSuffix(std::string_view text) {
   std::string suffix(open.end);
   suffix.append(open.brackets.rbegin(), open.brackets.rend());
   return suffix;
+}
+
+bool leavesBracketOpen(std::string_view text) {
+  static constexpr ByteSet kBrackets("([");
+  const auto first = findFirstOf(text, kBrackets);
+  return first != std::string_view::npos &&
+         findOpenUnits(text, first).brackets.find_first_of(")]") != std::string::npos;
+}
+
+std::string closingSuffixWithoutBrackets(std::string_view text) {
+  const auto first = findFirstOf(text, kOpeners);
+  return first == std::string_view::npos ? std::string() : std::string(findOpenUnits(text, first).end);
 }
 
 void appendReadLines(std::string& out, std::string_view text, std::string_view indent) {

@@ -25,6 +25,12 @@ std::string missingClosers(std::string_view text, std::size_t from);
 // string or a lone backslash, and the missing closing brackets.
 std::string closingSuffix(std::string_view text);
 
+// Whether the text leaves a "(" or "[" open.
+bool leavesBracketOpen(std::string_view text);
+// What closingSuffix gives without the brackets: for an entry that leaves one open at its
+// block's "}", which a browser reads on past that "}".
+std::string closingSuffixWithoutBrackets(std::string_view text);
+
 // Appends text that was read and collapsed, each "\n" that stands for a line break beside a
 // comment written as a line end, and the line after it indented by `indent`.
 void appendReadLines(std::string& out, std::string_view text, std::string_view indent);

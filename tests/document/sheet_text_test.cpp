@@ -81,6 +81,8 @@ TEST(SheetText, KeepsWhatTheAuthorWrote) {
        "a {|\tbackground: rgb(255, 255, 0|}||) .b {|\tmargin: 0;|}"},
       {"@media x{a{b:c [d}}", "@media x {|\ta {|\t\tb:c [d|\t}|}"},
       {"@page{margin:calc(1px}", "@page {|\tmargin:calc(1px|}"},
+      {"@font-face{font-family:X;src:url(a;b}x{color:red}",
+       "@font-face {|\tfont-family: X;|\tsrc:url(a;b|}||x {|\tcolor: red;|}"},
       {"a; b{}", "a; b {|}"},
       {"h1", "h1"},
       {"@media print{a{", "@media print {|\ta {|\t}|}"},
