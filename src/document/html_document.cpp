@@ -329,20 +329,19 @@ std::optional<std::string_view> styleOfHtmlDocument(std::string_view html) {
   return html.substr(element->contentBegin, element->contentEnd - element->contentBegin);
 }
 
-std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view sheet) {
-  const auto content = styleContent(sheet);
+std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::string_view css) {
+  const auto content = styleContent(css);
   if (!content) return std::nullopt;
-  const std::string_view css = *content;
   if (const auto element = findStyleElement(html)) {
     const bool closed = element->contentEnd < html.size();
     const auto before = html.substr(0, element->contentBegin);
     const auto after = html.substr(element->contentEnd);
     const auto lineEnd = lineEndOf(before, after);
     std::string result;
-    result.reserve(html.size() + css.size() + 16);
+    result.reserve(html.size() + content->size() + 16);
     result.append(before);
     result += lineEnd;
-    result += withLineEnd(css, lineEnd);
+    result += withLineEnd(*content, lineEnd);
     if (!closed) result += "</STYLE>";
     result.append(after);
     return result;
@@ -352,7 +351,7 @@ std::optional<std::string> putStyleIntoHtmlDocument(std::string_view html, std::
     setLastErrorMessage(getMessage("Not an HTML Document"));
     return std::nullopt;
   }
-  return putInHead(html, *start, "<STYLE TYPE=\"text/css\">\r\n" + std::string(css) + "</STYLE>");
+  return putInHead(html, *start, "<STYLE TYPE=\"text/css\">\r\n" + *content + "</STYLE>");
 }
 
 std::optional<std::string> linkHtmlDocument(std::string_view html, std::string_view href, std::string_view replacing) {
