@@ -132,5 +132,30 @@ TEST_F(PropertyPageJourney, TheWarningsOfThePageInSightFollowTheTarget) {
   EXPECT_TRUE(sheet().styleSheet()->isDirty()) << "the target is written into the sheet";
 }
 
+// A target chosen since the last save goes with the other changes: Revert brings back the
+// file's own with its warnings, and the sheet is as clean as the file, so closing asks nothing.
+TEST_F(PropertyPageJourney, RevertBringsBackTheTargetOfTheFileWithItsWarnings) {
+  start(folder.file("a.css", kSheet));
+  const std::vector<std::string> shadow{"text-shadow"};
+  const auto target = [&] { return windowText(sheet().browserPopup().handle()); };
+  ASSERT_TRUE(play({selectStatement("p"), chooseTab(Page::TextShadow), pick(onSheet("Targetted Browsers"), "CSS2"),
+                    pick(onSheet("Targetted Browsers"), "CSS1 & CSSP"), keys('S', VK_CONTROL),
+                    until([&] { return isClean(); })}));
+  const std::string saved = folder.read("a.css");
+  ASSERT_NE(saved.find("Targeted browsers: CSS1\r\n"), std::string::npos) << saved;
+
+  ASSERT_TRUE(play({pick(onSheet("Targetted Browsers"), "CSS2"), until([&] { return shownWarnings(shadow).empty(); }),
+                    selectStatement("h1"), typeIn(onSheet("Statement Name"), "h2"), keys(VK_TAB),
+                    until([&] { return rows().front() == "h2"; }), chooseInFileMenu("Revert"), click(inModal("Yes")),
+                    until([&] { return rows().front() == "h1"; })}));
+  EXPECT_EQ(target(), "CSS1 & CSSP");
+  EXPECT_TRUE(waitFor([&] { return isClean(); })) << "the sheet is the file again";
+  ASSERT_TRUE(play({selectStatement("p")}));
+  EXPECT_TRUE(waitFor([&] { return drawnWarnings(shadow) == shadow; })) << "CSS1 lacks text-shadow again";
+  typeChord(VK_CONTROL, 'W');
+  EXPECT_TRUE(waitFor([&] { return app().allStyleSheets().empty(); })) << "closed without a question";
+  EXPECT_EQ(folder.read("a.css"), saved);
+}
+
 }  // namespace
 }  // namespace qw::testing
