@@ -132,6 +132,26 @@ TEST_F(PropertyPageJourney, TheWarningsOfThePageInSightFollowTheTarget) {
   EXPECT_TRUE(sheet().styleSheet()->isDirty()) << "the target is written into the sheet";
 }
 
+// The Font page's Add is there only for a font to add: not for a typed name the rule's list
+// holds already, nor with no font chosen in a group, nor right after an add.
+TEST_F(PropertyPageJourney, TheFontPagesAddWaitsForAFontToAdd) {
+  start(folder.file("a.css", "body { font-family: \"Trebuchet MS\", sans-serif }\r\n"));
+  const auto addable = [] { return isActive(onPage("Add Font")()); };
+  ASSERT_TRUE(play({selectStatement("body"), chooseTab(Page::Font), pick(onPage("Font Choice Chooser"), "Other Font"),
+                    typeIn(onPage("New Font Name"), "Trebuchet MS")}));
+  settle();
+  EXPECT_FALSE(addable()) << "the list holds the name";
+  ASSERT_TRUE(play({typeIn(onPage("New Font Name"), "Verdana"), until(addable), click(onPage("Add Font")),
+                    until([&] { return declarations().find("sans-serif, Verdana;") != std::string::npos; })}));
+  settle();
+  EXPECT_FALSE(addable()) << "right after the add";
+  EXPECT_NE(declarations().find("font-family: \"Trebuchet MS\", sans-serif, Verdana;"), std::string::npos)
+      << declarations();
+  ASSERT_TRUE(play({pick(onPage("Font Choice Chooser"), "Windows Fonts")}));
+  settle();
+  EXPECT_FALSE(addable()) << "no font chosen";
+}
+
 // A target chosen since the last save goes with the other changes: Revert brings back the
 // file's own with its warnings, and the sheet is as clean as the file, so closing asks nothing.
 TEST_F(PropertyPageJourney, RevertBringsBackTheTargetOfTheFileWithItsWarnings) {
