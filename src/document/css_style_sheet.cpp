@@ -247,6 +247,8 @@ bool CssStyleSheet::revert() {
     return false;
   }
   forgetUndo();
+  // The file's header comes back with its statements: its target, and with it the warnings.
+  if (view_) view_->setTargetedBrowsers(targetedBrowsers_);
   fillWindow(selection);
   recordFileTime();
   statementSelected();

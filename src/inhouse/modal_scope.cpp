@@ -14,12 +14,14 @@ ModalScope::ModalScope(Desktop* desktop) : desktop_(desktop) {
     ShowWindow(palette->handle(), SW_HIDE);
     hidden_.push_back(palette);
   }
+  desktop_->holdFloatersHidden();
   wasModal_ = desktop_->isModal();
   desktop_->setModal(true);
 }
 
 ModalScope::~ModalScope() {
   if (desktop_ == nullptr) return;
+  desktop_->releaseFloaters();
   desktop_->setModal(wasModal_);
   for (const std::weak_ptr<DesktopWindow>& weak : hidden_) {
     const std::shared_ptr<DesktopWindow> palette = weak.lock();

@@ -1,5 +1,6 @@
 // What every alert, file dialog and modal editor does while it is up: the palettes that are
-// showing go out of sight and the desktop counts as modal, so that the menus stay disabled.
+// showing go out of sight, and stay so whatever window is activated meanwhile, and the
+// desktop counts as modal, so that the menus stay disabled.
 // When the scope ends the same palettes show again and the modal flag gets back the value it
 // had, so a modal editor that opened the alert still keeps the menus disabled.
 #pragma once

@@ -165,7 +165,7 @@ void CssApplication::openDesktop() {
 
 void CssDesktop::resume() {
   if (const std::shared_ptr<DesktopWindow> front = frontWindow()) front->resume();
-  for (const auto& window : floatingWindows()) window->resume();
+  resumeFloaters();
 }
 
 void CssApplication::openClipboard() {

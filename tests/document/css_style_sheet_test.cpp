@@ -33,6 +33,24 @@ TEST_F(SheetTest, OpensAndSavesAFileWithItsHeader) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// A target chosen since the last save goes with the other changes: the file's own comes back
+// (the first browser for a file without a header), and a save writes the file as it was.
+TEST_F(SheetTest, RevertBringsBackTheTargetOfTheFile) {
+  for (const auto& [header, target] : {std::pair{std::string(kHeader), std::vector<std::string>{"NS4.0", "IE5"}},
+                                       std::pair{std::string(), std::vector<std::string>{"CSS1"}}}) {
+    SCOPED_TRACE(header);
+    auto sheet = open("/a.css", header + "h1 {\r\n\tcolor: red;\r\n}\r\n");
+    ASSERT_TRUE(sheet);
+    const std::string before = sheet->value();
+    view().browsers = {"CSS2"};
+    sheet->makeDirty();
+    ASSERT_TRUE(sheet->revert());
+    EXPECT_EQ(view().browsers, target);
+    EXPECT_FALSE(sheet->isDirty());
+    EXPECT_EQ(sheet->value(), before);
+  }
+}
+
 // Reading sets the busy cursor and refreshes it after every statement it reads, those inside
 // an @media block too, so that the cursor stays busy through a long sheet.
 TEST_F(SheetTest, ReadingKeepsTheBusyCursorUpStatementByStatement) {

@@ -85,6 +85,53 @@ TEST_F(Css2PagesJourney, PageBreaksAndTheInterfaceWriteLonghandsBesideTheOutline
     EXPECT_NE(folder.read("links.css").find(written), std::string::npos) << written;
 }
 
+// A cursor with its fallback, and a second image after the first: each field shows the first
+// address alone; typed into and left as it was, it changes nothing, and an address typed
+// over keeps what follows it.
+TEST_F(Css2PagesJourney, AnAddressFieldKeepsWhatFollowsItsAddress) {
+  const std::string written =
+      "a {\r\n\tcursor: url(cursors/zoom.cur), pointer;\r\n"
+      "\tbackground-image: url(a.png), url(b.png);\r\n}\r\n";
+  start(folder.file("links.css", written));
+  clickStatement(1);
+  const auto touch = [&](CssUrlEditingView& editor) {
+    clickAt(editor.field()->handle(), {editor.field()->frame().width() - 4, 8});
+    settle();
+    typeKey(VK_END);
+    typeText("s");
+    settle();
+    typeKey(VK_BACK);
+    typeKey(VK_TAB);
+    settle();
+  };
+  chooseTab(Page::Interface);
+  auto& cursor = control<CssUrlEditingView>("Cursor Property");
+  EXPECT_EQ(cursor.field()->text(), "cursors/zoom.cur");
+  touch(cursor);
+  chooseTab(Page::Background);
+  auto& image = control<CssUrlEditingView>("Background Image Property");
+  EXPECT_EQ(image.field()->text(), "a.png");
+  touch(image);
+  EXPECT_FALSE(sheet().styleSheet()->isDirty()) << declarations();
+  for (const char* kept : {"cursor: url(cursors/zoom.cur), pointer;", "background-image: url(a.png), url(b.png);"})
+    EXPECT_NE(declarations().find(kept), std::string::npos) << declarations();
+
+  const auto typeOver = [&](CssUrlEditingView& editor, const char* address) {
+    focus(editor.field()->handle());
+    SendMessageA(editor.field()->handle(), EM_SETSEL, 0, -1);
+    typeText(address);
+    settle();
+  };
+  typeOver(image, "c.png");
+  EXPECT_TRUE(shows("background-image: url(c.png), url(b.png);")) << declarations();
+  chooseTab(Page::Interface);
+  typeOver(cursor, "hand.cur");
+  EXPECT_TRUE(shows("cursor: url(hand.cur), pointer;")) << declarations();
+  typeChord(VK_CONTROL, 'S');
+  EXPECT_TRUE(waitFor([&] { return folder.read("links.css").find("url(hand.cur), pointer;") != std::string::npos; }))
+      << folder.read("links.css");
+}
+
 // Ctrl+V is the Edit menu's shortcut as well as a key the field takes: the field pastes once,
 // and a paste into a number is one command that Undo takes back.
 TEST_F(Css2PagesJourney, CtrlVPastesOnceIntoAPageFieldAndItsUndoStays) {

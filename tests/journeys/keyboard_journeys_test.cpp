@@ -93,7 +93,7 @@ TEST_F(KeyboardJourney, TheEditorsAreUsedWithTheKeyboardAlone) {
         auto* list = dynamic_cast<ScrollList*>(inDialog("@font-face Rule Editor", "font-family Descriptor List")());
         return list && list->rowCount() == 1;
       }),
-      keys(VK_TAB),
+      // With nothing left to add, Add greys and hands the keyboard on to the family list.
       keyboardOn(fontFace, "font-family Descriptor List"),
       keys(VK_RETURN),
       until([&] { return frontWindow(fontFace) == nullptr; }),

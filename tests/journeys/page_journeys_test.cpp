@@ -132,5 +132,50 @@ TEST_F(PropertyPageJourney, TheWarningsOfThePageInSightFollowTheTarget) {
   EXPECT_TRUE(sheet().styleSheet()->isDirty()) << "the target is written into the sheet";
 }
 
+// The Font page's Add is there only for a font to add: not for a typed name the rule's list
+// holds already, nor with no font chosen in a group, nor right after an add.
+TEST_F(PropertyPageJourney, TheFontPagesAddWaitsForAFontToAdd) {
+  start(folder.file("a.css", "body { font-family: \"Trebuchet MS\", sans-serif }\r\n"));
+  const auto addable = [] { return isActive(onPage("Add Font")()); };
+  ASSERT_TRUE(play({selectStatement("body"), chooseTab(Page::Font), pick(onPage("Font Choice Chooser"), "Other Font"),
+                    typeIn(onPage("New Font Name"), "Trebuchet MS")}));
+  settle();
+  EXPECT_FALSE(addable()) << "the list holds the name";
+  ASSERT_TRUE(play({typeIn(onPage("New Font Name"), "Verdana"), until(addable), click(onPage("Add Font")),
+                    until([&] { return declarations().find("sans-serif, Verdana;") != std::string::npos; })}));
+  settle();
+  EXPECT_FALSE(addable()) << "right after the add";
+  EXPECT_NE(declarations().find("font-family: \"Trebuchet MS\", sans-serif, Verdana;"), std::string::npos)
+      << declarations();
+  ASSERT_TRUE(play({pick(onPage("Font Choice Chooser"), "Windows Fonts")}));
+  settle();
+  EXPECT_FALSE(addable()) << "no font chosen";
+}
+
+// A target chosen since the last save goes with the other changes: Revert brings back the
+// file's own with its warnings, and the sheet is as clean as the file, so closing asks nothing.
+TEST_F(PropertyPageJourney, RevertBringsBackTheTargetOfTheFileWithItsWarnings) {
+  start(folder.file("a.css", kSheet));
+  const std::vector<std::string> shadow{"text-shadow"};
+  const auto target = [&] { return windowText(sheet().browserPopup().handle()); };
+  ASSERT_TRUE(play({selectStatement("p"), chooseTab(Page::TextShadow), pick(onSheet("Targetted Browsers"), "CSS2"),
+                    pick(onSheet("Targetted Browsers"), "CSS1 & CSSP"), keys('S', VK_CONTROL),
+                    until([&] { return isClean(); })}));
+  const std::string saved = folder.read("a.css");
+  ASSERT_NE(saved.find("Targeted browsers: CSS1\r\n"), std::string::npos) << saved;
+
+  ASSERT_TRUE(play({pick(onSheet("Targetted Browsers"), "CSS2"), until([&] { return shownWarnings(shadow).empty(); }),
+                    selectStatement("h1"), typeIn(onSheet("Statement Name"), "h2"), keys(VK_TAB),
+                    until([&] { return rows().front() == "h2"; }), chooseInFileMenu("Revert"), click(inModal("Yes")),
+                    until([&] { return rows().front() == "h1"; })}));
+  EXPECT_EQ(target(), "CSS1 & CSSP");
+  EXPECT_TRUE(waitFor([&] { return isClean(); })) << "the sheet is the file again";
+  ASSERT_TRUE(play({selectStatement("p")}));
+  EXPECT_TRUE(waitFor([&] { return drawnWarnings(shadow) == shadow; })) << "CSS1 lacks text-shadow again";
+  typeChord(VK_CONTROL, 'W');
+  EXPECT_TRUE(waitFor([&] { return app().allStyleSheets().empty(); })) << "closed without a question";
+  EXPECT_EQ(folder.read("a.css"), saved);
+}
+
 }  // namespace
 }  // namespace qw::testing

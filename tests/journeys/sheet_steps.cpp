@@ -8,6 +8,7 @@
 #include "editors/values/css_color_editing_view.h"
 #include "editors/values/css_value_editing_view.h"
 #include "framework/app/application.h"
+#include "framework/app/desktop.h"
 #include "framework/controls/tab_control.h"
 #include "shell/style_sheet_window.h"
 #include "shell/style_sheet_window_items.h"
@@ -69,6 +70,35 @@ Step chooseTab(Page page) {
       return (shown && IsWindowVisible(shown->handle())) || waitingFor("the page in sight");
     }
     typeKey(current < wanted ? VK_RIGHT : VK_LEFT);
+    return false;
+  };
+}
+
+Step chooseInFileMenu(std::string entry) {
+  // The entry lit when the last key went, so that the next waits until the menu took it.
+  auto lit = std::make_shared<int>(-2);
+  return [entry = std::move(entry), lit] {
+    const std::shared_ptr<DesktopWindow> main = desktop()->mainWindow();
+    const HMENU file = main ? GetSubMenu(GetMenu(main->handle()), 0) : nullptr;
+    if (file == nullptr) return waitingFor("the File menu");
+    if (*lit == -2) {
+      typeChord(VK_MENU, 'F');
+      *lit = -1;
+      return false;
+    }
+    int now = -1;
+    for (int item = 0; item < GetMenuItemCount(file); ++item)
+      if (GetMenuState(file, item, MF_BYPOSITION) & MF_HILITE) now = item;
+    if (now == -1 || now == *lit) return waitingFor("the File menu's next entry lit");
+    char title[64] = "";
+    GetMenuStringA(file, now, title, sizeof title, MF_BYPOSITION);
+    const std::string_view shown(title);
+    if (shown.substr(0, shown.find('\t')) == entry) {
+      typeKey(VK_RETURN);
+      return true;
+    }
+    typeKey(VK_DOWN);
+    *lit = now;
     return false;
   };
 }

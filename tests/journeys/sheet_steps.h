@@ -19,6 +19,9 @@ Locator chooserOf(Locator editor);
 // A click on the tab in sight, then the arrow keys to the page's tab, as the user can whether
 // or not that tab is scrolled into sight.
 Step chooseTab(Page page);
+// An entry of the File menu chosen with the keyboard: Alt+F, then Down until the entry is lit,
+// and Return.
+Step chooseInFileMenu(std::string entry);
 // A button that opens the dialog; one that closes it.
 Step opens(Locator button, std::string dialog);
 Step closes(std::string dialog, std::string button);

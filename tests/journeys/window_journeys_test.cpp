@@ -306,6 +306,41 @@ TEST_F(Journey, AModalEditorStandsOverThePalette) {
   EXPECT_TRUE(waitFor([&] { return (GetWindowLongPtrA(palette, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, 3000));
 }
 
+// The question that a close, a revert or a change on disk asks, whichever path asks it: the
+// palette is out of sight while it is up, the question is seen in full, and once it is
+// answered the palette is in sight again.
+TEST_F(Journey, TheQuestionsOfASheetHideThePaletteWhileTheyAreUp) {
+  start(folder.file("a.css", kSheet));
+  clickStatement(1);
+  choose("Show Text Palette");
+  const auto palettes = app().desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
+  const auto questionUp = [&](const char* button) {
+    return until([button] { return inModal(button)() != nullptr && inModal(button)()->isVisible(); });
+  };
+  const auto paletteHidden = [&](const char* when) {
+    return check([&, when] {
+      EXPECT_FALSE(IsWindowVisible(palette)) << when;
+      EXPECT_TRUE(waitFor(
+          [] {
+            return shownOnScreen(desktop()->frontWindow()->handle(), clientOf(desktop()->frontWindow()->handle()));
+          },
+          3000))
+          << "the question is seen whole " << when;
+    });
+  };
+  const auto paletteBack = [&] { return until([&] { return shownOnScreen(palette, clientOf(palette)); }); };
+  const Step change = typeIn(onSheet("Statement Name"), "H2");
+  EXPECT_TRUE(play({change, keys(VK_TAB), until([&] { return sheet().styleSheet()->isDirty(); }), keys('W', VK_CONTROL),
+                    questionUp("Cancel"), paletteHidden("asked before closing"), picture("save question"),
+                    click(inModal("Cancel")), paletteBack(), chooseInFileMenu("Revert"), questionUp("No"),
+                    paletteHidden("asked before reverting"), click(inModal("No")), paletteBack()}));
+  EXPECT_TRUE(IsWindowVisible(palette));
+  EXPECT_TRUE(sheet().styleSheet()->isDirty()) << "neither answer changed the sheet";
+}
+
 // The point of an edit control's client area that puts the caret before a character.
 POINT beforeCharacter(HWND field, std::size_t at) {
   const LRESULT place = SendMessageA(field, EM_POSFROMCHAR, at, 0);

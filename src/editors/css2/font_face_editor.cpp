@@ -128,7 +128,9 @@ class FontFaceRuleEditor : public StatementEditor {
     Row lines = current.row(kCurrentHeight);
     const Rect removeFrame = lines.right(kButtonSize);
     combined_ = &view().add<ScrollList>("Descriptor List", {.frame = lines.rest(), .flags = LBS_NOINTEGRALHEIGHT});
-    addButton("Remove Font #2", removeFrame, "Remove").onClick([this] { removeSelectedDescriptor(); });
+    combined_->onClick([this] { setUpControls(); });
+    removeLine_ = &addButton("Remove Font #2", removeFrame, "Remove");
+    removeLine_->onClick([this] { removeSelectedDescriptor(); });
     endFrame(column, current, "");
     // The editor explains nothing of its own: the box is emptied when the controls are set up.
     finishLayout(column, kExplanationHeight, ExplanationBox::Scrolling);
@@ -179,9 +181,18 @@ class FontFaceRuleEditor : public StatementEditor {
   // The lists and chooser of one descriptor's view.
   struct DescriptorEditor {
     ScrollList* list = nullptr;
+    PushButton* remove = nullptr;
     std::function<std::string()> chosen;
   };
 
+ protected:
+  // A Remove is there for a selected line of its list.
+  void updateControls() override {
+    removeLine_->setActive(!combined_->selection().empty());
+    for (const auto& [name, editor] : editors_) editor.remove->setActive(!editor.list->selection().empty());
+  }
+
+ private:
   void addListView(const std::string& name, const Rect& inner, const ViewPlaces& places,
                    const std::vector<std::string>* keywords) {
     auto& page = descriptors_->add<View>(name, {.frame = inner});
@@ -204,12 +215,14 @@ class FontFaceRuleEditor : public StatementEditor {
     page.add<PushButton>("Add " + name, {.frame = places.add, .title = "Add"}).onClick([this, name] {
       addDescriptor(name);
     });
-    page.add<PushButton>("Remove " + name, {.frame = places.remove, .title = "Remove"}).onClick([this, name] {
+    editor.remove = &page.add<PushButton>("Remove " + name, {.frame = places.remove, .title = "Remove"});
+    editor.remove->onClick([this, name] {
       editors_[name].list->removeSelectedRows();
       updateDescriptors();
     });
     editor.list =
         &page.add<ScrollList>(name + " Descriptor List", {.frame = places.list, .flags = LBS_NOINTEGRALHEIGHT});
+    editor.list->onClick([this] { setUpControls(); });
     editors_[name] = editor;
   }
 
@@ -272,6 +285,7 @@ class FontFaceRuleEditor : public StatementEditor {
     }
     lines.insert(lines.end(), otherLines_.begin(), otherLines_.end());
     combined_->setItems(lines);
+    setUpControls();
   }
 
   void addDescriptor(const std::string& name) {
@@ -287,6 +301,7 @@ class FontFaceRuleEditor : public StatementEditor {
   void removeSelectedDescriptor() {
     combined_->removeSelectedRows();
     setUpDescriptorEditors(combined_->items());
+    setUpControls();
   }
 
   CssNotifyingEditText* local_;
@@ -297,6 +312,7 @@ class FontFaceRuleEditor : public StatementEditor {
   FontFamilyPicker families_{{.familyListName = "font-family Descriptor List", .allFontsTitle = "Current Fonts"}};
   EditText* other_ = nullptr;
   ScrollList* combined_;
+  PushButton* removeLine_;
   std::map<std::string, DescriptorEditor> editors_;
   std::vector<std::string> otherLines_;
   FontSources sources_;

@@ -33,6 +33,11 @@ std::string familyEntry(std::string_view name) {
   return enquoteString(name);
 }
 
+// A family as a browser names it: a string without its quotes.
+std::string_view plainFamily(std::string_view name) {
+  return isOneCssString(name) ? name.substr(1, name.size() - 2) : name;
+}
+
 }  // namespace
 
 std::span<const FontGroupEntry> fontGroups() { return kGroups; }
@@ -64,11 +69,15 @@ Rows familyRows(std::string_view value) {
 
 std::string familyValue(const Rows& rows) { return listToString(rows, ", "); }
 
+bool isAmongFamilies(std::string_view name, const Rows& rows) {
+  const std::string_view plain = plainFamily(name);
+  return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return plainFamily(row) == plain; });
+}
+
 Rows offeredFonts(const Rows& candidates, const Rows& rows) {
   Rows offered;
   for (const auto& font : candidates) {
-    const bool taken = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return dequote(row) == font; });
-    if (!taken) offered.push_back(font);
+    if (!isAmongFamilies(font, rows)) offered.push_back(font);
   }
   return offered;
 }

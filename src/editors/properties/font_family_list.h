@@ -38,6 +38,8 @@ Rows offeredFonts(const Rows& candidates, const Rows& rows);
 // and one whole string where its quotes, semicolons or braces would break the rule; an empty
 // name adds nothing.
 Rows namesToAdd(const Rows& picked);
+// Whether the rows hold the name, each taken without the quotes of a string.
+bool isAmongFamilies(std::string_view name, const Rows& rows);
 
 // What the system font box shows for a family value: the system font keyword it is, in
 // lower case as the box lists it, or the blank choice " ".

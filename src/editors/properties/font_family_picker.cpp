@@ -153,12 +153,11 @@ void FontFamilyPicker::addFont() {
   } else {
     picked = {newFontName_->text()};
   }
-  const Rows names = namesToAdd(picked);
-  if (!names.empty()) {
-    Rows rows = families();
-    rows.insert(rows.end(), names.begin(), names.end());
-    familyList_->setItems(std::move(rows));
-  }
+  Rows rows = families();
+  // A name the list holds already is not written twice.
+  for (const std::string& name : namesToAdd(picked))
+    if (!isAmongFamilies(name, rows)) rows.push_back(name);
+  familyList_->setItems(std::move(rows));
   changed();
   refreshCandidates();
   updateControls();
@@ -186,8 +185,16 @@ std::string FontFamilyPicker::titleOf(const FontGroupEntry& group) const {
 
 void FontFamilyPicker::updateControls() {
   remove_->setActive(familyList_->isActive() && !familyList_->selection().empty());
-  // Add stays available with nothing chosen: it then adds nothing but writes the list again.
-  add_->setActive(familyList_->isActive());
+  // Add is there for something to add: a font chosen in the group shown, or a typed name
+  // that the list does not hold yet.
+  bool addable = false;
+  if (const ScrollList* list = shownList()) {
+    addable = !list->selection().empty();
+  } else {
+    const Rows typed = namesToAdd({newFontName_->text()});
+    addable = !typed.empty() && !isAmongFamilies(typed.front(), families());
+  }
+  add_->setActive(familyList_->isActive() && addable);
 }
 
 }  // namespace qw

@@ -60,7 +60,8 @@ class FontFamilyPicker {
   void addFont();
   void removeFont();
   void changeFontChooser(std::string_view title);
-  // Add is active with the list, Remove for a selected family.
+  // Add is active for a font to add (one chosen in the group shown, or a typed name that the
+  // list lacks), Remove for a selected family.
   void updateControls();
 
   KvDragScrollList* familyList() const { return familyList_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/css_split.h"
 #include "base/messages.h"
 #include "base/text.h"
 #include "framework/windows/layout.h"
@@ -52,7 +53,7 @@ CssUrlEditingView::CssUrlEditingView(std::string name, const Options& options)
 
 std::string CssUrlEditingView::text() const {
   const std::string chosen = chooser_->text();
-  if (chosen == "url") return field_->text().empty() ? kNoValue : "url(" + field_->text() + ")";
+  if (chosen == "url") return field_->text().empty() ? kNoValue : "url(" + field_->text() + ")" + rest_;
   return chosen == kNoValue ? "" : chosen;
 }
 
@@ -63,9 +64,19 @@ void CssUrlEditingView::setText(std::string_view text) {
     hideUrl();
     return;
   }
+  // The field holds the first address only; what follows its url() stays as it is written.
   std::string_view address = text;
-  if (startsWithIgnoreCase(address, "url(")) address.remove_prefix(4);
-  if (!address.empty() && address.back() == ')') address.remove_suffix(1);
+  rest_.clear();
+  if (startsWithIgnoreCase(address, "url(")) {
+    const CssUnitEnd end = measureCssUnit(text, 3);
+    address = text.substr(4, end.end - 4);
+    if (end.closed) {
+      address.remove_suffix(1);
+      rest_ = text.substr(end.end);
+    }
+  } else if (!address.empty() && address.back() == ')') {
+    address.remove_suffix(1);
+  }
   field_->setText(address);
   showUrl();
 }
@@ -73,6 +84,7 @@ void CssUrlEditingView::setText(std::string_view text) {
 void CssUrlEditingView::clearView() {
   showUrl();
   field_->setText("");
+  rest_.clear();
 }
 
 void CssUrlEditingView::choose(const std::string& choice) {
@@ -108,6 +120,7 @@ void CssUrlEditingView::changeUrlValue() {
     return;
   }
   choice_ = chooser_->text();
+  if (chosen != "locate" && chosen != "url") rest_.clear();
   if (chosen == "locate" || chosen == "url") {
     showUrl();
     if (window()) (void)field_->target(true);
@@ -129,7 +142,10 @@ bool CssUrlEditingView::locate() {
   if (!image) return false;
   std::string address = relativePath(*sheetPath, *image);
   std::replace(address.begin(), address.end(), '\\', '/');
+  // Another file for the first address: what follows it stays.
+  const std::string rest = rest_;
   setText("url(" + encodeLocatedPath(address) + ")");
+  rest_ = rest;
   return true;
 }
 

@@ -61,6 +61,9 @@ class CssUrlEditingView : public CssEditingView {
   StaticControl* label_ = nullptr;
   CssNotifyingEditText* field_ = nullptr;
   std::string choice_;  // the chooser's last choice, for a locate that ends early
+  // What follows the first url() of a value of several (a cursor's fallback, more images),
+  // which the field does not show: written after the address as it was read.
+  std::string rest_;
 };
 
 }  // namespace qw

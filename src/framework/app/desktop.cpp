@@ -197,6 +197,11 @@ void Desktop::setModal(bool modal) {
   modal_ = modal;
   const Application* app = application();
   if (!ended || app == nullptr || !app->isForeground()) return;
+  resumeFloaters();
+}
+
+void Desktop::resumeFloaters() {
+  if (floatersHeld_ > 0) return;
   for (const auto& window : floatingWindows()) window->resume();
 }
 
@@ -322,7 +327,7 @@ void Desktop::changeCursor(const Event& event) {
 }
 
 void Desktop::resume() {
-  for (const auto& window : floatingWindows()) window->resume();
+  resumeFloaters();
   if (const std::shared_ptr<DesktopWindow> front = frontWindow()) front->resume();
 }
 

@@ -109,6 +109,11 @@ class Desktop : public Responder {
   // Once the last modal window is gone while the program is in front, the floating windows
   // that coming back left hidden show again.
   void setModal(bool modal);
+  // While a question or a file dialog keeps the floating windows out of sight (ModalScope),
+  // nothing shows them again: a window activated meanwhile brings none of them back.
+  // Counted, for a question asked while another is up.
+  void holdFloatersHidden() { ++floatersHeld_; }
+  void releaseFloaters() { --floatersHeld_; }
   // Whether a click on the window may go through: false only when another modal window is
   // in front.
   bool allowsClick(const DesktopWindow& window) const;
@@ -133,6 +138,8 @@ class Desktop : public Responder {
   // The program gains or loses the foreground: the floating windows, then the front window.
   virtual void resume();
   virtual void suspend();
+  // The floating windows take up their state again, unless they are held hidden.
+  void resumeFloaters();
 
   // The whole screen.
   Rect bounds() const;
@@ -144,6 +151,7 @@ class Desktop : public Responder {
   WindowList windows_;
   WindowList floating_;
   bool modal_ = false;
+  int floatersHeld_ = 0;
   bool restackPosted_ = false;
   bool restacking_ = false;
   std::string className_;

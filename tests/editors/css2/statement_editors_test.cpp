@@ -269,14 +269,14 @@ void tabThrough(User& user, int count, std::vector<std::string>& reached, bool b
 }
 
 // Tab reaches every control of the @font-face editor in the order of the screen, the items
-// of the descriptor on show among them (Remove Font waits for a chosen family), so that a
+// of the descriptor on show among them (each Remove waits for a chosen line), so that a
 // family and a style are added with the keyboard alone.
 TEST_F(StatementEditorsTest, TabGoesThroughTheFontFaceEditorInScreenOrder) {
   using Names = std::vector<std::string>;
   Names cycle, along, back, style;
   User user;
   user.sees("@font-face Rule Editor").focus("Local Source");
-  tabThrough(user, 13, cycle);
+  tabThrough(user, 11, cycle);
   tabThrough(user, 6, along);
   user.key(VK_DOWN)
       .until("a family", [](Window& w) { return isActive(w, "Add Font"); })
@@ -295,11 +295,11 @@ TEST_F(StatementEditorsTest, TabGoesThroughTheFontFaceEditorInScreenOrder) {
   user.key(VK_RETURN).closes();
   EXPECT_TRUE(perform(user, [&] { return sheet->newNamedStatement("@font-face Rule"); }));
   EXPECT_EQ(cycle, (Names{"Format", "URL Value Chooser", "URL Value", "Descriptor Chooser", "Font Choice Chooser",
-                          "Font Families List", "Add Font", "font-family Descriptor List", "Descriptor List",
-                          "Remove Font #2", "OK", "Cancel", "Local Source"}));
+                          "Font Families List", "font-family Descriptor List", "Descriptor List", "OK", "Cancel",
+                          "Local Source"}));
   EXPECT_EQ(back, (Names{"Font Families List", "Font Choice Chooser", "Descriptor Chooser"}));
-  EXPECT_EQ(style, (Names{"font-style Descriptor Chooser", "Add font-style", "Remove font-style",
-                          "font-style Descriptor List"}));
+  EXPECT_EQ(style, (Names{"font-style Descriptor Chooser", "Add font-style", "font-style Descriptor List",
+                          "Descriptor List"}));
   EXPECT_NE(current().find("font-style: normal;\r\n\tfont-family: "), std::string::npos) << current();
 }
 
@@ -350,7 +350,10 @@ TEST_F(StatementEditorsTest, FontFaceKeepsWhatItHasNoListFor) {
       .check([](Window& w) {
         EXPECT_EQ(w.find<ScrollList>("Descriptor List")->rowCount(), 3);
         EXPECT_EQ(w.findItem("Source URL View")->text(), "url(Fonts/A.ttf)");
+        EXPECT_FALSE(isActive(w, "Remove Font #2")) << "no line chosen";
       })
+      .clickRow("Descriptor List", "unicode-range: U+0-7F")
+      .until("Remove for the line chosen", [](Window& w) { return isActive(w, "Remove Font #2"); })
       .choose("Descriptor Chooser", "font-weight")
       .choose("font-weight Descriptor Chooser", "400")
       .click("Add font-weight")

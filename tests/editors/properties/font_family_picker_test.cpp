@@ -66,19 +66,66 @@ TEST_F(Picker, ADoubleClickInAGroupAddsTheFontWhichLeavesEveryGroup) {
   EXPECT_TRUE(offers(*picker.candidateList("Current Fonts List"), "Arial"));
 }
 
-// Add with nothing chosen adds nothing, but still writes the list and refreshes the groups.
-TEST_F(Picker, AddWithNothingChosenStillTellsTheList) {
+// Add is active only for something to add: a font chosen in the group shown, and not once it
+// has gone into the list.
+TEST_F(Picker, AddWaitsForAFontChosenInTheGroup) {
   picker.setFamilies({"serif"});
   choose(*picker.chooser(), "Windows Fonts");
   ScrollList& windows = *picker.candidateList("Windows Fonts List");
   ASSERT_TRUE(waitFor([&] { return windows.isVisible(); }));
   EXPECT_TRUE(windows.selection().empty());
-  EXPECT_TRUE(picker.addButton()->isActive());
+  EXPECT_FALSE(picker.addButton()->isActive()) << "nothing chosen";
+  clickAt(windows.handle(), rowCentre(windows.handle(), 1));
+  ASSERT_TRUE(waitFor([&] { return picker.addButton()->isActive(); })) << "a font chosen";
+  const std::string first = windows.items().front();
   click(*picker.addButton());
-  ASSERT_TRUE(waitFor([&] { return !told.empty(); }));
-  EXPECT_EQ(told, std::vector<std::string>{"serif"});
-  EXPECT_EQ(picker.families(), Rows{"serif"});
-  EXPECT_FALSE(offers(*picker.candidateList("Font Families List"), "serif"));
+  ASSERT_TRUE(waitFor([&] { return picker.families().size() == 2; }));
+  EXPECT_EQ(picker.families().back(), namesToAdd({first}).front());
+  EXPECT_FALSE(picker.addButton()->isActive()) << "right after the add";
+  EXPECT_EQ(told.back(), familyValue(picker.families()));
+}
+
+TEST_F(Picker, ATypedNameIsAddedQuotedOnceOnly) {
+  choose(*picker.chooser(), "Other Font");
+  CssNotifyingEditText& field = *picker.newFontName();
+  ASSERT_TRUE(waitFor([&] { return field.isVisible(); }));
+  // The name typed, and whether Add takes it: not when the list holds it, however quoted.
+  const struct {
+    Rows families;
+    const char* typed;
+    bool addable;
+  } cases[] = {
+      {{"\"Trebuchet MS\"", "sans-serif"}, "Trebuchet MS", false},
+      {{"\"Trebuchet MS\"", "sans-serif"}, "'Trebuchet MS'", false},
+      {{"Trebuchet MS", "sans-serif"}, "\"Trebuchet MS\"", false},
+      {{"\"Trebuchet MS\"", "sans-serif"}, "sans-serif", false},
+      {{"\"Trebuchet MS\"", "sans-serif"}, "Trebuchet", true},
+      {{"\"Trebuchet MS\"", "sans-serif"}, "  ", false},
+      {{}, "My Font", true},
+      {{}, "", false},
+  };
+  for (const auto& c : cases) {
+    field.setText("");
+    picker.setFamilies(c.families);
+    focus(field.handle());
+    typeText(c.typed);
+    ASSERT_TRUE(waitFor([&] { return field.text() == c.typed; })) << c.typed;
+    EXPECT_EQ(picker.addButton()->isActive(), c.addable) << c.typed;
+  }
+
+  picker.setFamilies({"Arial"});
+  field.setText("");
+  focus(field.handle());
+  typeText("My Font");
+  ASSERT_TRUE(waitFor([&] { return picker.addButton()->isActive(); }));
+  click(*picker.addButton());
+  ASSERT_TRUE(waitFor([&] { return picker.families().size() == 2; }));
+  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\""}));
+  EXPECT_EQ(told.back(), "Arial, \"My Font\"");
+  EXPECT_FALSE(picker.addButton()->isActive()) << "the name is in the list now";
+  // Asked once more, the add still writes the name only once.
+  picker.addFont();
+  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\""}));
 }
 
 TEST_F(Picker, RemoveTakesOutExactlyTheSelectedRows) {
@@ -98,31 +145,6 @@ TEST_F(Picker, RemoveTakesOutExactlyTheSelectedRows) {
   picker.familyList()->moveItems(3, {1});
   EXPECT_EQ(picker.families(), (Rows{"c", "e", "a"}));
   EXPECT_EQ(told, (std::vector<std::string>{"c, e, a"}));
-}
-
-TEST_F(Picker, ATypedNameIsAddedQuotedAlsoWhenTheListHoldsIt) {
-  picker.setFamilies({"Arial"});
-  choose(*picker.chooser(), "Other Font");
-  CssNotifyingEditText& field = *picker.newFontName();
-  ASSERT_TRUE(waitFor([&] { return field.isVisible(); }));
-  focus(field.handle());
-  typeText("My Font");
-  ASSERT_TRUE(waitFor([&] { return field.text() == "My Font"; }));
-  click(*picker.addButton());
-  ASSERT_TRUE(waitFor([&] { return picker.families().size() == 2; }));
-  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\""}));
-  // Typed again, the name goes in again: only the groups leave out what the list holds.
-  EXPECT_TRUE(picker.addButton()->isActive());
-  click(*picker.addButton());
-  ASSERT_TRUE(waitFor([&] { return picker.families().size() == 3; }));
-  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\"", "\"My Font\""}));
-
-  // With the field emptied an add puts in no empty row, but still tells the list.
-  field.setText("");
-  told.clear();
-  picker.addFont();
-  EXPECT_EQ(picker.families(), (Rows{"Arial", "\"My Font\"", "\"My Font\""}));
-  EXPECT_EQ(told, (std::vector<std::string>{"Arial, \"My Font\", \"My Font\""}));
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ TEST_F(ColorAndUrl, AUrlShowsInItsFieldAndKeywordsHideIt) {
   } cases[] = {
       {"url(images/a.gif)", "images/a.gif", "url", true, "url(images/a.gif)"},
       {"url(images/a.gif", "images/a.gif", "url", true, "url(images/a.gif)"},
+      // The field shows the first address alone; what follows it is kept as written.
+      {"url(cursors/zoom.cur), pointer", "cursors/zoom.cur", "url", true, "url(cursors/zoom.cur), pointer"},
+      {"url(\"a).cur\"), url(b.cur), auto", "\"a).cur\"", "url", true, "url(\"a).cur\"), url(b.cur), auto"},
+      {"URL(a.png), url(b.png)", "a.png", "url", true, "url(a.png), url(b.png)"},
       {"url(\"a b.gif\")", "\"a b.gif\"", "url", true, "url(\"a b.gif\")"},
       {"none", "\"a b.gif\"", "none", false, "none"},
       {" ", "", "url", true, " "},
@@ -142,6 +146,21 @@ TEST_F(ColorAndUrl, AUrlShowsInItsFieldAndKeywordsHideIt) {
   e.chooser()->setText(" ");
   EXPECT_EQ(e.text(), "");
   EXPECT_TRUE(told.empty());
+
+  // An address typed over keeps the fallback after it; a keyword chosen instead drops it.
+  e.setText("url(a.cur), pointer");
+  focus(e.field()->handle());
+  SendMessageA(e.field()->handle(), EM_SETSEL, 0, -1);
+  typeText("b.cur");
+  ASSERT_TRUE(waitFor([&] { return e.text() == "url(b.cur), pointer"; })) << e.text();
+  EXPECT_EQ(told.back(), "url(b.cur), pointer");
+  e.chooser()->setText("none");
+  e.changeUrlValue();
+  e.chooser()->setText("url");
+  e.changeUrlValue();
+  EXPECT_EQ(e.text(), "url(b.cur)");
+  told.clear();
+  e.setText(" ");
 
   // Choosing "url" takes the keyboard into the field, and what is typed is told.
   e.chooser()->setText("url");
