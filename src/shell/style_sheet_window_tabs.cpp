@@ -174,8 +174,11 @@ void StyleSheetWindow::tabChanged() {
 void StyleSheetWindow::keepKeyboard(const std::shared_ptr<WindowItem>& held) {
   if (targetItem()) return;
   const HWND focus = GetFocus();
-  // The keyboard is in another window, or was in none: it stays there.
-  if (focus ? focus != handle() && !IsChild(handle(), focus) : !held) return;
+  // The keyboard is in another window than the main one that holds this (a palette), or was
+  // in none: it stays there. A control that goes with its page leaves the focus anywhere
+  // in the main window, or nowhere.
+  const HWND main = GetAncestor(handle(), GA_ROOT);
+  if (focus ? focus != main && !IsChild(main, focus) : !held) return;
   // A page chosen from a menu or the toolbar does not move the focus, so the item outside
   // the pages that held the keyboard (the statement list, or the tabs) still has it and
   // takes the menu commands again.

@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "editors/values/css_color_editing_view.h"
 #include "framework/controls/button.h"
@@ -72,7 +74,8 @@ Step tabsOnThePage() {
 }
 
 // A page shown in place of the one whose field has the keyboard, from the Properties menu
-// and from Preview > Preview Style: the keyboard goes to the first control of the page
+// and from Preview > Preview Style, with keys given to the display as a user's come: the
+// keyboard goes to the first control of the page
 // shown, or to the statement list when it has none, and Tab, Shift+Tab and the arrows work
 // there.
 TEST_F(KeyboardJourney, ThePageShownTakesTheKeyboardOfThePageThatLeft) {
@@ -83,8 +86,7 @@ TEST_F(KeyboardJourney, ThePageShownTakesTheKeyboardOfThePageThatLeft) {
       chooseTab(Page::Margin),
       click(top),
       keyboardOn(top),
-      keys('P', VK_MENU),
-      keys('P'),
+      [] { return keysOnDisplay("alt+p p"); },
       until([&] { return currentTab() == int(Page::Padding) - 1 && keyboardOnPage() != nullptr; }),
       tabsOnThePage(),
   })) << "Alt+P, Edit Padding Properties";
@@ -92,8 +94,7 @@ TEST_F(KeyboardJourney, ThePageShownTakesTheKeyboardOfThePageThatLeft) {
       chooseTab(Page::Margin),
       click(top),
       keyboardOn(top),
-      keys('R', VK_MENU),
-      keys(VK_RETURN),
+      [] { return keysOnDisplay("alt+r Return"); },
       until([&] { return currentTab() == int(Page::Preview) - 1 && GetFocus() == list(); }),
       keys(VK_DOWN),
       until([&] { return selector() == "p"; }),
@@ -245,6 +246,66 @@ TEST_F(KeyboardJourney, TheEditorsAreUsedWithTheKeyboardAlone) {
       until([&] { return frontWindow(fontFace) == nullptr; }),
   }));
   EXPECT_NE(declarations().find("font-family: "), std::string::npos) << declarations();
+}
+
+}  // namespace
+}  // namespace qw::testing
+
+namespace qw::testing {
+namespace {
+
+// Waits for a condition without an application of the test's own.
+bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > milliseconds) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// The control of the shipped program that has the keyboard, when it is a field or a popup.
+std::string focusedKind(HWND main) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) || !info.hwndFocus) return "none";
+  char kind[32] = {};
+  GetClassNameA(info.hwndFocus, kind, sizeof kind);
+  return IsWindowVisible(info.hwndFocus) ? kind : std::string("hidden ") + kind;
+}
+
+// The shipped editor, with keys given to the display: a control of the Margin page has the
+// keyboard when Properties > Edit Padding Properties shows the Padding page, whose first
+// field then takes what is typed, which a save writes; and when Preview > Preview Style
+// shows the preview, which has no control, the statement list takes it.
+TEST(ShippedKeyboardJourney, ThePageShownTakesTheKeyboardOfThePageThatLeft) {
+  TemporaryFolder folder;
+  folder.file("a.css", "h1 { margin: 1px }\r\n");
+  ShippedProgram program("a.css", folder.path());
+  HWND main = nullptr;
+  ASSERT_TRUE(poll(
+      [&] {
+        main = FindWindowA("Quillwork 1.8MainWindow", "Quillwork 1.8 Pro");
+        for (HWND window : program.windows())
+          if (windowText(window) == "About Quillwork") return false;
+        return main && focusedKind(main) == "ListBox";
+      },
+      60000))
+      << "the statement list has the keyboard, the splash gone";
+  ASSERT_TRUE(keysOnDisplay("alt+p m Tab Tab"));
+  ASSERT_TRUE(poll([&] { return focusedKind(main) == "ComboBox"; })) << "the Margin page's first popup";
+  ASSERT_TRUE(keysOnDisplay("alt+p p"));
+  ASSERT_TRUE(poll([&] { return focusedKind(main) == "Edit"; }))
+      << "the Padding page's first field, not " << focusedKind(main);
+  ASSERT_TRUE(keysOnDisplay("7 Tab ctrl+s"));
+  EXPECT_TRUE(poll([&] { return folder.read("a.css").find("padding: 7px") != std::string::npos; }))
+      << folder.read("a.css");
+
+  ASSERT_TRUE(keysOnDisplay("alt+p m Tab Tab"));
+  ASSERT_TRUE(poll([&] { return focusedKind(main) == "ComboBox"; }));
+  ASSERT_TRUE(keysOnDisplay("alt+r Return"));
+  EXPECT_TRUE(poll([&] { return focusedKind(main) == "ListBox"; }))
+      << "Preview > Preview Style: the statement list, not " << focusedKind(main);
 }
 
 }  // namespace
