@@ -132,6 +132,10 @@ class StyleSheetWindow : public ContextualMenuWindow,
   void clickInProperties(bool controlHeld);
   // A tab was chosen with the mouse or the keyboard.
   void tabChanged();
+  // After a switch of pages, which leaves the window without a keyboard target: the item
+  // that has the focus takes it again, else the page shown or the statement list, unless
+  // the keyboard is in another window. Held is the target before the switch.
+  void keepKeyboard(const std::shared_ptr<WindowItem>& held);
 
   // ---- the statement list
   // The list's selection changed, or it was clicked at the point (window coordinates).

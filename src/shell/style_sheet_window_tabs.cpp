@@ -159,14 +159,10 @@ MenuDefinition propertiesMenu() {
 void StyleSheetWindow::showPage(Page page) {
   if (!sheet_) return;
   commitPendingEdits();
-  // Leaving a page leaves the window without a keyboard target. A page chosen from a menu or
-  // the toolbar does not move the focus, so the item outside the pages that held the
-  // keyboard (the statement list, say) still has it, and takes the menu commands again.
   const std::shared_ptr<WindowItem> held = targetItem() ? targetItem()->pointer() : nullptr;
   tabs_->tabToNamedPage(pageTab(page).item);
   sheet_->statementSelected();
-  if (held && !targetItem() && held->isOpen() && held->handle() && GetFocus() == held->handle())
-    (void)setTarget(held.get(), true);
+  keepKeyboard(held);
 }
 
 WindowItem* StyleSheetWindow::currentEditingView() const { return tabs_->currentPage(); }
@@ -175,13 +171,37 @@ void StyleSheetWindow::tabChanged() {
   if (sheet_) sheet_->statementSelected();
 }
 
+void StyleSheetWindow::keepKeyboard(const std::shared_ptr<WindowItem>& held) {
+  if (targetItem()) return;
+  const HWND focus = GetFocus();
+  // The keyboard is in another window than the main one that holds this (a palette), or was
+  // in none: it stays there. A control that goes with its page leaves the focus anywhere
+  // in the main window, or nowhere.
+  const HWND main = GetAncestor(handle(), GA_ROOT);
+  if (focus ? focus != main && !IsChild(main, focus) : !held) return;
+  // A page chosen from a menu or the toolbar does not move the focus, so the item outside
+  // the pages that held the keyboard (the statement list, or the tabs) still has it and
+  // takes the menu commands again.
+  if (WindowItem* focused = view().itemOfHandle(focus); focused && focused->canTakeKeyboard() && focused->target(true))
+    return;
+  // The keyboard was on the page that left: the first control of the page shown takes it,
+  // or the statement list when none does.
+  if (WindowItem* shown = tabs_->shownPage(); shown && (shown->targetable() || shown->asView()))
+    if (shown->tab(nullptr, false) && targetItem()) return;
+  (void)list_->target(true);
+}
+
 void StyleSheetWindow::onNotify(Event& event) {
   auto pin = shared_from_this();
   const auto* header = reinterpret_cast<const NMHDR*>(event.lParam());
   if (!header) return;
+  const bool switched = header->hwndFrom == tabs_->handle() && header->code == UINT(TCN_SELCHANGE);
+  const std::shared_ptr<WindowItem> held = switched && targetItem() ? targetItem()->pointer() : nullptr;
   view().onNotify(event);
+  if (!switched) return;
   // A tab chosen by the user: its page shows the selected statement.
-  if (header->hwndFrom == tabs_->handle() && header->code == UINT(TCN_SELCHANGE)) tabChanged();
+  tabChanged();
+  keepKeyboard(held);
 }
 
 // ---- the keyboard through a page

@@ -96,6 +96,12 @@ class CssSizePropertyEditingView : public CssPropertyEditingView {
     alsoAccept({PropertyId::Clip});
   }
 
+  void open(Container& owner) override {
+    CssPropertyEditingView::open(owner);
+    // The halves open on the first one; the button chosen last time names the one to show.
+    showHalf();
+  }
+
   void updateProperty(WindowItem& control) override {
     CssPropertyEditingView::updateProperty(control);
     if (&control == position_)

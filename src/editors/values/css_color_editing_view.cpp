@@ -54,7 +54,9 @@ CssColorEditingView::CssColorEditingView(std::string name, const Options& option
                                  .background = Background(kNoColor)});
 
   const Rect rest = row.rest();
-  forms_ = &add<MultipleView>("Multiple View", {.frame = rest, .initialView = viewOf("#")});
+  // Tab goes into the field of the form on show, one of three.
+  forms_ =
+      &add<MultipleView>("Multiple View", {.frame = rest, .initialView = viewOf("#"), .tabOrders = {3, std::nullopt}});
   const Rect inside{0, 0, rest.height(), rest.width()};
   const auto form = [&](const std::string& kind, const char* field, FieldCharacters accepts) {
     auto& view = forms_->add<View>(viewOf(kind), {.frame = inside, .transparent = true});

@@ -30,33 +30,44 @@ void MultipleView::close() {
 }
 
 WindowItem* MultipleView::switchView(const std::optional<std::string>& name) {
+  bool hadKeyboard = false;
   if (current_ && savedFrame_)
     if (WindowItem* old = findItem(*current_); old && old != this) {
+      if (old->holdsKeyboard()) hadKeyboard = window()->setTarget(nullptr, true);
       old->setVisible(false);
       old->setFrame(Rect::at(savedFrame_->topLeft(), old->size()));
       savedFrame_.reset();
       current_.reset();
-      if (Window* w = window())
-        if (WindowItem* t = w->targetItem(); t && old->findItem(t->name()) == t) (void)w->setTarget(nullptr, true);
     }
-  if (!name) return nullptr;
-  WindowItem* next = findItem(*name);
-  if (!next || next == this) return nullptr;
-  current_ = name;
-  savedFrame_ = next->frame();
-  next->setLocation({0, 0});
-  next->setVisible(true);
-  next->setFrame(next->frame());
+  WindowItem* next = name ? findItem(*name) : nullptr;
+  if (next && next != this) {
+    current_ = name;
+    savedFrame_ = next->frame();
+    next->setLocation({0, 0});
+    next->setVisible(true);
+    next->setFrame(next->frame());
+  } else {
+    next = nullptr;
+  }
+  if (hadKeyboard) keyboardIntoShown();
   return next;
 }
 
+void MultipleView::keyboardIntoShown() {
+  Window* w = window();
+  if (!w || w->targetItem()) return;
+  if (!tab(nullptr, false)) (void)w->tab(this, false);
+}
+
 bool MultipleView::setCurrentView(const std::optional<std::string>& name) {
+  bool hadKeyboard = false;
   if (current_)
     for (const auto& child : content()) {
       if (child->name() != *current_) continue;
-      if (Window* w = window())
-        if (WindowItem* t = w->targetItem(); t && t->owner() == child->asView())
-          if (!w->setTarget(nullptr, false)) return false;
+      if (child->holdsKeyboard()) {
+        if (!window()->setTarget(nullptr, false)) return false;
+        hadKeyboard = true;
+      }
       child->setVisible(false);
       child->setLocation(kParking);
       break;
@@ -67,7 +78,9 @@ bool MultipleView::setCurrentView(const std::optional<std::string>& name) {
       next->setLocation({0, 0});
       current_ = name;
     }
-  if (Window* w = window(); w && !w->targetItem()) (void)w->tab(this, false);
+  // Only a keyboard taken from the child that went moves: a page that shows a value
+  // switches while the keyboard is elsewhere, or nowhere yet.
+  if (hadKeyboard) keyboardIntoShown();
   return true;
 }
 

@@ -35,10 +35,11 @@ class MultipleView : public View {
   void close() override;
   const std::optional<std::string>& currentView() const { return current_; }
   // Puts the child on show back where it came from and brings the named one forward,
-  // remembering its place; answers the child now on show.
+  // remembering its place; answers the child now on show. The keyboard in the child that
+  // goes moves into the one shown, or on from the multiple view when that takes none.
   WindowItem* switchView(const std::optional<std::string>& name);
-  // Parks the child on show far away and shows the named one; false when the item holding
-  // the keyboard refuses to let go.
+  // Parks the child on show far away and shows the named one, the keyboard moving as
+  // switchView moves it; false when the item holding the keyboard refuses to let go.
   bool setCurrentView(const std::optional<std::string>& name);
   // The tab order of the child on show: none lets the child tab by itself.
   std::optional<std::vector<std::string>> tabOrder() const;
@@ -46,6 +47,10 @@ class MultipleView : public View {
   bool targetable() const override { return true; }
 
  private:
+  // The window has no keyboard target after a switch: the child on show takes it, by its
+  // tab order, or the window's order goes on from here.
+  void keyboardIntoShown();
+
   std::optional<std::string> initial_;
   std::optional<std::string> current_;
   std::optional<Rect> savedFrame_;

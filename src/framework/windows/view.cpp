@@ -55,7 +55,8 @@ void View::remove(int position) {
   if (position < 1 || position > static_cast<int>(content_.size())) return;
   const std::shared_ptr<WindowItem> item = content_[position - 1];
   if (isOpen()) {
-    if (Window* w = window(); w && w->targetItem() == item.get()) (void)w->setTarget(nullptr, true);
+    // The keyboard on the item or inside it leaves before its controls go.
+    if (item->holdsKeyboard()) (void)window()->setTarget(nullptr, true);
     item->redraw(true);
     // Closed while still in the content, so that the messages its controls get as they are
     // destroyed still find their item and its control's own procedure.

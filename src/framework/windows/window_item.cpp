@@ -134,8 +134,11 @@ void WindowItem::setActive(bool active) {
 }
 
 void WindowItem::setVisible(bool visible) {
+  // What is hidden with the keyboard on it hands it on, as a greyed item does.
+  const bool handOn = !visible && visible_ && isOpen() && holdsKeyboard();
   if (HWND h = handle()) {
     visible_ = visible;
+    if (handOn) passKeyboardOn();
     const bool hiding = !visible && IsWindowVisible(h);
     ShowWindow(h, visible ? SW_SHOWNORMAL : SW_HIDE);
     if (hiding) (void)repaintBehind();
@@ -143,6 +146,7 @@ void WindowItem::setVisible(bool visible) {
   }
   if (visible_ == visible) return;
   visible_ = visible;
+  if (handOn) passKeyboardOn();
   if (visible || !repaintBehind()) redraw(!visible);
 }
 
@@ -234,10 +238,22 @@ bool WindowItem::target(bool exitFlag) {
 }
 
 void WindowItem::passKeyboardOn() {
+  if (holdsKeyboard()) window()->passKeyboardFrom(*window()->targetItem());
+}
+
+bool WindowItem::holds(const WindowItem& item) const {
+  for (const WindowItem* up = &item; up;) {
+    if (up == this) return true;
+    Container* owner = up->owner();
+    up = owner ? owner->asView() : nullptr;
+  }
+  return false;
+}
+
+bool WindowItem::holdsKeyboard() const {
   Window* w = window();
   WindowItem* held = w && w->isOpen() ? w->targetItem() : nullptr;
-  if (!held || (held != this && (!asView() || findItem(held->name()) != held))) return;
-  w->passKeyboardFrom(*held);
+  return held && holds(*held);
 }
 
 namespace {

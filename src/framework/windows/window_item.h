@@ -233,10 +233,14 @@ class WindowItem : public Responder, public HelpOwner {
   // Whether it can: targetable, open, and it and every view up to its window active and
   // visible.
   bool canTakeKeyboard() const;
-  // The item turned inactive: when the keyboard is on it, or on an item inside it, it goes
-  // on to the next item of the tab order that takes it, so that Tab, Return and Escape keep
-  // working; the window keeps no target only when no other item takes it.
+  // The item turned inactive or was hidden: when the keyboard is on it, or on an item inside
+  // it, it goes on to the next item of the tab order that takes it, so that Tab, Return and
+  // Escape keep working; the window keeps no target only when no other item takes it.
   void passKeyboardOn();
+  // Whether the item is this one or lies inside it.
+  bool holds(const WindowItem& item) const;
+  // Whether the keyboard of its window is on this item or inside it.
+  bool holdsKeyboard() const;
   // Tab arrived here: a control takes the target; a view hands it to one of its items.
   virtual bool tab(WindowItem* start, bool backward);
   virtual void enter() {}

@@ -511,11 +511,12 @@ TEST(MultipleViews, SwitchingPutsTheChildOnShowBackWhereItCameFrom) {
   EXPECT_EQ(second.frame(), shown);
   EXPECT_TRUE(IsWindowVisible(second.handle()));
 
-  // The keyboard on the child that goes leaves the window without a target.
+  // The keyboard on the child that goes moves on: the child shown has no order of its own
+  // here, so the window's order goes on from the multiple view.
   ASSERT_TRUE(window->setTarget(window->findItem("Second Field")));
   EXPECT_EQ(window->pages->switchView("First"), &first);
   EXPECT_EQ(second.frame(), ParkedPages::kSecondPlace);
-  EXPECT_EQ(window->target(), "none");
+  EXPECT_EQ(window->target(), "After");
 
   // A name of no child puts the one on show away and shows none.
   EXPECT_EQ(window->pages->switchView("Nothing"), nullptr);
@@ -549,6 +550,41 @@ TEST(MultipleViews, AViewTurningInactivePassesTheKeyboardOnPastIt) {
   ASSERT_TRUE(window->open());
   ASSERT_TRUE(window->setTarget(window->findItem("First Field")));
   window->page("First").setActive(false);
+  EXPECT_EQ(window->target(), "After");
+  EXPECT_EQ(GetFocus(), window->findItem("After")->handle());
+  ASSERT_TRUE(window->closeWindow());
+}
+
+// The keyboard in the child that goes moves into the one shown, whichever way it is shown;
+// a switch made while the keyboard is elsewhere, or nowhere, leaves it there. A child or a
+// field hidden with the keyboard hands it on as a greyed one does.
+TEST(MultipleViews, TheKeyboardInAChildThatGoesMovesIntoTheOneShown) {
+  TestApplication app;
+  using Names = std::vector<std::string>;
+  auto window = std::make_shared<ParkedPages>(std::vector<std::optional<Names>>{std::nullopt, std::nullopt});
+  ASSERT_TRUE(window->open());
+  ASSERT_TRUE(window->setTarget(window->findItem("First Other")));
+  window->pages->switchView("Second");
+  EXPECT_EQ(window->target(), "Second Field");
+  EXPECT_EQ(GetFocus(), window->findItem("Second Field")->handle());
+  ASSERT_TRUE(window->pages->setCurrentView("First"));
+  EXPECT_EQ(window->target(), "First Field");
+
+  ASSERT_TRUE(window->setTarget(window->findItem("Before")));
+  ASSERT_TRUE(window->pages->setCurrentView("Second"));
+  EXPECT_EQ(window->target(), "Before");
+  ASSERT_TRUE(window->setTarget(nullptr));
+  ASSERT_TRUE(window->pages->setCurrentView("First"));
+  window->pages->switchView("Second");
+  EXPECT_EQ(window->target(), "none") << "a page showing a value takes no keyboard";
+  ASSERT_TRUE(window->closeWindow());
+
+  window = std::make_shared<ParkedPages>(std::vector<std::optional<Names>>{Names{"First Field", "First Other"}});
+  ASSERT_TRUE(window->open());
+  ASSERT_TRUE(window->setTarget(window->findItem("First Field")));
+  window->findItem("First Field")->setVisible(false);
+  EXPECT_EQ(window->target(), "First Other");
+  window->page("First").setVisible(false);
   EXPECT_EQ(window->target(), "After");
   EXPECT_EQ(GetFocus(), window->findItem("After")->handle());
   ASSERT_TRUE(window->closeWindow());

@@ -219,9 +219,9 @@ void moveMouseAway() {
   settle();
 }
 
-bool clickOnDisplay(POINT screen) {
-  std::string line =
-      "/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1";
+namespace {
+
+bool runXdotool(std::string line) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -232,6 +232,15 @@ bool clickOnDisplay(POINT screen) {
   CloseHandle(process.hProcess);
   return true;
 }
+
+}  // namespace
+
+bool clickOnDisplay(POINT screen) {
+  return runXdotool("/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
+                    " click 1");
+}
+
+bool keysOnDisplay(const std::string& keys) { return runXdotool("/usr/bin/xdotool key --delay 100 " + keys); }
 
 std::string windowText(HWND window) {
   const int length = GetWindowTextLengthA(window);

@@ -56,6 +56,9 @@ void moveMouseAway();
 // windows by the display's own stacking, which a click sent with SendInput skips. Returns
 // once the tool has started; false when it could not.
 bool clickOnDisplay(POINT screen);
+// Keys given to the display itself, as xdotool names them ("alt+p p"), as a user's keys
+// come in. Returns once the tool has started; false when it could not.
+bool keysOnDisplay(const std::string& keys);
 
 std::string windowText(HWND window);
 // What the screen shows inside a rectangle of the window's client area: the pixels that
