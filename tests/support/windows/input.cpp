@@ -219,9 +219,9 @@ void moveMouseAway() {
   settle();
 }
 
-bool clickOnDisplay(POINT screen) {
-  std::string line =
-      "/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1";
+bool clickOnDisplay(POINT screen, bool twice) {
+  std::string line = "/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
+                     (twice ? " click --repeat 2 --delay 80 1" : " click 1");
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
