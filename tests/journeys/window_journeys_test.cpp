@@ -12,8 +12,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "document/sheet_content.h"
@@ -24,6 +26,7 @@
 #include "sheet_steps.h"
 #include "shell/palettes.h"
 #include "shell/style_sheet_window_items.h"
+#include "support/windows/customise_dialog.h"
 #include "support/windows/user_script.h"
 
 namespace qw::testing {
@@ -412,34 +415,69 @@ Step clickDrawn(Locator button) {
   };
 }
 
-// A statement editor's warning button opens the compatibility palette over it; the palette's
-// close box closes it while the editor is still up, and the editor goes on.
+// A click given to the display at a point that a finder gives at the moment of the click.
+Step clickOnDisplayAt(std::function<POINT()> where, bool twice = false) {
+  return [where = std::move(where), twice] { return clickOnDisplay(where(), twice); };
+}
+
+POINT centreOnScreen(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool within(HWND window, POINT point) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return PtInRect(&r, point) != FALSE;
+}
+
+// Targeted at "CSS1 & CSSP", with the text palette open, a statement editor's warning button
+// opens the compatibility palette over it without taking the keyboard from it; the palette's
+// close box, clicked through the display, closes it while the editor is still up, before and
+// after a click into the palette, and the keyboard stays in the editor: Escape cancels it.
 TEST_F(Journey, TheWarningPaletteClosesWhileAnEditorIsUp) {
   start(folder.file("a.css", kSheet));
+  ASSERT_TRUE(chooseEntry(sheet().browserPopup().handle(), "CSS1 & CSSP"));
+  choose("Show Text Palette");
   const auto palettes = [&] { return app().desktop()->findFloaters("Browser Compatability"); };
   const auto shownPalette = [&]() -> HWND {
     const auto open = palettes();
     return open.size() == 1 && IsWindowVisible(open.front()->handle()) ? open.front()->handle() : nullptr;
   };
-  HWND palette = nullptr;
-  EXPECT_TRUE(
-      play({keys('M', VK_CONTROL), pick(inDialog("Selector Type Chooser", "Selector Type"), "Child Selector"),
-            click(inDialog("Selector Type Chooser", "Create")), clickDrawn(inModal("Child Selector Warning")),
-            until([&] { return (palette = shownPalette()) != nullptr; }), picture("warning palette over its editor"),
-            [&] {
-              POINT box = closeBoxOf(palette);
-              ScreenToClient(GetDesktopWindow(), &box);
-              return clickWhenReady(GetDesktopWindow(), box);
-            },
-            until([&] { return palettes().empty(); }), check([&] {
+  HWND palette = nullptr, editor = nullptr;
+  // The editor is active and one of its controls has the keyboard.
+  const auto editorHasTheKeyboard = [&] {
+    return GetActiveWindow() == editor && GetFocus() != nullptr && GetAncestor(GetFocus(), GA_ROOT) == editor;
+  };
+  const auto opensPalette = [&]() -> std::vector<Step> {
+    return {clickDrawn(inModal("Child Selector Warning")), until([&] { return (palette = shownPalette()) != nullptr; }),
+            check([&] { EXPECT_TRUE(editorHasTheKeyboard()) << "opening the palette left the editor the keyboard"; })};
+  };
+  const auto closesPalette = [&]() -> std::vector<Step> {
+    return {clickOnDisplayAt([&] { return closeBoxOf(palette); }), until([&] { return palettes().empty(); }),
+            check([&] {
               EXPECT_TRUE(desktop()->isModal()) << "the editor is still up";
               EXPECT_NE(inModal("Cancel")(), nullptr);
             }),
-            // The editor has the keyboard again.
-            until([] { return GetForegroundWindow() == desktop()->frontWindow()->handle(); }),
-            // Once more, and the editor ends as usual.
-            clickDrawn(inModal("Child Selector Warning")), until([&] { return shownPalette() != nullptr; }),
-            click(inModal("Cancel")), until([] { return !desktop()->isModal(); })}));
+            until(editorHasTheKeyboard)};
+  };
+  std::vector<Step> steps = {keys('M', VK_CONTROL),
+                             pick(inDialog("Selector Type Chooser", "Selector Type"), "Child Selector"),
+                             click(inDialog("Selector Type Chooser", "Create")), until([&] {
+                               editor = desktop()->frontWindow() ? desktop()->frontWindow()->handle() : nullptr;
+                               return inModal("Child Selector Warning")() != nullptr && editorHasTheKeyboard();
+                             })};
+  const auto add = [&steps](std::vector<Step> part) { steps.insert(steps.end(), part.begin(), part.end()); };
+  add(opensPalette());
+  add({picture("warning palette over its editor")});
+  add(closesPalette());
+  add(opensPalette());
+  // A click into the palette gives it the keyboard, until it closes.
+  add({clickOnDisplayAt([&] { return centreOnScreen(palette); }), until([&] { return GetActiveWindow() == palette; })});
+  add(closesPalette());
+  add({keys(VK_ESCAPE), until([] { return !desktop()->isModal(); })});
+  EXPECT_TRUE(play(steps, 8000));
   EXPECT_EQ(rows().size(), 3u) << "the cancelled editor added nothing";
 }
 
@@ -765,6 +803,169 @@ TEST_F(Journey, AClickOnAPaletteGoesToThePaletteAloneWhileTheMenuBarIsHighlighte
     EXPECT_EQ(frontSheetWindow()->handle(), front) << "the same sheet is in front";
     EXPECT_FALSE(sheet().styleSheet()->isDirty());
     EXPECT_TRUE(waitFor([&] { return inSight(palette); }, 3000)) << "the palette is in sight";
+  }
+}
+
+// The system's dialog of the editor's thread with that title, while it is up.
+HWND threadDialog(std::string_view title) {
+  for (HWND window : threadWindows()) {
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (std::string_view(name) == "#32770" && IsWindowVisible(window) && windowText(window) == title) return window;
+  }
+  return nullptr;
+}
+
+// The colour dialog's own controls: its basic colours, and the fields of the colour chosen.
+constexpr int kBasicColours = 720, kRedField = 706, kGreenField = 707, kBlueField = 708;
+
+// The middle of a cell of the colour dialog's basic colours (eight columns of six rows).
+POINT basicColour(HWND dialog, int row, int column) {
+  const HWND box = GetDlgItem(dialog, kBasicColours);
+  RECT r{};
+  GetClientRect(box, &r);
+  const int width = r.right / 8, height = r.bottom / 6;
+  return screenPoint(box, {column * width + width / 2 - 2, row * height + height / 2 - 2});
+}
+
+bool chosenColourIs(HWND dialog, UINT red, UINT green, UINT blue) {
+  return GetDlgItemInt(dialog, kRedField, nullptr, FALSE) == red &&
+         GetDlgItemInt(dialog, kGreenField, nullptr, FALSE) == green &&
+         GetDlgItemInt(dialog, kBlueField, nullptr, FALSE) == blue;
+}
+
+// The system's colour dialog and the toolbar's customise dialog take the clicks the user gives
+// them where the text palette lies under them: the red of the basic colours and OK, Cancel,
+// and the customise dialog's "<- Remove", each clicked through the display over the palette.
+TEST_F(Journey, TheSystemsDialogsTakeTheClicksOverAPalette) {
+  start(folder.file("a.css", "H1 {color: blue}\r\n\r\nP {font-family: serif}\r\n"));
+  clickStatement(1);
+  choose("Show Text Palette");
+  const auto palettes = desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  RECT atFirst{};
+  GetWindowRect(palette, &atFirst);
+  // Moved and widened by the user to lie under the colour dialog's colours and its buttons,
+  // clear of the colour swatch.
+  MoveWindow(palette, atFirst.left, 250, 560, atFirst.bottom - atFirst.top, TRUE);
+  const Locator swatch = partOf(onPage("Color Property"), [](WindowItem& editor) -> WindowItem* {
+    auto* view = dynamic_cast<View*>(&editor);
+    return view ? view->findItem("Color") : nullptr;
+  });
+  HWND dialog = nullptr;
+  auto overPalette = [palette](POINT point) {
+    EXPECT_TRUE(within(palette, point)) << "the click lies over the palette";
+    return point;
+  };
+  auto colourDialogUp = [&] { return (dialog = threadDialog("Color")) != nullptr; };
+  auto colourDialogGone = [] { return threadDialog("Color") == nullptr; };
+  EXPECT_TRUE(play({chooseTab(Page::TextStyle), click(swatch), until(colourDialogUp),
+                    until([&] { return chosenColourIs(dialog, 0, 0, 255); }), picture("colour dialog over a palette"),
+                    clickOnDisplayAt([&] { return overPalette(basicColour(dialog, 1, 0)); }),
+                    until([&] { return chosenColourIs(dialog, 255, 0, 0); }),
+                    clickOnDisplayAt([&] { return overPalette(centreOnScreen(GetDlgItem(dialog, IDOK))); }),
+                    until(colourDialogGone)},
+                   8000));
+  EXPECT_NE(declarations().find("#ff0000"), std::string::npos) << declarations();
+  EXPECT_TRUE(play(
+      {click(swatch), until(colourDialogUp), clickOnDisplayAt([&] { return overPalette(basicColour(dialog, 1, 2)); }),
+       until([&] { return !chosenColourIs(dialog, 255, 0, 0); }),
+       clickOnDisplayAt([&] { return overPalette(centreOnScreen(GetDlgItem(dialog, IDCANCEL))); }),
+       until(colourDialogGone)},
+      8000));
+  EXPECT_NE(declarations().find("#ff0000"), std::string::npos) << "Cancel kept the colour: " << declarations();
+
+  // Back at its first place, the palette lies under the customise dialog's "<- Remove" and
+  // the left of its list of the toolbar's buttons.
+  MoveWindow(palette, atFirst.left, atFirst.top, atFirst.right - atFirst.left, atFirst.bottom - atFirst.top, TRUE);
+  const HWND main = mainWindow().handle(), bar = mainWindow().toolbar()->handle();
+  const auto buttons = [bar] { return SendMessageA(bar, TB_BUTTONCOUNT, 0, 0); };
+  const LRESULT before = buttons();
+  std::optional<CustomiseDialog> custom;
+  int top = 0;
+  EXPECT_TRUE(
+      play({[&] { return clickWhenReady(bar, CustomiseDialog::emptyPlace(bar), true); },
+            until([&] { return (custom = CustomiseDialog::find(main)).has_value(); }), clickOnDisplayAt([&] {
+              const HWND list = custom->item(CustomiseDialog::kOnToolbar);
+              top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+              RECT row{};
+              SendMessageA(list, LB_GETITEMRECT, top, reinterpret_cast<LPARAM>(&row));
+              return overPalette(screenPoint(list, {row.left + 8, (row.top + row.bottom) / 2}));
+            }),
+            until([&] { return custom->selected() == top && custom->enabled(CustomiseDialog::kRemove); }),
+            clickOnDisplayAt([&] { return overPalette(centreOnScreen(custom->item(CustomiseDialog::kRemove))); }),
+            until([&] { return buttons() == before - 1; }),
+            clickOnDisplayAt([&] { return centreOnScreen(custom->item(CustomiseDialog::kClose)); }),
+            until([&] { return !CustomiseDialog::find(main) && IsWindowEnabled(main); })},
+           8000));
+  EXPECT_EQ(buttons(), before - 1);
+}
+
+// The first click on the text palette after Alt+F and Escape (the menu bar highlighted) is
+// the palette's as any other: it places the caret, a double click selects a word, and one
+// click on the close box closes the palette.
+TEST_F(Journey, TheFirstClickOnAPaletteAfterTheMenuBarIsThePalettes) {
+  start(folder.file("a.css", kSheet));
+  clickStatement(1);
+  choose("Show Text Palette");
+  const auto palettes = desktop()->findFloaters("Text Palette");
+  ASSERT_EQ(palettes.size(), 1u);
+  const HWND palette = palettes.front()->handle();
+  // Moved right of the statement list, over the toolbar and the sheet's page.
+  RECT frame{};
+  GetWindowRect(palette, &frame);
+  MoveWindow(palette, 420, frame.top, frame.right - frame.left, frame.bottom - frame.top, TRUE);
+  HWND text = nullptr;
+  for (const HWND control : childWindows(palette)) {
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    if (std::string_view(name) == "Edit") text = control;
+  }
+  ASSERT_NE(text, nullptr);
+  const std::string shown = windowText(text);
+  // The place of a character of the palette's text on the screen, a little inside it.
+  auto at = [&](std::string_view word) {
+    const auto index = static_cast<WPARAM>(shown.find(word));
+    const LRESULT place = SendMessageA(text, EM_POSFROMCHAR, index, 0);
+    return screenPoint(text, {static_cast<short>(LOWORD(place)) + 1, static_cast<short>(HIWORD(place)) + 4});
+  };
+  auto selection = [text] {
+    DWORD from = 0, to = 0;
+    SendMessageA(text, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    return std::pair<DWORD, DWORD>{from, to};
+  };
+  const auto serif = static_cast<DWORD>(shown.find("serif"));
+  const auto margin = static_cast<DWORD>(shown.find("margin"));
+  ASSERT_TRUE(serif != std::string::npos && margin != std::string::npos) << shown;
+  const struct {
+    const char* click;
+    std::function<POINT()> where;
+    bool twice;
+    std::function<bool()> done;
+  } kCases[] = {
+      {"a click places the caret", [&] { return at("serif"); }, false,
+       [&] {
+         return selection() == std::pair<DWORD, DWORD>{serif, serif};
+       }},
+      {"a double click selects a word", [&] { return at("rgin"); }, true,
+       [&] { return selection().first == margin && selection().second >= margin + 6; }},
+      {"a click on the close box closes the palette", [&] { return closeBoxOf(palette); }, false,
+       [&] { return !IsWindow(palette); }},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.click);
+    // The user works in the sheet: a click on a row.
+    const HWND statements = sheet().statementList().handle();
+    clickAt(statements, rowCentre(statements, 2));
+    ASSERT_TRUE(waitFor([&] { return GetActiveWindow() == mainWindow().handle() && GetFocus() == statements; }));
+    SendMessageA(text, EM_SETSEL, 0, 0);
+    EXPECT_TRUE(play({keys('F', VK_MENU), until([] { return shownMenu() != nullptr; }), keys(VK_ESCAPE),
+                      until([] { return shownMenu() == nullptr && inMenuMode(); }),
+                      clickOnDisplayAt(test.where, test.twice), until(test.done)},
+                     6000))
+        << "the selection: " << selection().first << " to " << selection().second;
+    settle();
   }
 }
 

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/app/event.h"
@@ -51,22 +53,116 @@ bool isPress(WPARAM message) {
   }
 }
 
+// The press of the same button in a window's client area: a press on a frame or a second
+// press of a double click becomes the first press of a plain click.
+UINT clientPress(WPARAM message) {
+  switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+      return WM_RBUTTONDOWN;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+      return WM_MBUTTONDOWN;
+    default:
+      return WM_LBUTTONDOWN;
+  }
+}
+
+// The message of a press of that button (a client press) at that place, once or as the second
+// press of a double click.
+UINT pressAt(UINT press, LRESULT hit, bool twice) {
+  const UINT client = twice ? press + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN) : press;
+  return hit == HTCLIENT ? client : client + (WM_NCLBUTTONDOWN - WM_LBUTTONDOWN);
+}
+
+// The last press handed to the window under the pointer, so that a press that follows it there
+// soon makes a double click, as it would have had the system handed both.
+struct HandedPress {
+  HWND window = nullptr;
+  UINT press = 0;
+  LRESULT hit = HTNOWHERE;
+  POINT point{};
+  DWORD time = 0;
+};
+HandedPress handed;
+
+bool secondOfDouble(const HandedPress& first, HWND window, UINT press, POINT point) {
+  if (first.window != window || first.press != press || GetTickCount() - first.time > GetDoubleClickTime())
+    return false;
+  if (std::abs(point.x - first.point.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+      std::abs(point.y - first.point.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2)
+    return false;
+  return first.hit != HTCLIENT || (GetClassLongPtrA(window, GCL_STYLE) & CS_DBLCLKS) != 0;
+}
+
+// Posts the press to the window as the system delivers one there: in its client area or on
+// its frame, as the window's hit test says.
+void postPress(HWND window, UINT message, LRESULT hit, POINT screen) {
+  WPARAM keys = 0;
+  LPARAM where = MAKELPARAM(screen.x, screen.y);
+  if (hit == HTCLIENT) {
+    POINT client = screen;
+    ScreenToClient(window, &client);
+    where = MAKELPARAM(client.x, client.y);
+    keys = (GetKeyState(VK_LBUTTON) < 0 ? MK_LBUTTON : 0) | (GetKeyState(VK_RBUTTON) < 0 ? MK_RBUTTON : 0) |
+           (GetKeyState(VK_MBUTTON) < 0 ? MK_MBUTTON : 0) | (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) |
+           (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
+  } else {
+    keys = static_cast<WPARAM>(hit);
+  }
+  PostMessageA(window, message, keys, where);
+}
+
+// Hands a press that went astray to the window under the pointer, as the system hands a
+// press: the window says whether the click activates its top-level window and whether the
+// press then goes on, and the press comes in its client area or on its frame.
+void handOver(WPARAM message, POINT screen, const HandedPress& before) {
+  const HWND to = WindowFromPoint(screen);
+  if (to == nullptr) return;
+  const LRESULT hit = SendMessageA(to, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+  if (hit == HTNOWHERE || hit == HTERROR || hit == HTTRANSPARENT) return;
+  const UINT press = clientPress(message);
+  if (const HWND root = GetAncestor(to, GA_ROOT); root != GetActiveWindow()) {
+    const LRESULT how = SendMessageA(to, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root), MAKELPARAM(hit, press));
+    if ((how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) && IsWindow(root)) SetActiveWindow(root);
+    if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT || !IsWindow(to)) return;
+  }
+  // The press of a double click that the system sent astray too.
+  const bool twice = secondOfDouble(before, to, press, screen);
+  if (!twice) handed = {to, press, hit, screen, GetTickCount()};
+  postPress(to, pressAt(press, hit, twice), hit, screen);
+}
+
 // Sees each mouse message of the thread before the system acts on it (the activation, the
 // notice to the parent, the dispatch). Wine's menu loop keeps the menu bar highlighted after
 // Alt and Escape and ends at the next press without taking it; the press, meant for the
 // palette under the pointer, then goes to the control of the main window that lies at that
 // place under the palette: the toolbar's Clear button, or a sheet behind, which comes forward.
 // A press that is about to reach another window of the program than the one under the pointer
-// is dropped, unless a window holds the mouse; the release that follows goes to the palette.
+// is taken from it, unless a window holds the mouse, and handed to the window under the
+// pointer; the release that follows goes there too.
 LRESULT CALLBACK dropStrayPresses(int code, WPARAM message, LPARAM info) {
   const Desktop* theDesktop = desktop();
   if (code == HC_ACTION && isPress(message) && GetCapture() == nullptr && theDesktop != nullptr) {
     const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(info);
+    const HandedPress first = std::exchange(handed, {});
+    // The second press of a double click whose first was handed over comes as a plain one.
+    if (const UINT press = clientPress(message);
+        pressAt(press, first.hit, false) == message && secondOfDouble(first, mouse->hwnd, press, mouse->pt)) {
+      postPress(mouse->hwnd, pressAt(press, first.hit, true), first.hit, mouse->pt);
+      return 1;
+    }
     // Only a window the program registered counts as the one under the pointer.
     const HWND under = GetAncestor(WindowFromPoint(mouse->pt), GA_ROOT);
     const std::shared_ptr<DesktopWindow> shown = under != nullptr ? theDesktop->windowOf(under) : nullptr;
-    if (shown && shown->handle() == under && mouse->hwnd != nullptr && GetAncestor(mouse->hwnd, GA_ROOT) != under)
+    if (shown && shown->handle() == under && mouse->hwnd != nullptr && GetAncestor(mouse->hwnd, GA_ROOT) != under) {
+      handOver(message, mouse->pt, first);
       return 1;
+    }
   }
   return CallNextHookEx(nullptr, code, message, info);
 }
@@ -167,8 +263,12 @@ void Desktop::restackFloaters() {
   const std::shared_ptr<DesktopWindow> main = mainWindow();
   std::vector<HWND> over;
   bool dialogUp = false;
+  // A system's dialog is active before it shows: its loop shows it once it finds nothing to
+  // do. It stands over the floating windows all the same.
+  const HWND active = GetActiveWindow();
   for (HWND h = GetTopWindow(nullptr); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
-    if (!IsWindowVisible(h) || (main && h == main->handle()) || GetWindowThreadProcessId(h, nullptr) != thread ||
+    if ((!IsWindowVisible(h) && h != active) || (main && h == main->handle()) ||
+        GetWindowThreadProcessId(h, nullptr) != thread ||
         std::find(floaters.begin(), floaters.end(), h) != floaters.end())
       continue;
     over.push_back(h);

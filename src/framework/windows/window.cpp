@@ -113,7 +113,7 @@ bool Window::open(std::shared_ptr<Window> owner) {
   desktop()->setTarget(this, nullptr);
   (void)walkTabOrder(nullptr, false, true);
   if (options_.visible) {
-    ShowWindow(handle_, SW_SHOW);
+    ShowWindow(handle_, opensOverModal() ? SW_SHOWNOACTIVATE : SW_SHOW);
     UpdateWindow(handle_);
     // Placed while it was hidden, it counted for nothing in the client's scroll bars.
     keepDocumentsReachable();
@@ -139,7 +139,7 @@ HWND Window::createWindow() {
   handle_ = h;
   view_->setFrame(viewFrame());
   handle_ = nullptr;
-  SetForegroundWindow(h);
+  if (!opensOverModal()) SetForegroundWindow(h);
   return h;
 }
 
@@ -201,6 +201,14 @@ bool Window::dismiss(bool takeTarget) {
   view_->close();
   (void)desktop()->removeWindow(*this);
   HWND h = handle_;
+  // A floating window that has the keyboard gives it back to the window the user works in
+  // (the modal one while one is up), before the system hands it to the next window in its
+  // order: another palette, or another program.
+  if (options_.floating && GetActiveWindow() == h) {
+    const Window* front = frontWindowObject();
+    if (!front) front = mainWindowObject();
+    if (front && front->handle_) SetForegroundWindow(GetAncestor(front->handle_, GA_ROOT));
+  }
   HWND client = theMdiClient();
   handle_ = nullptr;
   if (options_.child && isMdi() && client && GetParent(h) == client)
@@ -385,9 +393,13 @@ void Window::refresh() {
 
 // --- activation and modality
 
+bool Window::opensOverModal() const { return options_.floating && desktop()->isModal(); }
+
 void Window::bringToFront() {
   if (!handle_) return;
   auto pin = shared_from_this();
+  // A floating window that a modal window opens or brings forward leaves it the keyboard.
+  if (opensOverModal()) return;
   if (!unhilite()) {
     desktop()->setTarget(this, targetItem());
     return;
@@ -843,8 +855,14 @@ void Window::activate(Event& event) {
   hilite(active);
   // The window was raised on the display as it became active, and a document window raises
   // the main window with it: perhaps over the floating windows, or a floating window over a
-  // menu or a dialog. The stacking is put right once the activation is over.
-  if (active && handle_) PostMessageA(handle_, kRestackFloatersMessage, 0, 0);
+  // menu or a dialog. The stacking is put right once the activation is over. A dialog of the
+  // system's that takes the activation from it (the colour dialog, a toolbar's customise
+  // dialog) is no window of the program and asks for no restack itself, yet the floating
+  // windows must go under it, where the display shows them and where clicks find them.
+  const auto taker = reinterpret_cast<HWND>(event.lParam());
+  const bool toThisThread = event.message() == WM_ACTIVATE && !active && taker != nullptr &&
+                            GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
+  if ((active || toThisThread) && handle_) PostMessageA(handle_, kRestackFloatersMessage, 0, 0);
 }
 
 namespace {

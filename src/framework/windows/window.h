@@ -319,6 +319,9 @@ class Window : public DesktopWindow, public Container {
  protected:
   // Creates the native window; the main window adds its toolbar.
   virtual HWND createWindow();
+  // A floating window opened or brought forward while a modal window is up shows without
+  // taking the keyboard from it.
+  bool opensOverModal() const;
   // Told as soon as the native window exists, before the view is placed in it.
   virtual void windowCreated(HWND) {}
   // The windows a modal opening disables: every window of the program. A window that leaves

@@ -235,9 +235,9 @@ bool runXdotool(std::string line) {
 
 }  // namespace
 
-bool clickOnDisplay(POINT screen) {
+bool clickOnDisplay(POINT screen, bool twice) {
   return runXdotool("/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
-                    " click 1");
+                    (twice ? " click --repeat 2 --delay 80 1" : " click 1"));
 }
 
 bool keysOnDisplay(const std::string& keys) { return runXdotool("/usr/bin/xdotool key --delay 100 " + keys); }

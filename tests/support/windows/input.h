@@ -54,8 +54,8 @@ void moveMouseAway();
 // A click at a point of the screen given to the display itself, as a user's click comes in:
 // the display's tool moves the pointer there and presses. Wine hands such a click to its
 // windows by the display's own stacking, which a click sent with SendInput skips. Returns
-// once the tool has started; false when it could not.
-bool clickOnDisplay(POINT screen);
+// once the tool has started; false when it could not. Twice: a double click.
+bool clickOnDisplay(POINT screen, bool twice = false);
 // Keys given to the display itself, as xdotool names them ("alt+p p"), as a user's keys
 // come in. Returns once the tool has started; false when it could not.
 bool keysOnDisplay(const std::string& keys);
