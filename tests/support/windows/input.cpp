@@ -219,9 +219,10 @@ void moveMouseAway() {
   settle();
 }
 
-bool clickOnDisplay(POINT screen) {
-  std::string line =
-      "/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1";
+namespace {
+// Starts the display's input tool with the arguments; false when it could not start.
+bool startDisplayTool(const std::string& arguments) {
+  std::string line = "/usr/bin/xdotool " + arguments;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -232,6 +233,13 @@ bool clickOnDisplay(POINT screen) {
   CloseHandle(process.hProcess);
   return true;
 }
+}  // namespace
+
+bool clickOnDisplay(POINT screen) {
+  return startDisplayTool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1");
+}
+
+bool keysOnDisplay(std::string_view keys) { return startDisplayTool("key " + std::string(keys)); }
 
 std::string windowText(HWND window) {
   const int length = GetWindowTextLengthA(window);

@@ -56,6 +56,9 @@ void moveMouseAway();
 // windows by the display's own stacking, which a click sent with SendInput skips. Returns
 // once the tool has started; false when it could not.
 bool clickOnDisplay(POINT screen);
+// Keys given to the display the same way, to the window that has the keyboard, named as the
+// display's tool names them ("alt+w Return").
+bool keysOnDisplay(std::string_view keys);
 
 std::string windowText(HWND window);
 // What the screen shows inside a rectangle of the window's client area: the pixels that
