@@ -87,5 +87,77 @@ TEST(ShippedTextPaletteJourney, ShowsTheWholeTextOfASheetOfAnyLength) {
   }
 }
 
+class TextPaletteJourney : public Journey {
+ protected:
+  std::shared_ptr<CssTextPalette> palette() {
+    const auto palettes = app().desktop()->findFloaters("Text Palette");
+    return palettes.empty() ? nullptr : std::dynamic_pointer_cast<CssTextPalette>(palettes.front());
+  }
+  // The palette shows the sheet's whole text as it is now, which holds the declaration.
+  Step shows(std::string declaration) {
+    return until([this, declaration] {
+      const auto open = palette();
+      const std::string text = open ? open->text() : "";
+      return (text.find(declaration) != std::string::npos && text == sheet().styleSheet()->value()) ||
+             waitingFor("the palette to show " + declaration);
+    });
+  }
+};
+
+// The system's colour dialog of the swatch, given a green of 128 in its field, then OK.
+Step answerColourDialog() {
+  auto typed = std::make_shared<bool>(false);
+  return [typed] {
+    const HWND dialog = FindWindowA("#32770", nullptr);
+    const HWND green = dialog ? GetDlgItem(dialog, 707) : nullptr;
+    if (!green || !IsWindowVisible(green)) return waitingFor("the colour dialog");
+    if (!*typed) {
+      focus(green);
+      SendMessageA(green, EM_SETSEL, 0, -1);
+      typeText("128");
+      *typed = true;
+      return false;
+    }
+    clickAt(GetDlgItem(dialog, IDOK), centreOf(GetDlgItem(dialog, IDOK)));
+    return true;
+  };
+}
+
+// Each kind of change on a page is in the palette at once, with no row or tab clicked after.
+TEST_F(TextPaletteJourney, ShowsEveryChangeOfAPageAtOnce) {
+  start(folder.file("p.css", "p {color: red; padding: 10px; font-family: Georgia}\r\n"));
+  ASSERT_NE(sheetWindow(), nullptr);
+  choose("Show Text Palette");
+  ASSERT_NE(palette(), nullptr);
+  const Locator swatch = partOf(onPage("Color Property"), [](WindowItem& editor) -> WindowItem* {
+    auto* view = dynamic_cast<View*>(&editor);
+    return view ? view->findItem("Color") : nullptr;
+  });
+  ASSERT_TRUE(play({
+      selectStatement("p"),
+      shows("padding: 10px"),
+      chooseTab(Page::Padding),
+      typeIn(numberOf(onPage("Padding All Property")), "12"),
+      keys(VK_TAB),
+      shows("padding: 12px"),
+      chooseTab(Page::Font),
+      clickRowOf(onPage("Font Families List"), "serif"),
+      click(onPage("Add Font")),
+      shows("font-family: Georgia, serif"),
+      chooseTab(Page::TextStyle),
+      click(swatch),
+      answerColourDialog(),
+      shows("color: #ff8000"),
+      chooseTab(Page::Font),
+      pick(onPage("System Font"), "menu"),
+      shows("font: menu"),
+      chooseTab(Page::TextShadow),
+      typeIn(numberOf(onPage("Text Shadow Top Property")), "1px"),
+      typeIn(numberOf(onPage("Text Shadow Left Property")), "2px"),
+      click(onPage("Add")),
+      shows("text-shadow: 2px 1px"),
+  }));
+}
+
 }  // namespace
 }  // namespace qw::testing
