@@ -239,6 +239,15 @@ bool clickOnDisplay(POINT screen) {
   return startDisplayTool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1");
 }
 
+bool dragOnDisplay(POINT from, POINT to) {
+  const auto at = [](POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+  // A hand's drag: pressed, moved in steps while held, let go where it ends.
+  std::string moves = "mousemove " + at(from) + " mousedown 1";
+  for (int step = 1; step <= 8; ++step)
+    moves += " sleep 0.05 mousemove " + at({from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+  return startDisplayTool(moves + " sleep 0.1 mouseup 1");
+}
+
 bool keysOnDisplay(std::string_view keys) { return startDisplayTool("key " + std::string(keys)); }
 
 std::string windowText(HWND window) {

@@ -56,6 +56,8 @@ void moveMouseAway();
 // windows by the display's own stacking, which a click sent with SendInput skips. Returns
 // once the tool has started; false when it could not.
 bool clickOnDisplay(POINT screen);
+// A drag with the left button from one point of the screen to another, given the same way.
+bool dragOnDisplay(POINT from, POINT to);
 // Keys given to the display the same way, to the window that has the keyboard, named as the
 // display's tool names them ("alt+w Return").
 bool keysOnDisplay(std::string_view keys);
