@@ -143,7 +143,8 @@ TEST(PalettesTest, TheTextPaletteShowsALargeSheetWholeAndLaysOutOnlyWhatChanged)
   ASSERT_TRUE(palette);
   auto* text = palette->find<ScrollText>("Text");
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(palette->text().size(), css.size()) << "the whole text shows from the start";
+  EXPECT_TRUE(waitFor([&] { return !palette->isFilling(); }));
+  EXPECT_EQ(palette->text().size(), css.size()) << "the whole text shows once filled";
 
   std::string changed = css;
   changed.replace(changed.find(".rule-4000 "), 11, ".rule-4000.new ");
