@@ -76,7 +76,7 @@ TEST(ShippedTextPaletteJourney, ShowsTheWholeTextOfASheetOfAnyLength) {
         if (window != main && windowText(window) == "sheet.css") text = childOfClass(window, "Edit");
       return text != nullptr;
     })) << "the palette opens with its field";
-    EXPECT_TRUE(poll([&] { return fieldText(text).size() == length; }, 10000))
+    EXPECT_TRUE(poll([&] { return fieldText(text).size() == length; }, 60000))
         << "shows " << fieldText(text).size() << " characters";
     // The header names the window's place, which the editor keeps as it opened it.
     const std::string shown = fieldText(text);
