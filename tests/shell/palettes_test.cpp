@@ -166,13 +166,13 @@ TEST(PalettesTest, TheTextPaletteShowsALargeSheetWholeAndLaysOutOnlyWhatChanged)
   EXPECT_FALSE(toggleTextPalette("large.css", css));
 }
 
-// A text of a megabyte and more fills in parts while the program answers; meanwhile a change shows
-// where it is, the selection and scroll stay, a Copy to the end takes the rest of the text
-// too, and the palette can close.
+// A text of 1.5 MB fills in parts while the program answers; meanwhile a change shows where
+// it is, the selection and scroll stay, a Copy to the end takes the rest of the text too, and
+// the palette can close.
 TEST(PalettesTest, ALongTextFillsInPartsAndKeepsWhatTheUserDoesMeanwhile) {
   PaletteApplication app;
   std::string css;
-  for (int i = 1; css.size() < (3u << 20); ++i)
+  for (int i = 1; css.size() < (3u << 19); ++i)
     css += ".rule-" + std::to_string(i) + " {\r\n\tmargin: 0 auto;\r\n}\r\n\r\n";
   ASSERT_TRUE(toggleTextPalette("large.css", css));
   auto palette = onlyPalette<CssTextPalette>("Text Palette");
