@@ -92,8 +92,11 @@ constexpr DWORD kPartMilliseconds = 100;
 // The timer between two parts, which waits behind every input and drawing.
 constexpr UINT kFillMilliseconds = 1;
 
-void CALLBACK fillNextPart(HWND, UINT, UINT_PTR, DWORD) {
-  if (auto palette = openPalette<CssTextPalette>(kTextPalette)) palette->fillPart();
+void CALLBACK fillNextPart(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (auto palette = openPalette<CssTextPalette>(kTextPalette))
+    palette->fillPart();
+  else
+    KillTimer(nullptr, timer);  // the palette went without closing
 }
 
 // The text palette's field: a Copy of a selection that runs to the end of what is filled yet
