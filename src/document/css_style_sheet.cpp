@@ -300,6 +300,7 @@ bool CssStyleSheet::linkToStyleSheet() {
 void CssStyleSheet::makeDirty() {
   dirty_ = true;
   text_.reset();
+  if (view_) view_->textChanged();
 }
 
 const std::string& CssStyleSheet::value() const {

@@ -41,6 +41,8 @@ class SheetView {
   virtual void clearPalettes() = 0;
   // The statement fields show the current statement again.
   virtual void updateWindow() = 0;
+  // The sheet's text changed: whatever shows it shows it again.
+  virtual void textChanged() {}
   // The selected statement changed, or was changed: the property page, the palettes and
   // the live preview follow it; nullptr when nothing is selected.
   virtual void statementSelected(const CssStatement* current) = 0;

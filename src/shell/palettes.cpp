@@ -1,8 +1,11 @@
 #include "shell/palettes.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "framework/app/application.h"
+#include "framework/app/clipboard.h"
 #include "framework/app/desktop.h"
 #include "framework/controls/edit_text.h"
 #include "framework/media/graphic.h"
@@ -80,6 +83,52 @@ void showText(WindowItem* item, std::string_view text) {
   item->redraw(true);
 }
 
+// A text palette's part at first, and the bounds of its size, which follows how long the
+// control takes over a part.
+constexpr std::size_t kFirstPart = 16 * 1024;
+constexpr std::size_t kSmallestPart = 4 * 1024;
+constexpr std::size_t kLargestPart = 1024 * 1024;
+constexpr DWORD kPartMilliseconds = 100;
+// The timer between two parts, which waits behind every input and drawing.
+constexpr UINT kFillMilliseconds = 1;
+
+void CALLBACK fillNextPart(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (auto palette = openPalette<CssTextPalette>(kTextPalette))
+    palette->fillPart();
+  else
+    KillTimer(nullptr, timer);  // the palette went without closing
+}
+
+// The text palette's field: a Copy of a selection that runs to the end of what is filled yet
+// takes the rest of the text with it, as it would once the palette is filled.
+class PaletteText final : public ScrollText {
+ public:
+  PaletteText(const EditText::Options& options, std::function<std::string_view()> notShown)
+      : ScrollText("Text", options, ScrollText::Scrolling{16, 16}), notShown_(std::move(notShown)) {}
+
+  void copy() override {
+    if (!copyWhole()) ScrollText::copy();
+  }
+  bool processKey(Key key, Event& event) override {
+    constexpr int kControlC = 3;
+    if (key.kind == KeyKind::Character && key.code == kControlC && copyWhole()) return true;
+    return ScrollText::processKey(key, event);
+  }
+
+ private:
+  bool copyWhole() {
+    const std::string_view rest = notShown_();
+    const TextSelection selection = this->selection();
+    if (rest.empty() || selection.isEmpty()) return false;
+    const std::string shown = text();
+    if (std::size_t(selection.end) != shown.size()) return false;
+    Clipboard* board = clipboard();
+    return board && board->putText(true, shown.substr(std::size_t(selection.start)) + std::string(rest));
+  }
+
+  std::function<std::string_view()> notShown_;
+};
+
 EditText::Options readOnlyText(Rect frame, bool wrap) {
   EditText::Options options = ScrollText::defaults();
   options.frame = frame;
@@ -106,21 +155,71 @@ CompatibilityNotes joinCompatibilityWarnings(const std::vector<CompatibilityWarn
 // --- the text palette
 
 CssTextPalette::CssTextPalette(std::string title)
-    : CssPalette({.name = kTextPalette, .title = std::move(title), .location = {40, 40}}) {
+    : CssPalette({.name = kTextPalette, .title = std::move(title), .location = {40, 40}}), partSize_(kFirstPart) {
   beginLayout(kCssTextSize);
-  text_ = &view().add(std::make_shared<ScrollText>("Text", readOnlyText(Rect::at({0, 0}, kCssTextSize), false),
-                                                   ScrollText::Scrolling{16, 16}));
+  text_ = &view().add(std::make_shared<PaletteText>(readOnlyText(Rect::at({0, 0}, kCssTextSize), false), [this] {
+    return std::string_view(wanted_).substr(std::min(filled_, wanted_.size()));
+  }));
   sizeToContent(0);
 }
 
-void CssTextPalette::setText(std::string_view text) {
+void CssTextPalette::keepingView(const std::function<void()>& change) {
   const int line = text_->currentScroll().first;
+  const int column = text_->currentScroll().second;
   const TextSelection selection = text_->selection();
-  // Only what changed: the whole text of a large sheet took the control a third of a second
-  // to lay out, at every selection and every change.
-  text_->changeText(text);
+  change();
   text_->setSelection(selection);
   text_->scrollV(line - text_->currentScroll().first);
+  if (text_->currentScroll().second != column && text_->handle())
+    SendMessageA(text_->handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, column), 0);
+}
+
+void CssTextPalette::setText(std::string_view text) {
+  const std::string old = std::exchange(wanted_, std::string(text));
+  const std::size_t same = static_cast<std::size_t>(
+      std::mismatch(old.begin(), old.end(), wanted_.begin(), wanted_.end()).first - old.begin());
+  if (same < filled_) {
+    // Where the change ends in the old text: a change inside what is shown keeps the rest of
+    // it shown, one that runs past it shows the new text up to the change.
+    std::size_t sameEnd = 0;
+    while (sameEnd < old.size() - same && sameEnd < wanted_.size() - same &&
+           old[old.size() - 1 - sameEnd] == wanted_[wanted_.size() - 1 - sameEnd])
+      ++sameEnd;
+    filled_ = old.size() - sameEnd <= filled_ ? filled_ + wanted_.size() - old.size() : same;
+    // Only what changed: the whole text of a large sheet took the control a third of a
+    // second to lay out, at every selection and every change.
+    keepingView([&] { text_->changeText(std::string_view(wanted_).substr(0, filled_)); });
+  }
+  filled_ = std::min(filled_, wanted_.size());
+  if (isFilling()) scheduleFill();
+}
+
+void CssTextPalette::scheduleFill() {
+  if (fillTimer_ == 0) fillTimer_ = SetTimer(nullptr, 0, kFillMilliseconds, fillNextPart);
+}
+
+void CssTextPalette::fillPart() {
+  if (!isFilling() || !text_->handle()) {
+    if (fillTimer_ != 0) KillTimer(nullptr, std::exchange(fillTimer_, 0));
+    return;
+  }
+  std::size_t size = std::min(partSize_, wanted_.size() - filled_);
+  // A part ends at a line's end where one is near, so that a line is laid out once.
+  if (filled_ + size < wanted_.size()) {
+    const std::size_t lineEnd = wanted_.rfind('\n', filled_ + size - 1);
+    if (lineEnd != std::string::npos && lineEnd >= filled_ + size / 2) size = lineEnd + 1 - filled_;
+  }
+  const std::string part = wanted_.substr(filled_, size);
+  const DWORD started = GetTickCount();
+  keepingView([&] {
+    const HWND field = text_->handle();
+    SendMessageA(field, EM_SETSEL, WPARAM(filled_), LPARAM(filled_));
+    SendMessageA(field, EM_REPLACESEL, FALSE, LPARAM(part.c_str()));
+  });
+  filled_ += size;
+  const DWORD took = std::max<DWORD>(GetTickCount() - started, 1);
+  partSize_ = std::clamp<std::size_t>(partSize_ * kPartMilliseconds / took, kSmallestPart, kLargestPart);
+  if (!isFilling()) fillPart();
 }
 
 std::string CssTextPalette::text() const { return text_->text(); }
@@ -128,6 +227,7 @@ std::string CssTextPalette::text() const { return text_->text(); }
 bool CssTextPalette::close() {
   const bool wasOpen = isOpen();
   const bool closed = CssPalette::close();
+  if (closed && fillTimer_ != 0) KillTimer(nullptr, std::exchange(fillTimer_, 0));
   if (wasOpen && closed) {
     checkTextPaletteItem(false);
     if (onClosed_) onClosed_();
@@ -191,8 +291,10 @@ bool toggleTextPalette(std::string_view title, std::string_view cssText, std::fu
   }
   auto palette = std::make_shared<CssTextPalette>(std::string(title));
   palette->setOnClosed(std::move(onClosed));
-  palette->setText(cssText);
   if (!palette->open()) return false;
+  // The first part shows at once, the rest follows.
+  palette->setText(cssText);
+  palette->fillPart();
   checkTextPaletteItem(true);
   return true;
 }

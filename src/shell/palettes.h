@@ -27,23 +27,39 @@ struct CompatibilityNotes {
 CompatibilityNotes joinCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings);
 
 // "Text Palette": the CSS text of a style sheet, to read and copy; its field copies the
-// selection with Ctrl+C as every field does.
+// selection with Ctrl+C as every field does. A long text is filled in parts, each a tenth of
+// a second or so of the control's work, between which the program answers: the control
+// lays out a megabyte in a second or more.
 class CssTextPalette : public CssPalette {
  public:
   // The palette is titled with the style sheet's name.
   explicit CssTextPalette(std::string title);
 
-  // Replaces the text, keeping what the user selected and how far down they scrolled.
+  // Replaces the text, keeping what the user selected and how far down they scrolled. What
+  // changed is replaced where it is shown; what is not shown yet follows with the parts.
   void setText(std::string_view text);
+  // What the field shows; the whole text once it is filled.
   std::string text() const;
+  bool isFilling() const { return filled_ < wanted_.size(); }
+  // Adds the next part of the text to the field.
+  void fillPart();
   // Told when the palette closes, by its close box or otherwise.
   void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
   [[nodiscard]] bool close() override;
 
  private:
+  // Runs the change of the field, with the selection and scroll put back after it.
+  void keepingView(const std::function<void()>& change);
+  void scheduleFill();
+
   ScrollText* text_;
   std::function<void()> onClosed_;
+  // The whole text, and how much of it the field holds.
+  std::string wanted_;
+  std::size_t filled_ = 0;
+  std::size_t partSize_;
+  UINT_PTR fillTimer_ = 0;
 };
 
 // "Browser Compatability": what the targeted browsers lack.

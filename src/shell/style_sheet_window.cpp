@@ -59,6 +59,21 @@ class LookAtFileTask final : public DeferredTask {
   std::weak_ptr<Window> window_;
 };
 
+// The text palette shows what changed in the sheet: after the step that changed it, so that
+// a step of several changes makes the text once.
+class ShowTextTask final : public DeferredTask {
+ public:
+  explicit ShowTextTask(std::weak_ptr<Window> window) : window_(std::move(window)) {}
+
+  bool perform(Commander&) override {
+    if (const std::shared_ptr<Window> window = window_.lock()) static_cast<StyleSheetWindow&>(*window).showText();
+    return true;
+  }
+
+ private:
+  std::weak_ptr<Window> window_;
+};
+
 std::shared_ptr<Drawable> label(std::string key) {
   return std::make_shared<SelfLoadingText>(std::move(key), std::make_shared<Font>(kLabelFont));
 }
@@ -259,6 +274,20 @@ void StyleSheetWindow::changeTargettedBrowsers() {
 }
 
 void StyleSheetWindow::updateWindow() { setStatementNameAndValue(); }
+
+void StyleSheetWindow::textChanged() {
+  if (textPending_ || !isTextPaletteOpen()) return;
+  ApplicationCommander* theCommander = commander();
+  if (!theCommander) return;
+  textPending_ = true;
+  theCommander->queue(std::make_shared<ShowTextTask>(pointer()));
+}
+
+void StyleSheetWindow::showText() {
+  textPending_ = false;
+  if (isTextPaletteOpen() && sheet_ && frontWindow().get() == static_cast<const DesktopWindow*>(this))
+    updateTextPalette(sheet_->value(), sheet_->name());
+}
 
 void StyleSheetWindow::statementSelected(const CssStatement*) {
   if (!sheet_) return;

@@ -69,6 +69,9 @@ class StyleSheetWindow : public ContextualMenuWindow,
   // the front meanwhile and shows its own there.
   void clearPalettes() override;
   void updateWindow() override;
+  // The text palette shows the change soon after, once for a burst of them, while the sheet
+  // is in front.
+  void textChanged() override;
   void statementSelected(const CssStatement* current) override;
   void showCompatibilityWarnings(const std::vector<CompatibilityWarning>& warnings) override;
   void showPropertyExplanation(std::string_view name, std::string_view explanation) override;
@@ -118,6 +121,8 @@ class StyleSheetWindow : public ContextualMenuWindow,
   void previewNow() override;
   void previewInBrowser() override;
   void showTextPalette() override;
+  // The open text palette shows the sheet's text, while the sheet is in front.
+  void showText();
 
   // The popup chose other browsers.
   void changeTargettedBrowsers();
@@ -201,6 +206,8 @@ class StyleSheetWindow : public ContextualMenuWindow,
   ComboBox* browsers_ = nullptr;
   // The statement the fields were last filled from.
   std::weak_ptr<CssStatement> shown_;
+  // A change of the text waits to be shown in the text palette.
+  bool textPending_ = false;
 };
 
 }  // namespace qw

@@ -122,5 +122,41 @@ TEST_F(LargeSheetJourney, BrowsingEveryTabAndChangingOnePropertySavesThatChangeA
   }
 }
 
+// A sheet of 10 MB and more rows than a 16-bit number counts: the thumb dragged through the
+// display to the bottom of the bar shows the last rows once let go, and the last row can be
+// clicked there.
+TEST_F(LargeSheetJourney, TheThumbReachesTheLastRowOfATenMegabyteSheet) {
+  std::string css;
+  const int count = 104052;
+  for (int i = 1; i <= count; ++i)
+    css += ".row-" + std::to_string(i) +
+           " { color: red; margin: 1px 2px; padding: 0; background: url(images/row.png) no-repeat }\n";
+  ASSERT_GT(css.size(), 10'000'000u);
+  start(folder.file("large.css", css));
+  ASSERT_EQ(int(SendMessageA(list(), LB_GETCOUNT, 0, 0)), count);
+  RECT bounds{}, client{};
+  GetWindowRect(list(), &bounds);
+  GetClientRect(list(), &client);
+  const int border = (bounds.bottom - bounds.top - client.bottom) / 2;
+  const int bar = bounds.right - border - GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+  const int visible = int(client.bottom / SendMessageA(list(), LB_GETITEMHEIGHT, 0, 0));
+  const auto top = [&] { return int(SendMessageA(list(), LB_GETTOPINDEX, 0, 0)) + 1; };
+  const auto held = [] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; };
+
+  ASSERT_TRUE(dragOnDisplay({bar, bounds.top + border + arrow + 3}, {bar, bounds.bottom - border - 2}));
+  ASSERT_TRUE(waitFor(held)) << "the thumb is pressed";
+  ASSERT_TRUE(waitFor([&] { return !held(); }, 20000)) << "and let go";
+  settle();
+  EXPECT_GE(top(), count - visible) << "the last rows show once let go";
+
+  const POINT last = rowCentre(list(), count);
+  POINT screen = last;
+  ClientToScreen(list(), &screen);
+  ASSERT_TRUE(clickOnDisplay(screen));
+  EXPECT_TRUE(waitFor([&] { return selectedRow() == count && selector() == ".row-104052"; }))
+      << "row " << selectedRow() << " is selected";
+}
+
 }  // namespace
 }  // namespace qw::testing

@@ -29,16 +29,6 @@ TEST_F(Journey, FirstStart) {
   EXPECT_TRUE(waitFor([&] { return !app().isActive(); })) << "closing the main window quits";
 }
 
-// Waits for a condition without an application of the test's own.
-bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > milliseconds) return false;
-    Sleep(5);
-  }
-  return true;
-}
-
 BOOL CALLBACK keepLongestText(HWND child, LPARAM text) {
   if (windowText(child).size() > reinterpret_cast<std::string*>(text)->size())
     *reinterpret_cast<std::string*>(text) = windowText(child);

@@ -143,7 +143,8 @@ TEST(PalettesTest, TheTextPaletteShowsALargeSheetWholeAndLaysOutOnlyWhatChanged)
   ASSERT_TRUE(palette);
   auto* text = palette->find<ScrollText>("Text");
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(palette->text().size(), css.size()) << "the whole text shows from the start";
+  EXPECT_TRUE(waitFor([&] { return !palette->isFilling(); }));
+  EXPECT_EQ(palette->text().size(), css.size()) << "the whole text shows once filled";
 
   std::string changed = css;
   changed.replace(changed.find(".rule-4000 "), 11, ".rule-4000.new ");
@@ -163,6 +164,60 @@ TEST(PalettesTest, TheTextPaletteShowsALargeSheetWholeAndLaysOutOnlyWhatChanged)
   EXPECT_EQ(text->currentScroll(), scroll);
   EXPECT_EQ(text->selection(), (TextSelection{100, 120}));
   EXPECT_FALSE(toggleTextPalette("large.css", css));
+}
+
+// A text of 1.5 MB fills in parts while the program answers; meanwhile a change shows where
+// it is, the selection and scroll stay, a Copy to the end takes the rest of the text too, and
+// the palette can close.
+TEST(PalettesTest, ALongTextFillsInPartsAndKeepsWhatTheUserDoesMeanwhile) {
+  PaletteApplication app;
+  std::string css;
+  for (int i = 1; css.size() < (3u << 19); ++i)
+    css += ".rule-" + std::to_string(i) + " {\r\n\tmargin: 0 auto;\r\n}\r\n\r\n";
+  ASSERT_TRUE(toggleTextPalette("large.css", css));
+  auto palette = onlyPalette<CssTextPalette>("Text Palette");
+  ASSERT_TRUE(palette);
+  auto* text = palette->find<ScrollText>("Text");
+  EXPECT_TRUE(palette->isFilling()) << "the first part shows at once";
+  EXPECT_GT(palette->text().size(), 0u);
+  EXPECT_LT(palette->text().size(), css.size());
+
+  text->scrollV(200);
+  text->setSelection({30, 40});
+  const int top = text->currentScroll().first;
+  std::string changed = css;
+  changed.replace(0, 8, ".first-rule-1");
+  updateTextPalette(changed);
+  EXPECT_EQ(palette->text().substr(0, 13), ".first-rule-1") << "a change in the part shown shows at once";
+
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+  const std::size_t shown = palette->text().size();
+  ASSERT_TRUE(palette->isFilling());
+  text->setSelection({int(shown) - 5, int(shown)});
+  text->copy();
+  EXPECT_TRUE(waitFor([&] { return clipboardText().size() == changed.size() - shown + 5; }))
+      << "a copy to the end of what is shown takes the rest: " << clipboardText().size();
+  text->setSelection({30, 40});
+
+  // A change past what is shown comes with the parts.
+  changed.replace(changed.rfind(".rule-"), 6, ".last-");
+  updateTextPalette(changed);
+  EXPECT_TRUE(waitFor([&] { return !palette->isFilling(); }, 120000));
+  EXPECT_TRUE(palette->text() == changed);
+  EXPECT_EQ(text->currentScroll().first, top);
+  EXPECT_EQ(text->selection(), (TextSelection{30, 40}));
+
+  // Closed while it fills, it stops filling and opens again anew.
+  EXPECT_FALSE(toggleTextPalette("large.css", css));
+  ASSERT_TRUE(toggleTextPalette("large.css", css));
+  palette = onlyPalette<CssTextPalette>("Text Palette");
+  ASSERT_TRUE(palette && palette->isFilling());
+  EXPECT_FALSE(toggleTextPalette("large.css", css));
+  testing::settle();
+  EXPECT_FALSE(isTextPaletteOpen());
 }
 
 TEST(PalettesTest, ControlCCopiesWhatIsSelectedInTheTextPalette) {

@@ -1,9 +1,10 @@
-// drive [SEED] [ACTIONS] [--sheet FILE] [--customise]: works the editor with random input
-// (see random_driver.h) and prints what it found: the faults with the actions before each, how
-// long it took, the handle and memory levels, and the longest time the main window took to
-// answer, with the kinds of action that cost the most. --sheet starts the editor on a copy of
-// FILE; --customise works the toolbar's customise dialog alone. Exit status 1 when it found a
-// fault. Run under Wine with the checkout's display and prefix, as scripts/lib/wine-run does.
+// drive [SEED] [ACTIONS] [--sheet FILE] [--customise] [--text-palette]: works the editor with
+// random input (see random_driver.h) and prints what it found: the faults with the actions
+// before each, how long it took, the handle and memory levels, and the longest time the main
+// window took to answer, with the kinds of action that cost the most. --sheet starts the editor
+// on a copy of FILE; --customise works the toolbar's customise dialog alone; --text-palette
+// opens and closes the text palette often. Exit status 1 when it found a fault. Run under Wine
+// with the checkout's display and prefix, as scripts/lib/wine-run does.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--customise") == 0) {
       options.customiseOnly = true;
+    } else if (std::strcmp(argv[i], "--text-palette") == 0) {
+      options.textPalette = true;
     } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
       std::ifstream in(argv[++i], std::ios::binary);
       if (!in) {

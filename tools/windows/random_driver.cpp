@@ -19,6 +19,7 @@
 #include "document/css_style_sheet.h"
 #include "framework/app/desktop.h"
 #include "framework/controls/tab_control.h"
+#include "framework/menus/menubar.h"
 #include "program.h"
 #include "shell/css_application.h"
 #include "shell/css_main_window.h"
@@ -695,6 +696,13 @@ void Driver::topLevelAction() {
   }
   if (options_.customiseOnly && chance(90)) return openCustomiseDialog();
   StyleSheetWindow* sheet = frontSheet();
+  if (options_.textPalette && sheet != nullptr && chance(10)) {
+    // Posted as a click on the menu's item posts it, so that it is handled outside this tick.
+    note("choose Style Sheet Text");
+    const MenuItem* item = app_->menubar()->findMenuItem("Show Text Palette").second;
+    if (item != nullptr) PostMessageA(main->handle(), WM_COMMAND, WPARAM(item->id()), 0);
+    return;
+  }
   const std::size_t windows = app_->styleSheetWindows().size();
   const int roll = pick(100);
   if (sheet == nullptr || roll < 4) {

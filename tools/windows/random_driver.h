@@ -38,6 +38,9 @@ struct DriveOptions {
   // Only the toolbar's customise dialog: it is opened again whenever it is closed, and
   // `actions` counts the actions taken in it.
   bool customiseOnly = false;
+  // The Windows menu's Style Sheet Text is chosen at one top-level action in ten, so that the
+  // probe sees the text palette open and fill on the sheet.
+  bool textPalette = false;
   // Milliseconds between two probes of the main window.
   unsigned probeMilliseconds = 50;
   // Told of progress and of every fault as it is found; may be empty.

@@ -30,7 +30,7 @@ KvDragScrollList::KvDragScrollList(std::string name, const Options& options)
 
 void KvDragScrollList::mouseDown(Point where, Event& event) {
   auto pin = shared_from_this();
-  if (!isActive()) return;
+  if (!isActive() || followThumb(event)) return;
   const bool click = passPress(event);
   const bool moved = isOpen() && handle_ && processClick(where, event);
   if (click && !moved && isOpen() && window() && window()->isOpen()) postClick(event);

@@ -14,6 +14,10 @@ namespace {
 
 thread_local bool shortcutActive = false;
 
+// The longest text a control is made with; a control takes no more than 30,000 characters
+// before its limit is lifted.
+constexpr std::size_t kLongestCreationText = 30000;
+
 // The keys the native control moves the caret and scrolls with. Escape is never handed on:
 // a multi-line edit answers it by closing its parent window.
 constexpr int kControlKeys[] = {Key::kLeft,   Key::kRight,    Key::kUp,   Key::kDown, Key::kBackspace, Key::kDelete,
@@ -56,13 +60,14 @@ DWORD EditText::extendedStyle() const { return is3D() ? WS_EX_CLIENTEDGE : 0; }
 
 void EditText::open(Container& owner) {
   WindowItem::open(owner);
-  create("Edit", text_);
+  // The text a window is made with passes with a 16-bit count: a longer one (a large sheet's)
+  // arrives cut short, or makes no control at all, so it is given once the control is there.
+  const bool large = text_.size() > kLongestCreationText;
+  create("Edit", large ? std::string() : text_);
   if (!handle_) return;
   // No limit of the control's own: a paste is never cut short.
   send(EM_SETLIMITTEXT, 0);
-  // The text a window is made with passes with a 16-bit count of bytes: a longer one (a large
-  // sheet's) arrives cut short, and is given again whole.
-  if (text_.size() > 0x7FFF && nativeText().size() != text_.size()) send(WM_SETTEXT, 0, LPARAM(text_.c_str()));
+  if (large) send(WM_SETTEXT, 0, LPARAM(text_.c_str()));
   subclass(handle_);
 }
 

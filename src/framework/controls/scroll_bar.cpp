@@ -87,11 +87,18 @@ void ScrollBar::setActive(bool active) {
   EnableScrollBar(handle_, systemBar(), active ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
 }
 
+int thumbPlace(HWND window, int bar, WORD sixteenBits) {
+  SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+  // A message that no drag sent names a place the bar does not hold; it is taken as it is.
+  if (!GetScrollInfo(window, bar, &info) || WORD(info.nTrackPos) != sixteenBits) return sixteenBits;
+  return info.nTrackPos;
+}
+
 void ScrollBar::mouseDown(Point, Event& event) {
   if (!isActive()) return;
   const int part = event.wParamLo();
   if (part == SB_ENDSCROLL || part == SB_THUMBTRACK) return;
-  if (part == SB_THUMBPOSITION) setPosition(event.wParamHi());
+  if (part == SB_THUMBPOSITION) setPosition(thumbPlace(handle_, systemBar(), event.wParamHi()));
   postClick(event, part);
 }
 

@@ -8,6 +8,10 @@
 
 namespace qw {
 
+// Where the thumb of the window's bar (SB_CTL, SB_VERT or SB_HORZ) was moved to: a scroll
+// message holds it in 16 bits, which lose the place past 65,535; the bar holds it whole.
+int thumbPlace(HWND window, int bar, WORD sixteenBits);
+
 class ScrollBar : public NativeControl {
  public:
   enum class Bar { OwnHorizontal = 0, OwnVertical = 1, OwnerHorizontal = 2, OwnerVertical = 3 };

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "framework/app/application.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/media/printer.h"
 #include "framework/windows/window.h"
 
@@ -155,6 +156,19 @@ ItemValue ScrollList::value() const { return textsAt(items(), selection()); }
 void ScrollList::setValue(const ItemValue& value) {
   const Rows* texts = std::get_if<Rows>(&value);
   setSelection(texts ? rowsOf(items_, *texts) : RowNumbers{});
+}
+
+void ScrollList::mouseDown(Point where, Event& event) {
+  if (!followThumb(event)) WindowItem::mouseDown(where, event);
+}
+
+bool ScrollList::followThumb(Event& event) {
+  if (event.type() != EventType::VScroll || event.hwnd() != handle_) return false;
+  const int part = event.wParamLo();
+  if (part != SB_THUMBTRACK && part != SB_THUMBPOSITION) return false;
+  send(LB_SETTOPINDEX, WPARAM(std::max(thumbPlace(handle_, SB_VERT, WORD(event.wParamHi())), 0)));
+  event.setResult(0);
+  return true;
 }
 
 void ScrollList::scrollToRow(int n) {

@@ -78,9 +78,13 @@ class ScrollList : public NativeControl {
   bool processKey(Key, Event& event) override { return passToControl(event); }
   bool specialKey(Key key, Event& event) override;
   void onCommand(Event& event) override;
+  void mouseDown(Point where, Event& event) override;
 
  protected:
   void fill();
+  // A move of the scroll bar's thumb shows the row it points at, past 65,535 rows too, where
+  // the control would go by the message's 16-bit number. True when the event was one.
+  bool followThumb(Event& event);
 
   Rows items_;
   RowNumbers selection_;

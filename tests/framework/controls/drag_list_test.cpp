@@ -151,6 +151,27 @@ TEST_F(DragList, SmallMovesAndTheScrollBarsBandMoveNothing) {
   EXPECT_EQ(window->list->whichItem({5, 4}), 0) << "an empty list";
 }
 
+// The thumb dragged to the bottom of a list of more rows than a 16-bit number counts shows
+// the last rows, while dragging and once let go; so does a drag back to the middle.
+TEST_F(DragList, TheThumbReachesEveryRowOfALongList) {
+  Rows rows;
+  for (int i = 1; i <= 100000; ++i) rows.push_back("row " + std::to_string(i));
+  window->list->setItems(rows);
+  const HWND list = window->list->handle();
+  RECT client{};
+  GetClientRect(list, &client);
+  const int visible = int(client.bottom / SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+  const int bar = client.right + GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+  const auto top = [&] { return int(SendMessageA(list, LB_GETTOPINDEX, 0, 0)) + 1; };
+  drag({bar, arrow + 3}, {bar, client.bottom - 2});
+  EXPECT_GE(top(), 100000 - visible) << "the last rows show";
+  EXPECT_TRUE(window->moves.empty());
+  drag({bar, client.bottom - arrow - 3}, {bar, client.bottom / 2});
+  EXPECT_GT(top(), 40000);
+  EXPECT_LT(top(), 60000);
+}
+
 // While a row is dragged the list's owner hears nothing: the press reports itself once it
 // has ended, as a click after a small move or a quick click, and a drop through the move.
 TEST_F(DragList, ThePressReportsOnlyOnceTheButtonIsUp) {

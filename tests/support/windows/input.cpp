@@ -220,8 +220,9 @@ void moveMouseAway() {
 }
 
 namespace {
-
-bool runXdotool(std::string line) {
+// Starts the display's input tool with the arguments; false when it could not start.
+bool startDisplayTool(const std::string& arguments) {
+  std::string line = "/usr/bin/xdotool " + arguments;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -232,15 +233,23 @@ bool runXdotool(std::string line) {
   CloseHandle(process.hProcess);
   return true;
 }
-
 }  // namespace
 
 bool clickOnDisplay(POINT screen, bool twice) {
-  return runXdotool("/usr/bin/xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
-                    (twice ? " click --repeat 2 --delay 80 1" : " click 1"));
+  return startDisplayTool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
+                          (twice ? " click --repeat 2 --delay 80 1" : " click 1"));
 }
 
-bool keysOnDisplay(const std::string& keys) { return runXdotool("/usr/bin/xdotool key --delay 100 " + keys); }
+bool dragOnDisplay(POINT from, POINT to) {
+  const auto at = [](POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+  // A hand's drag: pressed, moved in steps while held, let go where it ends.
+  std::string moves = "mousemove " + at(from) + " mousedown 1";
+  for (int step = 1; step <= 8; ++step)
+    moves += " sleep 0.05 mousemove " + at({from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+  return startDisplayTool(moves + " sleep 0.1 mouseup 1");
+}
+
+bool keysOnDisplay(std::string_view keys) { return startDisplayTool("key --delay 100 " + std::string(keys)); }
 
 std::string windowText(HWND window) {
   const int length = GetWindowTextLengthA(window);

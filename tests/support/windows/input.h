@@ -56,9 +56,11 @@ void moveMouseAway();
 // windows by the display's own stacking, which a click sent with SendInput skips. Returns
 // once the tool has started; false when it could not. Twice: a double click.
 bool clickOnDisplay(POINT screen, bool twice = false);
-// Keys given to the display itself, as xdotool names them ("alt+p p"), as a user's keys
-// come in. Returns once the tool has started; false when it could not.
-bool keysOnDisplay(const std::string& keys);
+// A drag with the left button from one point of the screen to another, given the same way.
+bool dragOnDisplay(POINT from, POINT to);
+// Keys given to the display the same way, to the window that has the keyboard, named as the
+// display's tool names them ("alt+p p"), a tenth of a second apart as a user's keys come in.
+bool keysOnDisplay(std::string_view keys);
 
 std::string windowText(HWND window);
 // What the screen shows inside a rectangle of the window's client area: the pixels that
