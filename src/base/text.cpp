@@ -36,6 +36,16 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && equalsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
+std::size_t sameStart(std::string_view a, std::string_view b) {
+  return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+}
+
+std::size_t sameEnd(std::string_view a, std::string_view b, std::size_t start) {
+  std::size_t same = 0;
+  while (same < a.size() - start && same < b.size() - start && a[a.size() - 1 - same] == b[b.size() - 1 - same]) ++same;
+  return same;
+}
+
 std::size_t countByte(std::string_view text, char c) {
   // Eight bytes at a time: a byte of `x` is zero where the byte stands, and the high bit of
   // each byte of `other` is set where it does not.

@@ -51,6 +51,10 @@ inline std::size_t findFirstOf(std::string_view text, const ByteSet& set, std::s
 
 // How often the byte stands in the text.
 std::size_t countByte(std::string_view text, char c);
+// How many bytes two texts share at their start; and at their end, within what follows
+// the first `start` bytes of each: together, what a change from one to the other left alone.
+std::size_t sameStart(std::string_view a, std::string_view b);
+std::size_t sameEnd(std::string_view a, std::string_view b, std::size_t start);
 
 std::string lowercase(std::string_view text);
 std::string uppercase(std::string_view text);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/text.h"
 #include "framework/app/application.h"
 #include "framework/app/clipboard.h"
 #include "framework/app/desktop.h"
@@ -176,16 +177,12 @@ void CssTextPalette::keepingView(const std::function<void()>& change) {
 
 void CssTextPalette::setText(std::string_view text) {
   const std::string old = std::exchange(wanted_, std::string(text));
-  const std::size_t same = static_cast<std::size_t>(
-      std::mismatch(old.begin(), old.end(), wanted_.begin(), wanted_.end()).first - old.begin());
+  const std::size_t same = sameStart(old, wanted_);
   if (same < filled_) {
     // Where the change ends in the old text: a change inside what is shown keeps the rest of
     // it shown, one that runs past it shows the new text up to the change.
-    std::size_t sameEnd = 0;
-    while (sameEnd < old.size() - same && sameEnd < wanted_.size() - same &&
-           old[old.size() - 1 - sameEnd] == wanted_[wanted_.size() - 1 - sameEnd])
-      ++sameEnd;
-    filled_ = old.size() - sameEnd <= filled_ ? filled_ + wanted_.size() - old.size() : same;
+    const std::size_t sameAtEnd = sameEnd(old, wanted_, same);
+    filled_ = old.size() - sameAtEnd <= filled_ ? filled_ + wanted_.size() - old.size() : same;
     // Only what changed: the whole text of a large sheet took the control a third of a
     // second to lay out, at every selection and every change.
     keepingView([&] { text_->changeText(std::string_view(wanted_).substr(0, filled_)); });

@@ -73,6 +73,20 @@ TEST(TextHelpers, WhitespaceCaseAndReplacement) {
     EXPECT_EQ(countByte(text, ';'), count) << text;
   }
   EXPECT_EQ(countByte("\xBB\xBB;\xBB\xBB\xBB\xBB\xBB\xBB\xBB", '\xBB'), 9u);
+  // What a change left alone at each end; the end never reaches into the start it shares.
+  struct Change {
+    std::string_view from, to;
+    std::size_t start, end;
+  };
+  for (const auto& [from, to, start, end] : std::initializer_list<Change>{{"", "", 0, 0},
+                                                                          {"color: red", "color: blue", 7, 0},
+                                                                          {"a { 10px }", "a { 12px }", 5, 4},
+                                                                          {"aa", "aaa", 2, 0},
+                                                                          {"abc", "", 0, 0},
+                                                                          {"xab", "ab", 0, 2}}) {
+    EXPECT_EQ(sameStart(from, to), start) << from << " to " << to;
+    EXPECT_EQ(sameEnd(from, to, start), end) << from << " to " << to;
+  }
 }
 
 TEST(FillTemplate, FillsInOnePass) {

@@ -89,16 +89,12 @@ void EditText::setText(std::string_view text) {
 void EditText::changeText(std::string_view text) {
   if (!handle_) return setText(text);
   const std::string shown = nativeText();
-  const std::size_t same = static_cast<std::size_t>(
-      std::mismatch(shown.begin(), shown.end(), text.begin(), text.end()).first - shown.begin());
+  const std::size_t same = sameStart(shown, text);
   if (same == shown.size() && same == text.size()) return;
-  std::size_t sameEnd = 0;
-  while (sameEnd < shown.size() - same && sameEnd < text.size() - same &&
-         shown[shown.size() - 1 - sameEnd] == text[text.size() - 1 - sameEnd])
-    ++sameEnd;
+  const std::size_t sameAtEnd = sameEnd(shown, text, same);
   // Positions are bytes: the field holds the text in the ANSI code page, one byte a character.
-  const std::string part(text.substr(same, text.size() - same - sameEnd));
-  send(EM_SETSEL, WPARAM(same), LPARAM(shown.size() - sameEnd));
+  const std::string part(text.substr(same, text.size() - same - sameAtEnd));
+  send(EM_SETSEL, WPARAM(same), LPARAM(shown.size() - sameAtEnd));
   send(EM_REPLACESEL, FALSE, LPARAM(part.c_str()));
   text_ = std::string(text);
 }
