@@ -292,20 +292,23 @@ TEST(ShippedKeyboardJourney, ThePageShownTakesTheKeyboardOfThePageThatLeft) {
       },
       60000))
       << "the statement list has the keyboard, the splash gone";
-  ASSERT_TRUE(keysOnDisplay("alt+p m Tab Tab"));
+  ASSERT_TRUE(keysOnDisplayAndWait("alt+p m Tab Tab"));
   ASSERT_TRUE(poll([&] { return focusedKind(main) == "ComboBox"; })) << "the Margin page's first popup";
-  ASSERT_TRUE(keysOnDisplay("alt+p p"));
+  ASSERT_TRUE(keysOnDisplayAndWait("alt+p p"));
   ASSERT_TRUE(poll([&] { return focusedKind(main) == "Edit"; }))
       << "the Padding page's first field, not " << focusedKind(main);
-  ASSERT_TRUE(keysOnDisplay("7 Tab ctrl+s"));
+  ASSERT_TRUE(keysOnDisplayAndWait("7 Tab ctrl+s"));
   EXPECT_TRUE(poll([&] { return folder.read("a.css").find("padding: 7px") != std::string::npos; }))
       << folder.read("a.css");
 
-  ASSERT_TRUE(keysOnDisplay("alt+p m Tab Tab"));
+  ASSERT_TRUE(keysOnDisplayAndWait("alt+p m Tab Tab"));
   ASSERT_TRUE(poll([&] { return focusedKind(main) == "ComboBox"; }));
-  ASSERT_TRUE(keysOnDisplay("alt+r Return"));
+  ASSERT_TRUE(keysOnDisplayAndWait("alt+r Return"));
   EXPECT_TRUE(poll([&] { return focusedKind(main) == "ListBox"; }))
       << "Preview > Preview Style: the statement list, not " << focusedKind(main);
+  // Closed as a user closes it: nothing of it is left for the next journey.
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(program.endsWithin(30000));
 }
 
 }  // namespace

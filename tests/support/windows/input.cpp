@@ -1,5 +1,6 @@
 #include "support/windows/input.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -220,18 +221,21 @@ void moveMouseAway() {
 }
 
 namespace {
-// Starts the display's input tool with the arguments; false when it could not start.
-bool startDisplayTool(const std::string& arguments) {
-  std::string line = "/usr/bin/xdotool " + arguments;
+// Starts a program of the host with its command line; false when it could not start.
+bool startHostProgram(const char* program, std::string line) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA("Z:\\usr\\bin\\xdotool", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
+  if (!CreateProcessA(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return false;
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return true;
+}
+
+// Starts the display's input tool with the arguments; false when it could not start.
+bool startDisplayTool(const std::string& arguments) {
+  return startHostProgram("Z:\\usr\\bin\\xdotool", "/usr/bin/xdotool " + arguments);
 }
 }  // namespace
 
@@ -250,6 +254,24 @@ bool dragOnDisplay(POINT from, POINT to) {
 }
 
 bool keysOnDisplay(std::string_view keys) { return startDisplayTool("key --delay 100 " + std::string(keys)); }
+
+bool keysOnDisplayAndWait(std::string_view keys, DWORD milliseconds) {
+  // The host's shell marks the end with a file, since Wine does not tell when a host program ends.
+  static int sent = 0;
+  const std::string marker = "/tmp/qw-keys-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++sent);
+  std::string windowsMarker = "Z:" + marker;
+  std::replace(windowsMarker.begin(), windowsMarker.end(), '/', '\\');
+  if (!startHostProgram("Z:\\bin\\sh", "/bin/sh -c \"/usr/bin/xdotool key --delay 100 " + std::string(keys) +
+                                           "; touch " + marker + "\""))
+    return false;
+  const DWORD started = GetTickCount();
+  while (GetFileAttributesA(windowsMarker.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (GetTickCount() - started > milliseconds) return false;
+    Sleep(20);
+  }
+  DeleteFileA(windowsMarker.c_str());
+  return true;
+}
 
 std::string windowText(HWND window) {
   const int length = GetWindowTextLengthA(window);

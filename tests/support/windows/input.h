@@ -61,6 +61,9 @@ bool dragOnDisplay(POINT from, POINT to);
 // Keys given to the display the same way, to the window that has the keyboard, named as the
 // display's tool names them ("alt+p p"), a tenth of a second apart as a user's keys come in.
 bool keysOnDisplay(std::string_view keys);
+// The same, returning once the last key has been given: for a journey that drives a program of
+// its own, whose keys must not reach the next journey's windows. It runs no loop meanwhile.
+bool keysOnDisplayAndWait(std::string_view keys, DWORD milliseconds = 10000);
 
 std::string windowText(HWND window);
 // What the screen shows inside a rectangle of the window's client area: the pixels that
