@@ -309,10 +309,8 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
   mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "pressed";
   EXPECT_TRUE(pad->button_->hasCapture());
-  mouseEvent(view, {150, 150}, 0);
-  ASSERT_TRUE(waitFor([&] { return !pad->button_->isInverted(); })) << "follows the pointer out";
-  mouseEvent(view, {30, 30}, 0);
-  ASSERT_TRUE(waitFor([&] { return pad->button_->isInverted(); })) << "and back in";
+  ASSERT_TRUE(moveUntil(view, {150, 150}, [&] { return !pad->button_->isInverted(); })) << "follows the pointer out";
+  ASSERT_TRUE(moveUntil(view, {30, 30}, [&] { return pad->button_->isInverted(); })) << "and back in";
   mouseEvent(view, {30, 30}, MOUSEEVENTF_LEFTUP);
   ASSERT_TRUE(waitFor([&] { return pad->clicks == 1; }));
   EXPECT_FALSE(pad->button_->isInverted());
@@ -336,8 +334,7 @@ TEST(GraphicItems, AButtonActsOnlyWhenReleasedOverItAfterItsOwnPress) {
   mouseEvent(view, {36, 36}, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(waitFor([&] { return pad->button_->hasCapture(); }));
   ReleaseCapture();
-  mouseEvent(view, {34, 34}, 0);
-  ASSERT_TRUE(waitFor([&] { return !pad->button_->hasCapture() && !pad->button_->isInverted(); }));
+  ASSERT_TRUE(moveUntil(view, {34, 34}, [&] { return !pad->button_->hasCapture() && !pad->button_->isInverted(); }));
   mouseEvent(view, {34, 34}, MOUSEEVENTF_LEFTUP);
   pump(50);
   EXPECT_EQ(pad->clicks, 1);

@@ -139,6 +139,15 @@ void mouseEvent(HWND window, POINT client, DWORD buttons) {
   send(inputs);
 }
 
+bool moveUntil(HWND window, POINT client, const std::function<bool()>& condition, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  do {
+    mouseEvent(window, client, 0);
+    if (waitFor(condition, 1000)) return true;
+  } while (GetTickCount() - start < milliseconds);
+  return false;
+}
+
 POINT centreOf(HWND control) {
   RECT r{};
   GetClientRect(control, &r);

@@ -36,6 +36,11 @@ void rightClickAt(HWND window, POINT client);
 // One mouse event at a point of the window's client area: a move (no buttons), or a press
 // or release such as MOUSEEVENTF_LEFTDOWN.
 void mouseEvent(HWND window, POINT client, DWORD buttons);
+// Moves the pointer to a point of the window's client area and waits until the condition
+// holds, moving it there again each second meanwhile: the display now and then replays an
+// earlier move after a later one, which puts the pointer back where it was. False after the limit.
+[[nodiscard]] bool moveUntil(HWND window, POINT client, const std::function<bool()>& condition,
+                             DWORD milliseconds = 10000);
 // The middle of a control's client area; of a row of a list box, from 1.
 POINT centreOf(HWND control);
 POINT rowCentre(HWND list, int row);
