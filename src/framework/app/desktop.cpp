@@ -167,6 +167,18 @@ LRESULT CALLBACK dropStrayPresses(int code, WPARAM message, LPARAM info) {
   return CallNextHookEx(nullptr, code, message, info);
 }
 
+// Sees each message sent to a window of the thread before its procedure does. The display
+// raises the top-level window that takes the keyboard over every other, the floating windows
+// too, while the system keeps its order: a click into a list or a field of the main window
+// would leave it over them on the screen, with no activation or placing to stack them again.
+LRESULT CALLBACK restackOnFocus(int code, WPARAM sender, LPARAM info) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(info);
+  if (code == HC_ACTION && sent->message == WM_SETFOCUS) {
+    if (Desktop* theDesktop = desktop()) theDesktop->keyboardTaken(sent->hwnd);
+  }
+  return CallNextHookEx(nullptr, code, sender, info);
+}
+
 bool isTopmost(HWND window) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 // Puts the window in front of every other, then into its layer, in the system's order of
@@ -189,6 +201,7 @@ void Desktop::open() {
   registerWindowClass(className_);
   windowProcedure_ = kitWindowProcedure;
   strayPresses_.reset(SetWindowsHookExA(WH_MOUSE, dropStrayPresses, nullptr, GetCurrentThreadId()));
+  focusMoves_.reset(SetWindowsHookExA(WH_CALLWNDPROC, restackOnFocus, nullptr, GetCurrentThreadId()));
   InitCommonControls();
   if (Application* app = application()) app->openMainWindow();
 }
@@ -203,6 +216,7 @@ void Desktop::close() {
   if (windowProcedure_ != nullptr) UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));
   windowProcedure_ = nullptr;
   strayPresses_.reset();
+  focusMoves_.reset();
 }
 
 void Desktop::addWindow(std::shared_ptr<DesktopWindow> window) {
@@ -280,6 +294,11 @@ void Desktop::restackFloaters() {
   for (HWND h : floaters) stackOnTop(h, !dialogUp);
   for (auto h = over.rbegin(); h != over.rend(); ++h) stackOnTop(*h, isTopmost(*h));
   restacking_ = false;
+}
+
+void Desktop::keyboardTaken(HWND window) {
+  const std::shared_ptr<DesktopWindow> main = mainWindow();
+  if (!restacking_ && main && GetAncestor(window, GA_ROOT) == main->handle()) restackFloaters();
 }
 
 void Desktop::windowPlaced(HWND window) {

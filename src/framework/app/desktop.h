@@ -88,6 +88,10 @@ class Desktop : public Responder {
   // that): when it is the main window, the display may have raised it over the floating
   // windows without the system's order changing, so a restack is posted, once until it runs.
   void windowPlaced(HWND window);
+  // The window has just taken the keyboard. The display has raised its top-level window with
+  // it: when that is the main window, the floating windows are stacked over it again at once,
+  // before they are seen under it.
+  void keyboardTaken(HWND window);
 
   // The registered window that owns the handle: the handle itself or its nearest registered
   // ancestor; null when none does.
@@ -159,6 +163,9 @@ class Desktop : public Responder {
   // Drops the presses that the system hands to another window of the program than the one
   // under the pointer, while the desktop is open.
   HookHandle strayPresses_;
+  // Stacks the floating windows again when the keyboard moves into the main window, while the
+  // desktop is open.
+  HookHandle focusMoves_;
   int nextId_ = 4;
   std::set<int> releasedIds_;
 };

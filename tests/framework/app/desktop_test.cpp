@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "support/windows/test_application.h"
 
@@ -138,6 +139,61 @@ TEST(Desktop, IdsStayBelowTheMdiRangeAndAreReused) {
   desktop.releaseId(100);
   EXPECT_EQ(desktop.uniqueId(), 100);
   EXPECT_EQ(desktop.uniqueId(), std::nullopt);
+}
+
+// The display raises the window that takes the keyboard over every other, the floating ones
+// too, while the system keeps its order. A field of the main window that takes it, by a click
+// or from the program, leaves the palette over the main window in sight all the same.
+TEST(Desktop, APaletteStaysInSightWhenAFieldOfTheMainWindowTakesTheKeyboard) {
+  TestApplication app(testing::recordingOptions());
+  const HWND main = app.main->handle();
+  MoveWindow(main, 40, 40, 560, 320, TRUE);
+  const auto field = [main](int top) {
+    return CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "text", WS_CHILD | WS_VISIBLE, 10, top, 160, 24, main, nullptr,
+                           nullptr, nullptr);
+  };
+  const HWND fields[] = {field(10), field(50)};
+  // A white palette over a black main window, so that the screen tells which of the two it shows.
+  const auto paintWith = [](TestWindow& window, int brush) {
+    window.validatePaint = false;
+    window.onEvent = [brush](const std::string& call, Event& event) {
+      if (call != "update") return;
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(event.hwnd(), &paint);
+      FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(brush)));
+      EndPaint(event.hwnd(), &paint);
+    };
+  };
+  paintWith(*app.main, BLACK_BRUSH);
+  InvalidateRect(main, nullptr, TRUE);
+  auto palette = app.openWindow({.name = "Palette", .floating = true});
+  paintWith(*palette, WHITE_BRUSH);
+  app.desktop()->addFloating(palette);
+  MoveWindow(palette->handle(), 360, 90, 200, 160, TRUE);
+  ASSERT_TRUE(testing::bringToFront(main));
+  testing::focus(fields[0]);
+  PostMessageA(main, kRestackFloatersMessage, 0, 0);
+  RECT client{};
+  GetClientRect(palette->handle(), &client);
+  const auto paletteInSight = [&] { return testing::shownOnScreen(palette->handle(), client); };
+  ASSERT_TRUE(testing::waitFor(paletteInSight)) << "the palette is drawn over the main window";
+
+  for (const bool click : {true, false}) {
+    SCOPED_TRACE(click ? "a click" : "the program");
+    const HWND next = GetFocus() == fields[0] ? fields[1] : fields[0];
+    if (click)
+      testing::clickAt(next, testing::centreOf(next));
+    else
+      SetFocus(next);
+    ASSERT_TRUE(testing::waitFor([next] { return GetFocus() == next; }));
+    testing::settle();
+    // Where the main window is raised over the palette, the screen shows the palette's pixels
+    // until the main window draws itself there; it may show the main window for a moment.
+    (void)testing::waitFor([&] { return !paletteInSight(); }, 1000);
+    EXPECT_TRUE(testing::waitFor(paletteInSight, 3000)) << "the palette is in sight";
+  }
+  app.desktop()->removeFloating(*palette);
+  palette->dismiss();
 }
 
 TEST(Desktop, TheScreenAndDrawingOnIt) {
