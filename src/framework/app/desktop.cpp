@@ -167,16 +167,27 @@ LRESULT CALLBACK dropStrayPresses(int code, WPARAM message, LPARAM info) {
   return CallNextHookEx(nullptr, code, message, info);
 }
 
-// Sees each message sent to a window of the thread before its procedure does. The display
-// raises the top-level window that takes the keyboard over every other, the floating windows
-// too, while the system keeps its order: a click into a list or a field of the main window
-// would leave it over them on the screen, with no activation or placing to stack them again.
+// The display raises the top-level window that takes the keyboard over every other, the
+// floating windows too, while the system keeps its order: a click into a list or a field of
+// the main window would leave it over them on the screen, with no activation or placing to
+// stack them again. The system tells of a move of the keyboard before it makes it, and the
+// display raises the window as it does; the window that takes the keyboard is told after. So a
+// move into the main window puts a hook on the messages sent to the thread's windows until
+// that one is told: a hook of that kind costs every message sent while it is there.
 LRESULT CALLBACK restackOnFocus(int code, WPARAM sender, LPARAM info) {
+  const LRESULT result = CallNextHookEx(nullptr, code, sender, info);
   const auto* sent = reinterpret_cast<const CWPSTRUCT*>(info);
   if (code == HC_ACTION && sent->message == WM_SETFOCUS) {
     if (Desktop* theDesktop = desktop()) theDesktop->keyboardTaken(sent->hwnd);
   }
-  return CallNextHookEx(nullptr, code, sender, info);
+  return result;
+}
+
+LRESULT CALLBACK watchFocusMoves(int code, WPARAM window, LPARAM info) {
+  if (code == HCBT_SETFOCUS) {
+    if (Desktop* theDesktop = desktop()) theDesktop->keyboardMoving(reinterpret_cast<HWND>(window));
+  }
+  return CallNextHookEx(nullptr, code, window, info);
 }
 
 bool isTopmost(HWND window) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
@@ -201,7 +212,6 @@ void Desktop::open() {
   registerWindowClass(className_);
   windowProcedure_ = kitWindowProcedure;
   strayPresses_.reset(SetWindowsHookExA(WH_MOUSE, dropStrayPresses, nullptr, GetCurrentThreadId()));
-  focusMoves_.reset(SetWindowsHookExA(WH_CALLWNDPROC, restackOnFocus, nullptr, GetCurrentThreadId()));
   InitCommonControls();
   if (Application* app = application()) app->openMainWindow();
 }
@@ -217,6 +227,7 @@ void Desktop::close() {
   windowProcedure_ = nullptr;
   strayPresses_.reset();
   focusMoves_.reset();
+  focusArrival_.reset();
 }
 
 void Desktop::addWindow(std::shared_ptr<DesktopWindow> window) {
@@ -241,13 +252,19 @@ bool Desktop::removeWindow(const DesktopWindow& window) {
 }
 
 void Desktop::addFloating(std::shared_ptr<DesktopWindow> window) {
-  if (window) floating_.push_back(std::move(window));
+  if (!window) return;
+  floating_.push_back(std::move(window));
+  if (!focusMoves_) focusMoves_.reset(SetWindowsHookExA(WH_CBT, watchFocusMoves, nullptr, GetCurrentThreadId()));
 }
 
 bool Desktop::removeFloating(const DesktopWindow& window) {
   const auto found = std::find_if(floating_.begin(), floating_.end(), sameWindow(window));
   if (found == floating_.end()) return false;
   floating_.erase(found);
+  if (floating_.empty()) {
+    focusMoves_.reset();
+    focusArrival_.reset();
+  }
   return true;
 }
 
@@ -296,9 +313,22 @@ void Desktop::restackFloaters() {
   restacking_ = false;
 }
 
-void Desktop::keyboardTaken(HWND window) {
+bool Desktop::inMainWindow(HWND window) const {
   const std::shared_ptr<DesktopWindow> main = mainWindow();
-  if (!restacking_ && main && GetAncestor(window, GA_ROOT) == main->handle()) restackFloaters();
+  return window != nullptr && main && GetAncestor(window, GA_ROOT) == main->handle();
+}
+
+void Desktop::keyboardMoving(HWND window) {
+  if (focusArrival_ || !inMainWindow(window)) return;
+  const bool shown = std::any_of(floating_.begin(), floating_.end(), [](const auto& floater) {
+    return floater->handle() != nullptr && IsWindowVisible(floater->handle());
+  });
+  if (shown) focusArrival_.reset(SetWindowsHookExA(WH_CALLWNDPROC, restackOnFocus, nullptr, GetCurrentThreadId()));
+}
+
+void Desktop::keyboardTaken(HWND window) {
+  focusArrival_.reset();
+  if (!restacking_ && inMainWindow(window)) restackFloaters();
 }
 
 void Desktop::windowPlaced(HWND window) {

@@ -88,6 +88,9 @@ class Desktop : public Responder {
   // that): when it is the main window, the display may have raised it over the floating
   // windows without the system's order changing, so a restack is posted, once until it runs.
   void windowPlaced(HWND window);
+  // The keyboard is about to move to the window: when it lies in the main window and a
+  // floating window is shown, the desktop watches for the window to be told it has it.
+  void keyboardMoving(HWND window);
   // The window has just taken the keyboard. The display has raised its top-level window with
   // it: when that is the main window, the floating windows are stacked over it again at once,
   // before they are seen under it.
@@ -152,6 +155,9 @@ class Desktop : public Responder {
   std::unique_ptr<ScreenDrawing> setUpDrawing() const;
 
  private:
+  // Whether the window is the main window or lies inside it.
+  bool inMainWindow(HWND window) const;
+
   WindowList windows_;
   WindowList floating_;
   bool modal_ = false;
@@ -163,9 +169,10 @@ class Desktop : public Responder {
   // Drops the presses that the system hands to another window of the program than the one
   // under the pointer, while the desktop is open.
   HookHandle strayPresses_;
-  // Stacks the floating windows again when the keyboard moves into the main window, while the
-  // desktop is open.
+  // Sees the keyboard about to move, while a floating window is open; and, from a move into the
+  // main window until the window that takes it is told, the messages sent to the thread's windows.
   HookHandle focusMoves_;
+  HookHandle focusArrival_;
   int nextId_ = 4;
   std::set<int> releasedIds_;
 };
