@@ -191,4 +191,10 @@ void Journey::choose(std::string_view item) {
   settle();
 }
 
+HWND Journey::openTextPalette() {
+  choose("Show Text Palette");
+  const auto palettes = app().desktop()->findFloaters("Text Palette");
+  return palettes.size() == 1 ? palettes.front()->handle() : nullptr;
+}
+
 }  // namespace qw::testing

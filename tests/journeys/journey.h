@@ -58,6 +58,8 @@ class Journey : public ::testing::Test {
   bool enabled(std::string_view item);
   // Chooses a menu item as a click in its menu would.
   void choose(std::string_view item);
+  // Opens the text palette from its menu; its window, or null unless exactly one is open.
+  HWND openTextPalette();
 
   TemporaryFolder folder;
   RegistrySandbox registry;

@@ -172,10 +172,8 @@ TEST_F(Journey, TheTextPaletteStaysInSightWhileTheSheetsTakeTurns) {
   choose("New");
   ASSERT_EQ(app().styleSheetWindows().size(), 2u);
   choose("Tile Vertical");
-  choose("Show Text Palette");
-  const auto palettes = app().desktop()->findFloaters("Text Palette");
-  ASSERT_EQ(palettes.size(), 1u);
-  const HWND palette = palettes.front()->handle();
+  const HWND palette = openTextPalette();
+  ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
 
   const HWND desktopWindow = GetDesktopWindow();
@@ -228,10 +226,8 @@ RECT overlapIn(HWND window, HWND over) {
 // meet, and once it closes the palette is seen there again.
 TEST_F(Journey, TheMenuOpensOverTheActivePalette) {
   start(folder.file("a.css", kSheet));
-  choose("Show Text Palette");
-  const auto palettes = app().desktop()->findFloaters("Text Palette");
-  ASSERT_EQ(palettes.size(), 1u);
-  const HWND palette = palettes.front()->handle();
+  const HWND palette = openTextPalette();
+  ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(bringToFront(palette));
   ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
 
@@ -268,10 +264,8 @@ TEST_F(Journey, TheMenuOpensOverTheActivePalette) {
 TEST_F(Journey, AModalEditorStandsOverThePalette) {
   start(folder.file("a.css", kSheet));
   clickStatement(1);
-  choose("Show Text Palette");
-  const auto palettes = app().desktop()->findFloaters("Text Palette");
-  ASSERT_EQ(palettes.size(), 1u);
-  const HWND palette = palettes.front()->handle();
+  const HWND palette = openTextPalette();
+  ASSERT_NE(palette, nullptr);
   // Where the editor will open: the middle of the screen.
   RECT at{};
   GetWindowRect(palette, &at);
@@ -315,10 +309,8 @@ TEST_F(Journey, AModalEditorStandsOverThePalette) {
 TEST_F(Journey, TheQuestionsOfASheetHideThePaletteWhileTheyAreUp) {
   start(folder.file("a.css", kSheet));
   clickStatement(1);
-  choose("Show Text Palette");
-  const auto palettes = app().desktop()->findFloaters("Text Palette");
-  ASSERT_EQ(palettes.size(), 1u);
-  const HWND palette = palettes.front()->handle();
+  const HWND palette = openTextPalette();
+  ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(waitFor([&] { return shownOnScreen(palette, clientOf(palette)); })) << "the palette is drawn";
   const auto questionUp = [&](const char* button) {
     return until([button] { return inModal(button)() != nullptr && inModal(button)()->isVisible(); });
@@ -748,10 +740,8 @@ TEST_F(Journey, AClickOnAPaletteGoesToThePaletteAloneWhileTheMenuBarIsHighlighte
   }
   choose("Tile Vertical");
   clickStatement(2);
-  choose("Show Text Palette");
-  const auto palettes = desktop()->findFloaters("Text Palette");
-  ASSERT_EQ(palettes.size(), 1u);
-  const HWND palette = palettes.front()->handle();
+  const HWND palette = openTextPalette();
+  ASSERT_NE(palette, nullptr);
   const HWND front = frontSheetWindow()->handle();
   HWND back = nullptr;
   for (const auto& other : app().styleSheetWindows())
@@ -840,10 +830,8 @@ bool chosenColourIs(HWND dialog, UINT red, UINT green, UINT blue) {
 TEST_F(Journey, TheSystemsDialogsTakeTheClicksOverAPalette) {
   start(folder.file("a.css", "H1 {color: blue}\r\n\r\nP {font-family: serif}\r\n"));
   clickStatement(1);
-  choose("Show Text Palette");
-  const auto palettes = desktop()->findFloaters("Text Palette");
-  ASSERT_EQ(palettes.size(), 1u);
-  const HWND palette = palettes.front()->handle();
+  const HWND palette = openTextPalette();
+  ASSERT_NE(palette, nullptr);
   RECT atFirst{};
   GetWindowRect(palette, &atFirst);
   // Moved and widened by the user to lie under the colour dialog's colours and its buttons,
@@ -908,10 +896,8 @@ TEST_F(Journey, TheSystemsDialogsTakeTheClicksOverAPalette) {
 TEST_F(Journey, TheFirstClickOnAPaletteAfterTheMenuBarIsThePalettes) {
   start(folder.file("a.css", kSheet));
   clickStatement(1);
-  choose("Show Text Palette");
-  const auto palettes = desktop()->findFloaters("Text Palette");
-  ASSERT_EQ(palettes.size(), 1u);
-  const HWND palette = palettes.front()->handle();
+  const HWND palette = openTextPalette();
+  ASSERT_NE(palette, nullptr);
   // Moved right of the statement list, over the toolbar and the sheet's page.
   RECT frame{};
   GetWindowRect(palette, &frame);

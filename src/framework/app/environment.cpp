@@ -43,9 +43,14 @@ bool Environment::startProgram(const std::string& program, const std::string& co
   if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr, nullptr,
                       &startup, &process))
     return false;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  releaseStartedProcess(process);
   return true;
+}
+
+void releaseStartedProcess(const PROCESS_INFORMATION& process) {
+  const auto names = [](DWORD named, DWORD started) { return named != 0 && named == started; };
+  if (process.hThread && names(GetThreadId(process.hThread), process.dwThreadId)) CloseHandle(process.hThread);
+  if (process.hProcess && names(GetProcessId(process.hProcess), process.dwProcessId)) CloseHandle(process.hProcess);
 }
 
 bool Environment::openWithShell(HWND owner, const std::string& document) const {

@@ -39,4 +39,10 @@ struct Environment {
   [[nodiscard]] bool openWithShell(HWND owner, const std::string& document) const;
 };
 
+// Closes the handles of a process just started, each only when it names the process or thread
+// that the start reported. Wine starts a program of the host (a Unix executable) with neither,
+// and fills both in from memory of its own: such a value may name another handle of this
+// process, as the standard output once was.
+void releaseStartedProcess(const PROCESS_INFORMATION& process);
+
 }  // namespace qw

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/application.h"
+#include "framework/app/environment.h"
 
 namespace qw::testing {
 
@@ -229,19 +230,17 @@ void moveMouseAway() {
   settle();
 }
 
-namespace {
-// Starts a program of the host with its command line; false when it could not start.
 bool startHostProgram(const char* program, std::string line) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!CreateProcessA(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return false;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  releaseStartedProcess(process);
   return true;
 }
 
+namespace {
 // Starts the display's input tool with the arguments; false when it could not start.
 bool startDisplayTool(const std::string& arguments) {
   return startHostProgram("Z:\\usr\\bin\\xdotool", "/usr/bin/xdotool " + arguments);

@@ -54,6 +54,10 @@ void dragFromTo(HWND window, POINT from, POINT to);
 // The same without waiting: presses, and returns the thread that moves and lets go, which sets
 // `done` at the end. For a caller that must not run the loop meanwhile.
 std::thread startDrag(HWND window, POINT from, POINT to, std::atomic<bool>& done);
+// Starts a program of the host (the path of a Unix executable, such as Z:\usr\bin\xdotool) with
+// its command line, which begins with the program's own name; false when it could not start.
+// Nothing waits for it: it has no handle here.
+bool startHostProgram(const char* program, std::string line);
 // Puts the mouse pointer where no window of the program lies.
 void moveMouseAway();
 // A click at a point of the screen given to the display itself, as a user's click comes in:

@@ -322,18 +322,10 @@ Step picture(std::string name) {
     if (HIWORD(GetQueueStatus(QS_PAINT)) != 0) return waitingFor("the windows to be painted");
     // The X server's own picture of the screen, as the user sees it.
     const std::string out = std::string(folder) + "/" + name + ".png";
-    std::string line = "/usr/bin/import -window root \"" + out + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    // A program of the host is not waited for through its handle; its finished file is.
+    // A program of the host is not waited for through a handle; its finished file is.
     const std::string windowsPath = "Z:" + out;
     DeleteFileA(windowsPath.c_str());
-    if (!CreateProcessA("Z:\\usr\\bin\\import", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-      return true;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (!startHostProgram("Z:\\usr\\bin\\import", "/usr/bin/import -window root \"" + out + "\"")) return true;
     LONGLONG last = -1;
     for (int tries = 0; tries < 200; ++tries) {
       Sleep(50);
