@@ -313,17 +313,20 @@ void Desktop::restackFloaters() {
   restacking_ = false;
 }
 
+bool Desktop::floatersShown() const {
+  return std::any_of(floating_.begin(), floating_.end(), [](const auto& floater) {
+    return floater->handle() != nullptr && IsWindowVisible(floater->handle());
+  });
+}
+
 bool Desktop::inMainWindow(HWND window) const {
   const std::shared_ptr<DesktopWindow> main = mainWindow();
   return window != nullptr && main && GetAncestor(window, GA_ROOT) == main->handle();
 }
 
 void Desktop::keyboardMoving(HWND window) {
-  if (focusArrival_ || !inMainWindow(window)) return;
-  const bool shown = std::any_of(floating_.begin(), floating_.end(), [](const auto& floater) {
-    return floater->handle() != nullptr && IsWindowVisible(floater->handle());
-  });
-  if (shown) focusArrival_.reset(SetWindowsHookExA(WH_CALLWNDPROC, restackOnFocus, nullptr, GetCurrentThreadId()));
+  if (focusArrival_ || !inMainWindow(window) || !floatersShown()) return;
+  focusArrival_.reset(SetWindowsHookExA(WH_CALLWNDPROC, restackOnFocus, nullptr, GetCurrentThreadId()));
 }
 
 void Desktop::keyboardTaken(HWND window) {
@@ -335,10 +338,7 @@ void Desktop::windowPlaced(HWND window) {
   if (restacking_ || restackPosted_) return;
   const std::shared_ptr<DesktopWindow> main = mainWindow();
   if (!main || main->handle() != window) return;
-  const bool shown = std::any_of(floating_.begin(), floating_.end(), [](const auto& floater) {
-    return floater->handle() != nullptr && IsWindowVisible(floater->handle());
-  });
-  if (shown) restackPosted_ = PostMessageA(window, kRestackFloatersMessage, 0, 0) != 0;
+  if (floatersShown()) restackPosted_ = PostMessageA(window, kRestackFloatersMessage, 0, 0) != 0;
 }
 
 void Desktop::setModal(bool modal) {

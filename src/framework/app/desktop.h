@@ -155,8 +155,9 @@ class Desktop : public Responder {
   std::unique_ptr<ScreenDrawing> setUpDrawing() const;
 
  private:
-  // Whether the window is the main window or lies inside it.
+  // Whether the window is the main window or lies inside it; whether a floating window is shown.
   bool inMainWindow(HWND window) const;
+  bool floatersShown() const;
 
   WindowList windows_;
   WindowList floating_;
