@@ -39,15 +39,6 @@ void Journey::start(std::optional<std::string> document) {
   settle();
 }
 
-bool poll(const std::function<bool()>& condition, DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > milliseconds) return false;
-    Sleep(5);
-  }
-  return true;
-}
-
 ShippedProgram::ShippedProgram(const std::string& arguments, const std::string& folder) {
   std::string commandLine = "\"" + programPath() + "\"" + (arguments.empty() ? "" : " " + arguments);
   STARTUPINFOA startup{};

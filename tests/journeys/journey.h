@@ -78,9 +78,6 @@ std::string windowsPath(std::string path);
 // The shipped executable's Windows path.
 std::string programPath();
 
-// Waits for a condition without an application of the test's own.
-bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000);
-
 // The shipped executable, started with the arguments in the folder as a user would start it.
 class ShippedProgram {
  public:

@@ -56,6 +56,15 @@ bool waitFor(const std::function<bool()>& condition, DWORD milliseconds) {
   return true;
 }
 
+bool poll(const std::function<bool()>& condition, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > milliseconds) return false;
+    Sleep(5);
+  }
+  return true;
+}
+
 void settle() {
   (void)waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000); });
 }
@@ -272,11 +281,8 @@ bool keysOnDisplayAndWait(std::string_view keys, DWORD milliseconds) {
   if (!startHostProgram("Z:\\bin\\sh", "/bin/sh -c \"/usr/bin/xdotool key --delay 100 " + std::string(keys) +
                                            "; touch " + marker + "\""))
     return false;
-  const DWORD started = GetTickCount();
-  while (GetFileAttributesA(windowsMarker.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    if (GetTickCount() - started > milliseconds) return false;
-    Sleep(20);
-  }
+  if (!poll([&] { return GetFileAttributesA(windowsMarker.c_str()) != INVALID_FILE_ATTRIBUTES; }, milliseconds))
+    return false;
   DeleteFileA(windowsMarker.c_str());
   return true;
 }

@@ -16,6 +16,9 @@ namespace qw::testing {
 
 // Runs the current application's loop until the condition holds; false after the limit.
 bool waitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000);
+// Waits for a condition without running an application's loop: for a program of its own, or
+// for what a program of the host leaves behind.
+bool poll(const std::function<bool()>& condition, DWORD milliseconds = 30000);
 // Waits until everything sent so far has been handled and no button is held.
 void settle();
 
